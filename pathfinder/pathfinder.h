@@ -66,6 +66,7 @@ class CPathfinder {
   void MarkBorder();
 
   // Node store.
+  [[nodiscard]] PathNode* NewNode();  // zero-filled; released by ReleaseNodes
   [[nodiscard]] PathNode* FindOpen(std::int32_t tile) const;
   [[nodiscard]] PathNode* FindClosed(std::int32_t tile) const;
   void InsertOpen(PathNode* node);

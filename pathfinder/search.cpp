@@ -1,0 +1,190 @@
+#include <cstdio>
+
+#include "framework/window_system.h"
+#include "pathfinder.h"
+
+namespace {
+
+constexpr const char* kNoPathText = "No more nodes on OPEN: Perhaps tilenum destination not reachable!";
+constexpr const char* kNoPathCaption = "Error A* Pathfinder";
+constexpr std::size_t kMessageCapacity = 128;
+
+// Centre of the cell under v. Division truncates toward zero, so pixels
+// -15 to 15 all give 8; only walkable cells survive the checks that follow.
+std::int32_t SnapToCentre(std::int32_t v) {
+  return (v / CPathfinder::kTileSize) * CPathfinder::kTileSize + CPathfinder::kTileSize / 2;
+}
+
+std::int32_t SquaredDistance(std::int32_t ax, std::int32_t ay, std::int32_t bx, std::int32_t by) {
+  return (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
+}
+
+void AppendChild(PathNode* node, PathNode* child) {
+  for (PathNode*& slot : node->children) {
+    if (slot == nullptr) {
+      slot = child;
+      return;
+    }
+  }
+}
+
+// A node is expanded once, and an expansion meets at most eight neighbours,
+// so the children slots never run out.
+struct NeighbourOffset {
+  std::int32_t dx;
+  std::int32_t dy;
+};
+constexpr std::int32_t kStep = CPathfinder::kTileSize;
+constexpr NeighbourOffset kNeighbourOrder[] = {
+    {-kStep, -kStep}, {0, -kStep}, {kStep, -kStep}, {kStep, 0},
+    {kStep, kStep},   {0, kStep},  {-kStep, kStep}, {-kStep, 0},
+};
+
+}  // namespace
+
+std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {
+  sx = SnapToCentre(sx);
+  sy = SnapToCentre(sy);
+  dx = SnapToCentre(dx);
+  dy = SnapToCentre(dy);
+  if (IsWalkable(dx, dy) == 0 || IsWalkable(sx, sy) == 0 || TileIndex(sx, sy) == TileIndex(dx, dy)) {
+    // A refusal keeps the previous search's nodes; only the path is gone.
+    m_bHasPath = 0;
+    return 0;
+  }
+  ReleaseNodes();
+  m_bHasPath = RunSearch(sx, sy, dx, dy);
+  return m_bHasPath;
+}
+
+std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {
+  const std::int32_t startTile = TileIndex(sx, sy);
+  m_pOpen = NewNode();
+  m_pClosed = NewNode();
+
+  // The search runs from the destination, so that the parent links of the
+  // start cell's node lead from the start to the destination.
+  auto* origin = NewNode();
+  origin->g = 0;
+  origin->h = SquaredDistance(dx, dy, sx, sy);
+  origin->f = origin->g + origin->h;
+  origin->tile = TileIndex(dx, dy);
+  origin->x = dx;
+  origin->y = dy;
+  m_pOpen->next = origin;
+
+  for (;;) {
+    PathNode* best = TakeBestOpen();
+    if (best == nullptr) {
+      m_pPath = nullptr;
+      return 0;
+    }
+    // The start cell is never expanded: the search ends when it is taken.
+    if (best->tile == startTile) {
+      m_pPath = best;
+      return 1;
+    }
+    ExpandNode(best, sx, sy);
+  }
+}
+
+PathNode* CPathfinder::TakeBestOpen() {
+  PathNode* best = m_pOpen->next;
+  if (best == nullptr) {
+    char text[kMessageCapacity];
+    std::snprintf(text, sizeof text, "%s", kNoPathText);
+    MessageBoxA(nullptr, text, kNoPathCaption, MB_OK | MB_ICONERROR);
+    PostQuitMessage(0);
+    return nullptr;
+  }
+  m_pOpen->next = best->next;
+  best->next = m_pClosed->next;
+  m_pClosed->next = best;
+  return best;
+}
+
+void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
+  // No corner rule: a diagonal step is taken even between two blocked cells.
+  for (const NeighbourOffset& offset : kNeighbourOrder) {
+    const std::int32_t nx = node->x + offset.dx;
+    const std::int32_t ny = node->y + offset.dy;
+    if (IsWalkable(nx, ny) == 1) {
+      ConsiderNeighbour(node, nx, ny, sx, sy);
+    }
+  }
+}
+
+void CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny, std::int32_t sx,
+                                    std::int32_t sy) {
+  const std::int32_t newG = node->g + 1;
+  const std::int32_t tile = TileIndex(nx, ny);
+
+  if (PathNode* known = FindOpen(tile); known != nullptr) {
+    AppendChild(node, known);
+    if (newG < known->g) {
+      // It keeps its place on OPEN: the list is never re-sorted.
+      known->parent = node;
+      known->g = newG;
+      known->f = newG + known->h;
+    }
+    return;
+  }
+  if (PathNode* known = FindClosed(tile); known != nullptr) {
+    AppendChild(node, known);
+    if (newG < known->g) {
+      known->parent = node;
+      known->g = newG;
+      known->f = newG + known->h;
+      PropagateImprovement(known);
+    }
+    return;
+  }
+
+  auto* fresh = NewNode();
+  fresh->parent = node;
+  fresh->g = newG;
+  fresh->h = SquaredDistance(nx, ny, sx, sy);
+  fresh->f = newG + fresh->h;
+  fresh->x = nx;
+  fresh->y = ny;
+  fresh->tile = tile;
+  InsertOpen(fresh);
+  AppendChild(node, fresh);
+}
+
+void CPathfinder::PropagateImprovement(PathNode* node) {
+  // Children hold every neighbour met at expansion, not only those whose
+  // parent this node is, so a shorter route reaches all of them.
+  PathNode* parent = node;
+  for (;;) {
+    const std::int32_t newG = parent->g + 1;
+    for (PathNode* child : parent->children) {
+      if (child == nullptr) {
+        break;
+      }
+      if (newG < child->g) {
+        child->g = newG;
+        child->f = newG + child->h;
+        child->parent = parent;
+        PushNode(child);
+      }
+    }
+    if (m_pStack->top == nullptr) {
+      return;
+    }
+    parent = PopNode();
+  }
+}
+
+std::int32_t CPathfinder::AtPathEnd() const {
+  if (m_bHasPath == 0) {
+    return 1;
+  }
+  return m_pPath->parent == nullptr ? 1 : 0;
+}
+
+void CPathfinder::StepPath() { m_pPath = m_pPath->parent; }
+
+std::int32_t CPathfinder::PathX() const { return m_pPath->x; }
+
+std::int32_t CPathfinder::PathY() const { return m_pPath->y; }

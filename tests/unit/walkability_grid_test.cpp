@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+
+#include "pathfinder_test_access.h"
+
+namespace {
+
+using Access = CPathfinderTestAccess;
+using Map = std::array<std::int32_t, CPathfinder::kMapCells>;
+
+Map OpenMap() { return Map{}; }
+
+TEST(WalkabilityGrid, OpenMapHasOnlyTheBorderBlocked) {
+  const Map map = OpenMap();
+  const CPathfinder pathfinder(map.data(), 1);
+  ASSERT_EQ(Access::Rows(pathfinder), 32);
+  ASSERT_EQ(Access::Cols(pathfinder), 42);
+  ASSERT_EQ(Access::Cells(pathfinder), 1344);
+  const std::int32_t* tiles = Access::Tiles(pathfinder);
+  int blocked = 0;
+  for (int r = 0; r < 32; ++r) {
+    for (int c = 0; c < 42; ++c) {
+      const bool border = r == 0 || r == 31 || c == 0 || c == 41;
+      ASSERT_EQ(tiles[r * 42 + c], border ? 1 : 0) << "row " << r << " column " << c;
+      blocked += tiles[r * 42 + c];
+    }
+  }
+  EXPECT_EQ(blocked, 144);
+}
+
+TEST(WalkabilityGrid, MapValuesAreComparedSignedWithTheThreshold) {
+  struct Case {
+    std::int32_t value;
+    std::int32_t threshold;
+    std::int32_t walkable;
+  };
+  const Case cases[] = {
+      {0, 1, 1},  {1, 1, 0},  {9, 1, 0},         {-1, 1, 1},      {INT_MIN, 1, 1},
+      {INT_MAX, 1, 0}, {4, 5, 1}, {5, 5, 0}, {-3, -2, 1}, {-2, -2, 0},
+  };
+  for (const Case& c : cases) {
+    Map map = OpenMap();
+    map[0] = c.value;
+    const CPathfinder pathfinder(map.data(), c.threshold);
+    EXPECT_EQ(pathfinder.IsWalkable(8, 8), c.walkable) << "value " << c.value << " threshold " << c.threshold;
+    EXPECT_EQ(Access::Tiles(pathfinder)[43], 1 - c.walkable);
+  }
+}
+
+TEST(WalkabilityGrid, EachMapCellDecidesItsOwnGridCell) {
+  // One blocked cell at a time must block exactly grid cell (row+1)*42+column+1.
+  for (const int index : {0, 39, 40, 41, 84, 1159, 1160, 1199}) {
+    Map map = OpenMap();
+    map[static_cast<std::size_t>(index)] = 1;
+    const CPathfinder pathfinder(map.data(), 1);
+    const std::int32_t* tiles = Access::Tiles(pathfinder);
+    const int expected = (index / 40 + 1) * 42 + index % 40 + 1;
+    for (int cell = 0; cell < 1344; ++cell) {
+      const int r = cell / 42;
+      const int c = cell % 42;
+      const bool border = r == 0 || r == 31 || c == 0 || c == 41;
+      ASSERT_EQ(tiles[cell], (border || cell == expected) ? 1 : 0) << "map index " << index << " grid " << cell;
+    }
+  }
+}
+
+TEST(WalkabilityGrid, TileIndexUsesTheFlooringShift) {
+  const Map map = OpenMap();
+  const CPathfinder pathfinder(map.data(), 1);
+  struct Case {
+    std::int32_t x, y, index;
+  };
+  const Case cases[] = {
+      {0, 0, 43},     {15, 15, 43},   {16, 0, 44},     {0, 16, 85},    {639, 479, 1300},
+      {-8, 8, 42},    {8, -8, 1},     {648, 8, 83},    {8, 488, 1303}, {-16, -16, 0},
+      {655, 495, 1343}, {-1, 0, 42},  {0, -1, 1},      {-17, 0, 41},   {640, 480, 1343},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pathfinder.TileIndex(c.x, c.y), c.index) << "(" << c.x << ", " << c.y << ")";
+  }
+}
+
+TEST(WalkabilityGrid, IsWalkableIsOneOrZeroAndTheSameAcrossATile) {
+  Map map = OpenMap();
+  for (std::size_t i = 0; i < map.size(); i += 3) {
+    map[i] = static_cast<std::int32_t>(i % 10);
+  }
+  const CPathfinder pathfinder(map.data(), 1);
+  for (int y = -16; y < 496; ++y) {
+    for (int x = -16; x < 656; ++x) {
+      const std::int32_t answer = pathfinder.IsWalkable(x, y);
+      const bool inMap = x >= 0 && x < 640 && y >= 0 && y < 480;
+      const std::int32_t expected = inMap && map[static_cast<std::size_t>((y / 16) * 40 + x / 16)] < 1 ? 1 : 0;
+      ASSERT_EQ(answer, expected) << "(" << x << ", " << y << ")";
+    }
+  }
+}
+
+TEST(WalkabilityGrid, PositionsOutsideTheGridAreNeverWalkable) {
+  // The formula would wrap onto cells of other rows (or past the array) there;
+  // they must answer 0 without reading anything.
+  const Map map = OpenMap();
+  const CPathfinder pathfinder(map.data(), 1);
+  const std::int32_t xs[] = {INT_MIN, -100000, -17, 656, 657, 700, 1000, 100000, INT_MAX};
+  const std::int32_t ys[] = {INT_MIN, -17, 496, 600, INT_MAX};
+  for (std::int32_t x : xs) {
+    for (std::int32_t y : {8, 100, 479}) {
+      EXPECT_EQ(pathfinder.IsWalkable(x, y), 0) << "(" << x << ", " << y << ")";
+    }
+  }
+  for (std::int32_t y : ys) {
+    for (std::int32_t x : {8, 300, 639}) {
+      EXPECT_EQ(pathfinder.IsWalkable(x, y), 0) << "(" << x << ", " << y << ")";
+    }
+  }
+  for (std::int32_t x : xs) {
+    for (std::int32_t y : ys) {
+      EXPECT_EQ(pathfinder.IsWalkable(x, y), 0) << "(" << x << ", " << y << ")";
+    }
+  }
+}
+
+TEST(WalkabilityGrid, KeepsNoReferenceToTheMap) {
+  Map map = OpenMap();
+  const CPathfinder pathfinder(map.data(), 1);
+  map.fill(1);
+  EXPECT_EQ(pathfinder.IsWalkable(8, 8), 1);
+  EXPECT_EQ(pathfinder.IsWalkable(632, 472), 1);
+}
+
+TEST(WalkabilityGrid, StartsWithNoListsNoPathAndAnEmptyStack) {
+  const Map map = OpenMap();
+  const CPathfinder pathfinder(map.data(), 1);
+  EXPECT_EQ(Access::Open(pathfinder), nullptr);
+  EXPECT_EQ(Access::Closed(pathfinder), nullptr);
+  EXPECT_EQ(Access::Cursor(pathfinder), nullptr);
+  EXPECT_EQ(Access::HasPath(pathfinder), 0);
+  ASSERT_NE(Access::Stack(pathfinder), nullptr);
+  EXPECT_EQ(Access::Stack(pathfinder)->top, nullptr);
+  EXPECT_EQ(pathfinder.AtPathEnd(), 1);
+}
+
+}  // namespace
