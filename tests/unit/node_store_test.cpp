@@ -14,17 +14,22 @@ class NodeStore : public testing::Test {
  protected:
   NodeStore() : m_pathfinder(m_map.data(), 1) { Access::BeginLists(m_pathfinder); }
 
-  // Puts nodes on OPEN in this order, bypassing the ordered insertion, so a
-  // test can set up any order (including f values that fell after insertion).
+  // Puts nodes on OPEN in this order with these f values. They go in through
+  // the ordered insertion with rising keys, and then take their f, as a
+  // search lowers f in place, so any order (fallen f values included) can be
+  // set up.
   std::vector<PathNode*> LayOpen(std::initializer_list<std::int32_t> fs) {
     std::vector<PathNode*> nodes;
-    PathNode* tail = Access::Open(m_pathfinder);
     std::int32_t tile = 100;
+    std::int32_t key = -1000000;
     for (std::int32_t f : fs) {
-      PathNode* node = Access::NewNode(m_pathfinder, f, tile++);
-      tail->next = node;
-      tail = node;
+      PathNode* node = Access::NewNode(m_pathfinder, key, tile++);
+      Access::InsertOpen(m_pathfinder, node);
       nodes.push_back(node);
+      key += 1000;
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      nodes[i]->f = std::data(fs)[i];
     }
     return nodes;
   }
