@@ -22,7 +22,7 @@ class NodeStore : public testing::Test {
     std::vector<PathNode*> nodes;
     std::int32_t tile = 100;
     std::int32_t key = -1000000;
-    for (std::int32_t f : fs) {
+    for (std::size_t i = 0; i < fs.size(); ++i) {
       PathNode* node = Access::NewNode(m_pathfinder, key, tile++);
       Access::InsertOpen(m_pathfinder, node);
       nodes.push_back(node);
