@@ -1,0 +1,109 @@
+#include "framework/client_widget.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "framework/window.h"
+
+namespace {
+
+unsigned KeyFlags(const QMouseEvent& event) {
+  unsigned flags = 0;
+  const Qt::MouseButtons buttons = event.buttons() | event.button();
+  if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
+  if (buttons & Qt::MiddleButton) flags |= MK_MBUTTON;
+  if (event.modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (event.modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+  return flags;
+}
+
+unsigned SizeTypeOf(const QWidget& window) {
+  if (window.isMinimized()) return SIZE_MINIMIZED;
+  if (window.isMaximized()) return SIZE_MAXIMIZED;
+  return SIZE_RESTORED;
+}
+
+}  // namespace
+
+CClientWidget::CClientWidget(CWindow& owner, QWidget* parent) : QWidget(parent), m_pOwner(&owner) {
+  // Every pixel comes from the surface, so Qt need not clear anything first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void CClientWidget::Invalidate(const QRect& rect, bool erase) {
+  m_invalid += rect.intersected(m_surface.rect());
+  m_bErase = m_bErase || erase;
+  if (m_bPaintPosted) return;
+  m_bPaintPosted = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_bPaintPosted = false;
+        DispatchPaint();
+      },
+      Qt::QueuedConnection);
+}
+
+void CClientWidget::DispatchPaint() {
+  if (m_invalid.isEmpty() || m_pOwner == nullptr) return;
+  m_bPaintBegun = false;
+  m_pOwner->WindowProc(CMessage::Paint());
+  // A handler that never begins the request must not bring it back forever.
+  if (!m_bPaintBegun) (void)BeginPaint();
+}
+
+QRegion CClientWidget::BeginPaint() {
+  m_bPaintBegun = true;
+  QRegion area = m_invalid;
+  if (m_bErase && !area.isEmpty()) {
+    QPainter painter(&m_surface);
+    painter.setClipRegion(area);
+    painter.fillRect(m_surface.rect(), QColor::fromRgb(kWindowColour));
+    Flush(area.boundingRect());
+  }
+  m_invalid = QRegion();
+  m_bErase = false;
+  return area;
+}
+
+void CClientWidget::FitSurface() {
+  if (m_surface.size() == size()) return;
+  QImage fresh(size(), QImage::Format_RGB32);
+  fresh.fill(kWindowColour);
+  if (!m_surface.isNull()) {
+    QPainter painter(&fresh);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, m_surface);
+  }
+  m_surface = std::move(fresh);
+}
+
+void CClientWidget::Flush(const QRect& rect) { update(rect); }
+
+void CClientWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), m_surface, rect);
+}
+
+void CClientWidget::resizeEvent(QResizeEvent*) {
+  FitSurface();
+  // A new size repaints the whole client area on the window colour.
+  Invalidate(m_surface.rect(), true);
+  if (m_pOwner != nullptr)
+    m_pOwner->WindowProc(CMessage::Size(SizeTypeOf(*window()), width(), height()));
+}
+
+void CClientWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || m_pOwner == nullptr) return;
+  // While a modal box of another window is open this window takes no
+  // presses, so a handler that opened the box is never entered again.
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal != window()) return;
+  const QPoint at = event->position().toPoint();
+  m_pOwner->WindowProc(CMessage::LButtonDown(KeyFlags(*event), {at.x(), at.y()}));
+}

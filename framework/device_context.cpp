@@ -1,0 +1,138 @@
+#include "framework/device_context.h"
+
+#include <QPainter>
+#include <QVarLengthArray>
+
+#include "framework/context_state.h"
+#include "framework/window_handle.h"
+
+namespace {
+
+// Every drawing call starts from the window system's defaults: no smoothing,
+// so pixels combine exactly and lines stay one pixel wide.
+void PrepareDefaults(QPainter& painter, const ContextState& state) {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  if (state.clip) painter.setClipRegion(*state.clip);
+}
+
+// Shows what a window context drew.
+void Flush(const ContextState& state, const QRect& changed) {
+  if (state.window.isNull()) return;
+  const QRect shown = state.clip ? changed & state.clip->boundingRect() : changed;
+  if (!shown.isEmpty()) state.window->Flush(shown);
+}
+
+CClientWidget* ClientOf(CWindow& window) {
+  CWindowHandle* handle = WindowAccess::Handle(window);
+  return handle != nullptr ? &handle->Client() : nullptr;
+}
+
+}  // namespace
+
+QImage* ContextState::Pixels() {
+  QImage* pixels = nullptr;
+  if (isMemory) {
+    if (selected != nullptr) pixels = &BitmapAccess::State(*selected).image;
+  } else if (!window.isNull()) {
+    pixels = &window->Surface();
+  }
+  return pixels != nullptr && !pixels->isNull() ? pixels : nullptr;
+}
+
+CDeviceContext::CDeviceContext() : m_pState(std::make_unique<ContextState>()) {}
+
+CDeviceContext::~CDeviceContext() = default;
+
+int CDeviceContext::StretchBlt(std::int32_t x, std::int32_t y, std::int32_t width,
+                               std::int32_t height, CDeviceContext& source, std::int32_t sourceX,
+                               std::int32_t sourceY, std::int32_t sourceWidth,
+                               std::int32_t sourceHeight, std::uint32_t rop) {
+  QImage* target = m_pState->Pixels();
+  QImage* from = source.m_pState->Pixels();
+  if (target == nullptr || from == nullptr || rop != SRCAND) return 0;
+  if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return 0;
+  // Copying within one image reads the pixels as they were before.
+  const QImage copied = from == target ? from->copy() : QImage();
+  const QImage& pixels = from == target ? copied : *from;
+
+  const QRect destination(x, y, width, height);
+  {
+    QPainter painter(target);
+    PrepareDefaults(painter, *m_pState);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(destination, pixels, QRect(sourceX, sourceY, sourceWidth, sourceHeight));
+  }
+  Flush(*m_pState, destination);
+  return 1;
+}
+
+int CDeviceContext::Polyline(const Point* points, std::int32_t count) {
+  QImage* target = m_pState->Pixels();
+  if (target == nullptr || points == nullptr || count < 2) return 0;
+  QVarLengthArray<QPoint, 256> line;
+  line.reserve(count);
+  for (std::int32_t i = 0; i < count; ++i) line.append(QPoint(points[i].x, points[i].y));
+  {
+    QPainter painter(target);
+    PrepareDefaults(painter, *m_pState);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPolyline(line.constData(), static_cast<int>(line.size()));
+  }
+  QRect changed;
+  for (const QPoint& point : line) changed |= QRect(point, QSize(1, 1));
+  Flush(*m_pState, changed.adjusted(-1, -1, 1, 1));
+  return 1;
+}
+
+CPaintContext::CPaintContext(CWindow& window) {
+  if (CClientWidget* client = ClientOf(window)) {
+    m_pState->window = client;
+    m_pState->clip = client->BeginPaint();
+  }
+}
+
+// The request was validated when it began; nothing is left to end.
+CPaintContext::~CPaintContext() = default;
+
+CClientContext::CClientContext(CWindow& window) { m_pState->window = ClientOf(window); }
+
+CClientContext::~CClientContext() = default;
+
+CMemoryContext::CMemoryContext() { m_pState->isMemory = true; }
+
+CMemoryContext::~CMemoryContext() { DeleteDC(); }
+
+int CMemoryContext::CreateCompatibleDC(CDeviceContext& reference) {
+  // Every context here draws in the display's one format, so any context
+  // is compatible; a window context that has lost its window is not.
+  const ContextState& other = StateOf(reference);
+  if (m_pState->initial || (!other.isMemory && other.window.isNull())) return 0;
+  m_pState->initial = std::make_unique<CBitmap>();
+  BitmapState& first = BitmapAccess::State(*m_pState->initial);
+  first.image = QImage(1, 1, QImage::Format_RGB32);
+  first.image.fill(Qt::black);
+  first.selectedInto = m_pState.get();
+  m_pState->selected = m_pState->initial.get();
+  return 1;
+}
+
+CBitmap* CMemoryContext::SelectObject(CBitmap* bitmap) {
+  if (!m_pState->initial || bitmap == nullptr) return nullptr;
+  BitmapState& next = BitmapAccess::State(*bitmap);
+  if (next.image.isNull()) return nullptr;
+  if (next.selectedInto != nullptr && next.selectedInto != m_pState.get()) return nullptr;
+  CBitmap* previous = m_pState->selected;
+  if (previous != nullptr) BitmapAccess::State(*previous).selectedInto = nullptr;
+  m_pState->selected = bitmap;
+  next.selectedInto = m_pState.get();
+  return previous;
+}
+
+int CMemoryContext::DeleteDC() {
+  if (!m_pState->initial) return 0;
+  if (m_pState->selected != nullptr) BitmapAccess::State(*m_pState->selected).selectedInto = nullptr;
+  m_pState->selected = nullptr;
+  m_pState->initial.reset();
+  return 1;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// Framework-internal: placing a dialog template on the screen.
+
+#include <QFont>
+#include <QRect>
+
+#include "res/resource_tables.h"
+
+// The dialog's font: the template's face at its point size, or the
+// system's default face at that size where the face is missing.
+[[nodiscard]] QFont DialogFont(const res::DialogTemplate& dialog);
+
+// Converts dialog units to pixels with the font's metrics: horizontal
+// units are a quarter of the average character width, vertical units an
+// eighth of the character height.
+class CDialogUnits {
+ public:
+  explicit CDialogUnits(const QFont& font);
+  [[nodiscard]] int X(int units) const { return (units * m_nBaseX + 2) / 4; }
+  [[nodiscard]] int Y(int units) const { return (units * m_nBaseY + 4) / 8; }
+  [[nodiscard]] QRect Rect(int x, int y, int cx, int cy) const {
+    return {X(x), Y(y), X(cx), Y(cy)};
+  }
+
+ private:
+  int m_nBaseX;
+  int m_nBaseY;
+};

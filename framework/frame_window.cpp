@@ -1,0 +1,62 @@
+#include "framework/frame_window.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QScreen>
+
+#include "framework/client_widget.h"
+#include "framework/window_handle.h"
+#include "res/resource_tables.h"
+
+namespace {
+
+// The window system's default size for a new top-level window.
+QSize DefaultWindowSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize available = screen != nullptr ? screen->availableGeometry().size() : QSize(640, 480);
+  return {available.width() * 3 / 4, available.height() * 3 / 4};
+}
+
+}  // namespace
+
+const MessageTable CFrameWindow::s_messageTable{&CWindow::s_messageTable, {}};
+
+CFrameWindow::CFrameWindow() = default;
+
+CFrameWindow::~CFrameWindow() = default;
+
+const MessageTable* CFrameWindow::GetMessageTable() const { return &s_messageTable; }
+
+void CFrameWindow::PostNcDestroy() { delete this; }
+
+int CFrameWindow::CreateFromResource(unsigned resourceId, std::uint32_t style) {
+  if (HasWindow()) return 0;
+  const int id = static_cast<int>(resourceId);
+  auto handle = std::make_unique<CWindowHandle>(*this);
+  CFrameWidget& frame = handle->Frame();
+
+  const char* title = res::FindString(id);
+  frame.setWindowTitle(QString::fromLatin1(title != nullptr ? title : ""));
+  if (const char* icon = res::FindIconGroupPath(id)) frame.setWindowIcon(QIcon(QString::fromLatin1(icon)));
+  frame.LoadMenu(res::FindMenu(id));
+  frame.LoadAccelerators(res::FindAccelerators(id));
+  frame.resize(DefaultWindowSize());
+  // Lay the frame out now, so the client area has its size before the
+  // create handler runs and before the window is first shown.
+  frame.ensurePolished();
+  frame.layout()->activate();
+  handle->Client().FitSurface();
+  handle->Client().Invalidate(handle->Client().rect(), true);
+
+  WindowAccess::Attach(*this, std::move(handle));
+  const CreateParams params{style, frame.x(), frame.y(), frame.width(), frame.height(), title};
+  if (WindowProc(CMessage::Create(params)) == -1) {
+    // The window goes; the object stays with its creator, who is still
+    // constructing it.
+    WindowAccess::Attach(*this, nullptr);
+    return 0;
+  }
+  if (style & WS_VISIBLE) ShowWindow(SW_SHOW);
+  return 1;
+}

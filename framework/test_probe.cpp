@@ -1,0 +1,66 @@
+#include "framework/test_probe.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "framework/client_widget.h"
+#include "framework/message_loop.h"
+#include "framework/probe_hooks.h"
+#include "framework/window_handle.h"
+
+namespace {
+
+CClientWidget* ClientOf(const CWindow& window) {
+  CWindowHandle* handle = WindowAccess::Handle(window);
+  return handle != nullptr ? &handle->Client() : nullptr;
+}
+
+}  // namespace
+
+
+namespace test_probe {
+
+QWidget* FrameWidget(const CWindow& window) {
+  CWindowHandle* handle = WindowAccess::Handle(window);
+  return handle != nullptr ? &handle->Frame() : nullptr;
+}
+
+QWidget* ClientWidget(const CWindow& window) { return ClientOf(window); }
+
+QImage Surface(const CWindow& window) {
+  CClientWidget* client = ClientOf(window);
+  return client != nullptr ? client->Surface().copy() : QImage();
+}
+
+void Press(const CWindow& window, Point at, Qt::KeyboardModifiers modifiers) {
+  CClientWidget* client = ClientOf(window);
+  if (client == nullptr) return;
+  const QPointF local(at.x, at.y);
+  QMouseEvent press(QEvent::MouseButtonPress, local, client->mapToGlobal(local), Qt::LeftButton,
+                    Qt::LeftButton, modifiers);
+  QApplication::sendEvent(client, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, client->mapToGlobal(local),
+                      Qt::LeftButton, Qt::NoButton, modifiers);
+  QApplication::sendEvent(client, &release);
+}
+
+void InvalidateRect(const CWindow& window, const QRect& rect, bool erase) {
+  if (CClientWidget* client = ClientOf(window)) client->Invalidate(rect, erase);
+}
+
+QRegion InvalidRegion(const CWindow& window) {
+  CClientWidget* client = ClientOf(window);
+  return client != nullptr ? client->InvalidRegion() : QRegion();
+}
+
+void OnDefaultHandling(std::function<void(CWindow&, const CMessage&)> observer) {
+  probe_hooks::DefaultHandling() = std::move(observer);
+}
+
+void OnWindowDeleted(std::function<void(CWindow*)> observer) {
+  probe_hooks::WindowDeleted() = std::move(observer);
+}
+
+std::optional<int> TakePendingQuit() { return message_loop::TakePendingQuit(); }
+
+}  // namespace test_probe

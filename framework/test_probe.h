@@ -1,0 +1,43 @@
+#pragma once
+
+// What tests of the window layer and the program may observe and do that
+// the program itself never needs. Not part of the program's interface; this
+// header may use Qt types.
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "framework/message.h"
+
+class CWindow;
+
+namespace test_probe {
+
+// The top-level widget of a window (the frame, with its menu bar), and the
+// client area below the menu bar. Null once the window is destroyed.
+[[nodiscard]] QWidget* FrameWidget(const CWindow& window);
+[[nodiscard]] QWidget* ClientWidget(const CWindow& window);
+
+// A copy of the window's pixels, client coordinates.
+[[nodiscard]] QImage Surface(const CWindow& window);
+
+// A left press at a client point, delivered as the window system delivers
+// one: through the widget, so that disabled or blocked windows ignore it.
+void Press(const CWindow& window, Point at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Invalidates part of the client area, as an uncovered window part would be.
+void InvalidateRect(const CWindow& window, const QRect& rect, bool erase);
+// The invalid region, and whether a paint request is still to come.
+[[nodiscard]] QRegion InvalidRegion(const CWindow& window);
+
+// Observers; pass an empty function to remove one.
+void OnDefaultHandling(std::function<void(CWindow&, const CMessage&)> observer);
+void OnWindowDeleted(std::function<void(CWindow*)> observer);
+
+// A quit request that no loop has taken yet, taking it away.
+[[nodiscard]] std::optional<int> TakePendingQuit();
+
+}  // namespace test_probe
