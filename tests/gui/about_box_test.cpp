@@ -1,0 +1,215 @@
+// The Help menu, F1 and the About box.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "framework/application.h"
+#include "framework/dialog.h"
+#include "framework/test_probe.h"
+#include "framework/window_system.h"
+#include "gui_support.h"
+#include "map_frame_test_access.h"
+#include "res/resource.h"
+
+namespace gui_test {
+namespace {
+
+using Access = CMapFrameTestAccess;
+
+// Boxes without a parent belong to the application's main window.
+class CTestApp : public CApplication {
+ public:
+  void SetMainWindow(CWindow* window) { m_pMainWindow = window; }
+};
+
+class AboutBoxTest : public MapFrameTest {
+ protected:
+  void OpenAsMainWindow() {
+    Open();
+    m_app.SetMainWindow(m_pFrame);
+  }
+  void TearDown() override {
+    m_app.SetMainWindow(nullptr);
+    MapFrameTest::TearDown();
+  }
+  [[nodiscard]] QMenuBar* MenuBar() const {
+    auto* frame = qobject_cast<QMainWindow*>(test_probe::FrameWidget(*m_pFrame));
+    return frame != nullptr ? frame->menuBar() : nullptr;
+  }
+  [[nodiscard]] QAction* AboutItem() const {
+    const QList<QAction*> bar = MenuBar()->actions();
+    if (bar.size() != 1 || bar[0]->menu() == nullptr) return nullptr;
+    const QList<QAction*> items = bar[0]->menu()->actions();
+    return items.size() == 1 ? items[0] : nullptr;
+  }
+  // Opens the box with `open`; returns the caption seen, after closing it
+  // with Esc, and notes whether the frame was disabled meanwhile.
+  std::string OpenAndCancel(const std::function<void()>& open) {
+    std::string caption;
+    QWidget* frame = test_probe::FrameWidget(*m_pFrame);
+    const auto ran = WhenModalOpens([&](QWidget& box) {
+      caption = box.windowTitle().toStdString();
+      m_bFrameWasDisabled = !frame->isEnabled();
+      QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    open();
+    Settle();
+    EXPECT_TRUE(*ran) << "no box opened";
+    EXPECT_TRUE(frame->isEnabled()) << "the frame works again after the box";
+    return caption;
+  }
+  bool m_bFrameWasDisabled = false;
+  CTestApp m_app;
+};
+
+TEST_F(AboutBoxTest, TheHelpMenuHoldsTheOneItemWithItsShortcutText) {
+  OpenAsMainWindow();
+  QMenuBar* bar = MenuBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 1);
+  EXPECT_EQ(bar->actions()[0]->text().toStdString(), "&Help");
+  QAction* about = AboutItem();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->text().toStdString(), "&About Zandrel...\tF1");
+  EXPECT_TRUE(about->isEnabled());
+  EXPECT_FALSE(about->isChecked());
+}
+
+TEST_F(AboutBoxTest, TheMenuItemAndF1OpenTheSameBox) {
+  OpenAsMainWindow();
+  QAction* about = AboutItem();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(OpenAndCancel([&] { about->trigger(); }), "About Zandrel");
+  EXPECT_TRUE(m_bFrameWasDisabled);
+  m_bFrameWasDisabled = false;
+  QWidget* frame = test_probe::FrameWidget(*m_pFrame);
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame)) << "F1 works while the frame is active";
+  EXPECT_EQ(OpenAndCancel([&] { QTest::keyClick(frame, Qt::Key_F1); }), "About Zandrel");
+  EXPECT_TRUE(m_bFrameWasDisabled);
+}
+
+TEST_F(AboutBoxTest, OnlyTheAboutCommandReachesAHandler) {
+  OpenAsMainWindow();
+  // Any box that opened would be closed and noted here.
+  bool opened = false;
+  const auto ran = WhenModalOpens([&](QWidget& box) {
+    opened = true;
+    QTest::keyClick(&box, Qt::Key_Escape);
+  });
+  for (const unsigned id : {ID_APP_ABOUT - 1, ID_APP_ABOUT + 1, 57665u, 0u})
+    m_pFrame->WindowProc(CMessage::Command(id, kCommandFromMenu));
+  m_pFrame->WindowProc(CMessage::Command(ID_APP_ABOUT, 1));  // not from a menu or accelerator
+  Settle();
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(*ran);
+  // The poll is still waiting; give it its box so that it ends.
+  m_pFrame->WindowProc(CMessage::Command(ID_APP_ABOUT, kCommandFromMenu));
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(AboutBoxTest, TheBoxShowsItsTextsCentredAboveTheDefaultOkButton) {
+  OpenAsMainWindow();
+  QWidget* frame = test_probe::FrameWidget(*m_pFrame);
+  struct Seen {
+    std::vector<std::string> texts;
+    std::vector<QRect> places;
+    std::vector<bool> centred;
+    QSize size;
+    QPoint centre;
+    std::string button;
+    QRect buttonPlace;
+    bool isDefault = false;
+    bool hasFocus = false;
+    QFont font;
+  } seen;
+  WhenModalOpens([&](QWidget& box) {
+    seen.size = box.size();
+    seen.centre = box.frameGeometry().center();
+    seen.font = box.font();
+    for (QObject* child : box.children()) {
+      if (auto* label = qobject_cast<QLabel*>(child)) {
+        seen.texts.push_back(label->text().toStdString());
+        seen.places.push_back(label->geometry());
+        seen.centred.push_back((label->alignment() & Qt::AlignHCenter) != 0);
+      } else if (auto* button = qobject_cast<QPushButton*>(child)) {
+        seen.button = button->text().toStdString();
+        seen.buttonPlace = button->geometry();
+        seen.isDefault = button->isDefault();
+        seen.hasFocus = button->hasFocus();
+      }
+    }
+    QTest::keyClick(&box, Qt::Key_Escape);
+  });
+  m_pFrame->WindowProc(CMessage::Command(ID_APP_ABOUT, kCommandFromMenu));
+
+  // Dialog units from the box's font: a quarter of the average character
+  // width across, an eighth of the character height down.
+  const QFontMetrics metrics(seen.font);
+  const int baseX =
+      (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
+  const int baseY = metrics.height();
+  const auto x = [&](int units) { return (units * baseX + 2) / 4; };
+  const auto y = [&](int units) { return (units * baseY + 4) / 8; };
+  EXPECT_EQ(seen.font.pointSize(), 8);
+
+  EXPECT_EQ(seen.size, QSize(x(144), y(75)));
+  const std::vector<std::string> texts = {"Microsoft Windows", "Microsoft Foundation Classes",
+                                          "Zandrel, Windows!", "Version 3.0"};
+  EXPECT_EQ(seen.texts, texts);
+  const int rows[] = {5, 14, 23, 36};
+  for (std::size_t i = 0; i < seen.places.size() && i < 4; ++i) {
+    EXPECT_EQ(seen.places[i], QRect(x(0), y(rows[i]), x(144), y(8))) << texts[i];
+    EXPECT_TRUE(seen.centred[i]) << texts[i];
+  }
+  EXPECT_EQ(seen.button, "OK");
+  EXPECT_EQ(seen.buttonPlace, QRect(x(56), y(53), x(32), y(14)));
+  EXPECT_TRUE(seen.isDefault);
+  EXPECT_TRUE(seen.hasFocus) << "OK has the focus when the box opens";
+  EXPECT_LE((seen.centre - frame->frameGeometry().center()).manhattanLength(), 2)
+      << "centred over the frame: box centre " << seen.centre.x() << ", " << seen.centre.y();
+}
+
+struct Ending {
+  const char* name;
+  std::function<void(QWidget& box)> end;
+  int result;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+class AboutBoxEndingTest : public AboutBoxTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(AboutBoxEndingTest, EndsTheBoxWithItsResultAndKeepsTheChosenStart) {
+  OpenAsMainWindow();
+  Press({3, 5});
+  Settle();
+  const auto ran = WhenModalOpens(GetParam().end);
+  CDialog about(IDD_ABOUTBOX);
+  EXPECT_EQ(about.DoModal(), GetParam().result);
+  EXPECT_TRUE(*ran);
+  EXPECT_TRUE(test_probe::FrameWidget(*m_pFrame)->isEnabled());
+  EXPECT_EQ(Access::StartChosen(*m_pFrame), 1) << "the box changes nothing in the frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Box, AboutBoxEndingTest,
+    testing::Values(
+        Ending{"Enter", [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); }, IDOK},
+        Ending{"ClickOk",
+               [](QWidget& box) { box.findChild<QPushButton*>()->click(); }, IDOK},
+        Ending{"Escape", [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); }, IDCANCEL},
+        Ending{"CloseBox", [](QWidget& box) { box.close(); }, IDCANCEL}),
+    [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace gui_test

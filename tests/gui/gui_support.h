@@ -1,0 +1,138 @@
+#pragma once
+
+// What the GUI tests share: a working directory of their own with the map
+// file they need, map texts, a frame on the screen, and watching the
+// layer's default handling.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <array>
+#include <functional>
+#include <memory>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/map_frame.h"
+#include "framework/message.h"
+
+namespace gui_test {
+
+inline constexpr int kColumns = CPathfinder::kMapColumns;
+inline constexpr int kRows = CPathfinder::kMapRows;
+inline constexpr int kTile = CPathfinder::kTileSize;
+inline constexpr int kMapWidth = kColumns * kTile;  // 640
+inline constexpr int kMapHeight = kRows * kTile;    // 480
+
+using MapValues = std::array<std::int32_t, CPathfinder::kMapCells>;
+struct Cell {
+  int column;
+  int row;
+};
+
+// An open map with the given cells set to `value`.
+[[nodiscard]] MapValues OpenMap(const std::vector<Cell>& blocked = {}, std::int32_t value = 1);
+// 30 lines of 40 digits.
+[[nodiscard]] std::string MapText(const MapValues& values);
+
+// Makes a fresh temporary directory the working directory for the test's
+// lifetime, and puts the old one back afterwards.
+class CScratchDirectory {
+ public:
+  CScratchDirectory();
+  ~CScratchDirectory();
+  CScratchDirectory(const CScratchDirectory&) = delete;
+  CScratchDirectory& operator=(const CScratchDirectory&) = delete;
+
+  void WriteMap(const MapValues& values) const;
+  [[nodiscard]] std::string Path() const;
+
+ private:
+  QTemporaryDir m_dir;
+  std::string m_previous;
+};
+
+// Sends standard error to a file for the object's lifetime; Text() reads
+// what was written so far.
+class CStderrCapture {
+ public:
+  CStderrCapture();
+  ~CStderrCapture();
+  CStderrCapture(const CStderrCapture&) = delete;
+  CStderrCapture& operator=(const CStderrCapture&) = delete;
+  [[nodiscard]] std::string Text() const;
+
+ private:
+  std::string m_path;
+  int m_nSaved;
+};
+
+// Records the layer's default handling of create, size and left presses.
+class CDefaultHandlingLog {
+ public:
+  CDefaultHandlingLog();
+  ~CDefaultHandlingLog();
+  CDefaultHandlingLog(const CDefaultHandlingLog&) = delete;
+  CDefaultHandlingLog& operator=(const CDefaultHandlingLog&) = delete;
+
+  struct Entry {
+    unsigned kind;
+    unsigned flags;  // size type for WM_SIZE
+    Point point;     // width and height for WM_SIZE
+  };
+  [[nodiscard]] std::vector<Entry> Of(unsigned kind) const;
+  void Clear() { m_entries.clear(); }
+
+ private:
+  std::vector<Entry> m_entries;
+};
+
+// Counts deletions of window objects.
+class CDeletionLog {
+ public:
+  CDeletionLog();
+  ~CDeletionLog();
+  CDeletionLog(const CDeletionLog&) = delete;
+  CDeletionLog& operator=(const CDeletionLog&) = delete;
+  [[nodiscard]] int Count(const void* window) const;
+
+ private:
+  std::vector<const void*> m_deleted;
+};
+
+// Runs the event loop until nothing is left to do.
+void Settle();
+
+// A CMapFrame on the screen, its client area big enough for the whole map,
+// painted once. Destroyed (and so deleted) with the fixture.
+class MapFrameTest : public testing::Test {
+ protected:
+  void TearDown() override;
+  // Writes `values` as map1.txt, creates the frame and shows it.
+  void Open(const MapValues& values = OpenMap());
+  void Press(Point at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  [[nodiscard]] QImage Surface() const;
+
+  CScratchDirectory m_scratch;
+  CMapFrame* m_pFrame = nullptr;
+};
+
+// Pixel helpers.
+inline constexpr QRgb kWhite = 0xFFFFFFFF;
+inline constexpr QRgb kBlack = 0xFF000000;
+// The first pixel where `a` and `b` differ within `area`, described; empty
+// when they are equal there.
+[[nodiscard]] std::string FirstDifference(const QImage& a, const QImage& b, const QRect& area);
+
+}  // namespace gui_test
+
+namespace gui_test {
+
+// Runs `act` on the first modal window that opens from now on, from the
+// event loop; `act` must close it. Returns a flag that is set once it ran.
+std::shared_ptr<bool> WhenModalOpens(std::function<void(QWidget& modal)> act);
+
+}  // namespace gui_test
