@@ -36,6 +36,21 @@ struct AccelEntry {
   unsigned short command;
 };
 
+// Window and control styles as the window system defines them, for building
+// and reading dialog templates.
+inline constexpr std::uint32_t kWsPopup = 0x80000000;
+inline constexpr std::uint32_t kWsChild = 0x40000000;
+inline constexpr std::uint32_t kWsVisible = 0x10000000;
+inline constexpr std::uint32_t kWsCaption = 0x00C00000;
+inline constexpr std::uint32_t kWsSysMenu = 0x00080000;
+inline constexpr std::uint32_t kWsGroup = 0x00020000;
+inline constexpr std::uint32_t kWsTabStop = 0x00010000;
+inline constexpr std::uint32_t kDsModalFrame = 0x0080;
+inline constexpr std::uint32_t kDsSetFont = 0x0040;
+inline constexpr std::uint32_t kSsCenter = 0x0001;         // for class "static"
+inline constexpr std::uint32_t kBsDefPushButton = 0x0001;  // for class "button"
+inline constexpr int kIdOk = 1;  // the control id that ends a dialog with the OK result
+
 struct DialogControl {
   const char* className;  // "static", "button"
   int id;
@@ -54,6 +69,12 @@ struct DialogTemplate {
   const char* faceName;
   std::span<const DialogControl> controls;
 };
+
+// Fixed-part values of the version information.
+inline constexpr std::uint32_t kVsFfiFileFlagsMask = 0x3F;
+inline constexpr std::uint32_t kVsFfDebug = 0x01;
+inline constexpr std::uint32_t kVosNtWindows32 = 0x00040004;
+inline constexpr std::uint32_t kVftApp = 0x01;
 
 struct VersionInfo {
   std::uint16_t fileVersion[4];
@@ -75,7 +96,8 @@ struct VersionInfo {
 [[nodiscard]] std::span<const AccelEntry> FindAccelerators(int id);
 [[nodiscard]] const DialogTemplate* FindDialog(int id);
 [[nodiscard]] const char* FindString(int id);
-[[nodiscard]] const VersionInfo& Version();
+[[nodiscard]] const VersionInfo& Version();                // version information 1
+[[nodiscard]] const VersionInfo* FindVersionInfo(int id);  // &Version() for 1
 
 // Paths of the compiled-in binary assets, for the window layer's image loaders.
 [[nodiscard]] const char* FindBitmapPath(int id);     // ":/res/tiles.bmp" for 108
