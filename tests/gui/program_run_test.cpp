@@ -20,8 +20,15 @@ class ProgramRunTest : public testing::Test {
  protected:
   void SetUp() override {
     (void)test_probe::TakePendingQuit();
-    // However a test goes wrong, its loop ends.
-    QTimer::singleShot(20000, [] { PostQuitMessage(99); });
+    // However a test goes wrong, its loop ends: boxes left open are closed
+    // and the loop is asked to end with a code no test expects.
+    m_failsafe.setInterval(10000);
+    QObject::connect(&m_failsafe, &QTimer::timeout, [this] {
+      m_failsafe.setInterval(100);
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      PostQuitMessage(99);
+    });
+    m_failsafe.start();
   }
   // Runs the program; `started` runs from the loop with the main window.
   int Run(const std::function<void(CMapFrame& frame)>& started) {
@@ -33,6 +40,7 @@ class ProgramRunTest : public testing::Test {
     return m_app.Run();
   }
 
+  QTimer m_failsafe;
   CScratchDirectory m_scratch;
   CDeletionLog m_deletions;
   CTheApp m_app;
