@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <functional>
 #include <optional>
 
 #include "framework/client_widget.h"

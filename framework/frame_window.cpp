@@ -14,7 +14,8 @@ namespace {
 // The window system's default size for a new top-level window.
 QSize DefaultWindowSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize available = screen != nullptr ? screen->availableGeometry().size() : QSize(640, 480);
+  if (screen == nullptr) return {};
+  const QSize available = screen->availableGeometry().size();
   return {available.width() * 3 / 4, available.height() * 3 / 4};
 }
 
@@ -41,7 +42,7 @@ int CFrameWindow::CreateFromResource(unsigned resourceId, std::uint32_t style) {
   if (const char* icon = res::FindIconGroupPath(id)) frame.setWindowIcon(QIcon(QString::fromLatin1(icon)));
   frame.LoadMenu(res::FindMenu(id));
   frame.LoadAccelerators(res::FindAccelerators(id));
-  frame.resize(DefaultWindowSize());
+  if (const QSize size = DefaultWindowSize(); size.isValid()) frame.resize(size);
   // Lay the frame out now, so the client area has its size before the
   // create handler runs and before the window is first shown.
   frame.ensurePolished();
