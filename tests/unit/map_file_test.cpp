@@ -71,6 +71,9 @@ struct LayoutCase {
   std::string bytes;
 };
 
+// Test parameters print by name: the bytes themselves are rarely readable.
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
 class MapLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(MapLayout, GivesTheSameMap) { EXPECT_EQ(Read(GetParam().bytes), ExpectedFullMap()); }
@@ -90,6 +93,8 @@ struct PrefixCase {
   std::string bytes;
   std::vector<std::int32_t> values;
 };
+
+void PrintTo(const PrefixCase& c, std::ostream* out) { *out << c.name; }
 
 class MapPrefix : public testing::TestWithParam<PrefixCase> {};
 

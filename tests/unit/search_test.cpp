@@ -33,6 +33,8 @@ struct PathCase {
   std::vector<Position> path;
 };
 
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+
 std::vector<Position> CornerToCornerPath() {
   std::vector<Position> path;
   for (int column = 0; column <= 10; ++column) {
@@ -110,6 +112,8 @@ struct RefusalCase {
   TileMap map;
   std::array<std::int32_t, 4> request;  // start x, y, destination x, y
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class Refusals : public Search, public testing::WithParamInterface<RefusalCase> {};
 
