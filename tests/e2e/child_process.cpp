@@ -1,0 +1,65 @@
+#include "child_process.h"
+
+#include <QDeadlineTimer>
+
+namespace e2e {
+namespace {
+
+constexpr Milliseconds kPoliteEnd(2000);
+
+int Count(Milliseconds duration) { return static_cast<int>(duration.count()); }
+
+}  // namespace
+
+CChildProcess::~CChildProcess() { Stop(); }
+
+bool CChildProcess::Start(const QString& program, const QStringList& arguments,
+                          const QProcessEnvironment& environment, const QString& workingDirectory) {
+  m_process.setProcessEnvironment(environment);
+  if (!workingDirectory.isEmpty()) m_process.setWorkingDirectory(workingDirectory);
+  m_process.start(program, arguments);
+  return m_process.waitForStarted(Count(kPoliteEnd));
+}
+
+bool CChildProcess::IsRunning() const { return m_process.state() != QProcess::NotRunning; }
+
+ExitResult CChildProcess::WaitForExit(Milliseconds timeout) {
+  if (IsRunning() && !m_process.waitForFinished(Count(timeout)) && IsRunning())
+    return {false, false, 0};
+  return {true, m_process.exitStatus() == QProcess::CrashExit, m_process.exitCode()};
+}
+
+std::optional<QByteArray> CChildProcess::ReadLine(Milliseconds timeout) {
+  const QDeadlineTimer deadline(timeout);
+  while (!m_process.canReadLine()) {
+    if (deadline.hasExpired() || !IsRunning()) return std::nullopt;
+    m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+  }
+  return m_process.readLine().trimmed();
+}
+
+QByteArray CChildProcess::ReadAllOutput() { return m_process.readAllStandardOutput(); }
+
+QByteArray CChildProcess::ReadAllError() { return m_process.readAllStandardError(); }
+
+void CChildProcess::Stop() {
+  if (!IsRunning()) return;
+  m_process.terminate();
+  if (m_process.waitForFinished(Count(kPoliteEnd))) return;
+  m_process.kill();
+  m_process.waitForFinished(Count(kPoliteEnd));
+}
+
+ToolResult RunTool(const QString& program, const QStringList& arguments,
+                   const QProcessEnvironment& environment, Milliseconds timeout) {
+  CChildProcess tool;
+  if (!tool.Start(program, arguments, environment))
+    return {false, {}, (program + ": " + tool.Error()).toUtf8()};
+  const ExitResult exit = tool.WaitForExit(timeout);
+  ToolResult result{exit.finished && !exit.crashed && exit.code == 0, tool.ReadAllOutput(),
+                    tool.ReadAllError()};
+  if (!exit.finished) result.error += program.toUtf8() + " took too long";
+  return result;
+}
+
+}  // namespace e2e

@@ -1,0 +1,100 @@
+#include "program_test.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "screen_checks.h"
+
+namespace e2e {
+namespace {
+
+// Big enough that the frame's default size, three quarters of the screen
+// each way, leaves window colour right of and below the map.
+constexpr QSize kScreen(1280, 1024);
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+}  // namespace
+
+void ProgramTest::SetUp() {
+  if (!CVirtualDisplay::Installed())
+    GTEST_SKIP() << "Xvfb is not installed, so there is no X display to run the program on "
+                    "(scripts/setup installs it)";
+  m_pDisplay = std::make_unique<CVirtualDisplay>(kScreen);
+  ASSERT_TRUE(m_pDisplay->IsUp()) << m_pDisplay->Problem().toStdString();
+  m_pDesktop = std::make_unique<CDesktop>(*m_pDisplay);
+  ASSERT_TRUE(m_workDir.isValid());
+  ASSERT_TRUE(m_runtimeDir.isValid());
+}
+
+void ProgramTest::Start(const MapValues& values) {
+  m_values = values;
+  QFile map(m_workDir.filePath(QStringLiteral("map1.txt")));
+  ASSERT_TRUE(map.open(QIODevice::WriteOnly));
+  const std::string text = MapText(values);
+  ASSERT_EQ(map.write(text.data(), static_cast<qint64>(text.size())), static_cast<qint64>(text.size()));
+  map.close();
+
+  QProcessEnvironment environment = m_pDisplay->Environment();
+  // A real X window: whatever platform the tests around it use.
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
+  ASSERT_TRUE(m_program.Start(QStringLiteral(ZANDREL_PROGRAM), {}, environment, m_workDir.path()))
+      << ZANDREL_PROGRAM << ": " << m_program.Error().toStdString();
+
+  const std::optional<QRect> frame = m_pDesktop->WaitForWindow(kFrameTitle, kStartTimeout);
+  ASSERT_TRUE(frame.has_value()) << "no window titled \"" << kFrameTitle.toStdString() << "\"; "
+                                 << m_pDesktop->Problem().toStdString() << "; the program wrote: "
+                                 << m_program.ReadAllError().toStdString();
+  m_frame = *frame;
+
+  // The client area starts below the menu bar: found on the screen, then
+  // the map must show there, every pixel of it.
+  std::vector<std::string> differences;
+  const QImage shot = m_pDesktop->WaitForScreen(
+      [&](const QImage& image) {
+        const std::optional<int> top = ClientTop(image, m_frame);
+        if (!top) return false;
+        m_clientOrigin = QPoint(m_frame.left(), *top);
+        differences = MapDifferences(image, m_clientOrigin, m_values);
+        return differences.empty();
+      },
+      kStartTimeout);
+  ASSERT_FALSE(shot.isNull()) << m_pDesktop->Problem().toStdString();
+  ASSERT_TRUE(ClientTop(shot, m_frame).has_value())
+      << "no client area below a menu bar in the frame at " << Describe(m_frame);
+  ASSERT_EQ(differences, std::vector<std::string>()) << "the map at client origin "
+                                                     << Describe(m_clientOrigin) << ":\n"
+                                                     << Joined(differences);
+}
+
+void ProgramTest::ClickClient(QPoint at) {
+  ASSERT_TRUE(m_pDesktop->Click(ToScreen(at))) << m_pDesktop->Problem().toStdString();
+}
+
+void ProgramTest::PointAt(const QRect& window) {
+  ASSERT_TRUE(m_pDesktop->MovePointer(window.center())) << m_pDesktop->Problem().toStdString();
+}
+
+void ProgramTest::PressKey(const QString& name) {
+  ASSERT_TRUE(m_pDesktop->Key(name)) << m_pDesktop->Problem().toStdString();
+}
+
+QImage ProgramTest::Screenshot() {
+  QImage shot = m_pDesktop->Screenshot();
+  EXPECT_FALSE(shot.isNull()) << m_pDesktop->Problem().toStdString();
+  return shot;
+}
+
+void ProgramTest::Keep(const QImage& shot, const QString& name) const {
+  const QString folder = QStringLiteral(ZANDREL_SCREENSHOT_DIR);
+  QDir().mkpath(folder);
+  EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+}  // namespace e2e

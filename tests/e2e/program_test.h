@@ -1,0 +1,71 @@
+#pragma once
+
+// The built program in a real X window: a display of the test's own, the
+// program started in a directory holding the map1.txt the test wants, its
+// window found by its title and its map seen painted on the screen.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "child_process.h"
+#include "desktop.h"
+#include "tile_map.h"
+#include "virtual_display.h"
+
+namespace e2e {
+
+inline const QString kFrameTitle = QStringLiteral("Zandrel Foundation Application (Wnd,Msg,Menu,Ctl)");
+inline const QString kAboutTitle = QStringLiteral("About Zandrel");
+inline const QString kErrorTitle = QStringLiteral("Error A* Pathfinder");
+
+// Starting a program and its window may take a while on a loaded machine;
+// what it does afterwards is quick.
+inline constexpr Milliseconds kStartTimeout(15000);
+inline constexpr Milliseconds kReactionTimeout(5000);
+
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override;
+
+  // Writes `values` as map1.txt and starts the program beside it; returns
+  // once the window shows the whole map. Use with ASSERT_NO_FATAL_FAILURE.
+  void Start(const MapValues& values);
+
+  // A left click at a client pixel.
+  void ClickClient(QPoint at);
+  // Puts the pointer over `window` without clicking, where the keyboard
+  // focus follows it.
+  void PointAt(const QRect& window);
+  void PressKey(const QString& name);
+
+  // The screen as it is now.
+  [[nodiscard]] QImage Screenshot();
+  // Keeps the screenshot for a person to look at, under `name`.png in the
+  // build's screenshot folder.
+  void Keep(const QImage& shot, const QString& name) const;
+
+  // Client pixels to screen pixels, and the client rectangle on the screen.
+  [[nodiscard]] QPoint ToScreen(QPoint client) const { return m_clientOrigin + client; }
+  [[nodiscard]] QRect MapOnScreen() const { return {m_clientOrigin, QSize(kMapWidth, kMapHeight)}; }
+  [[nodiscard]] QRect ClientOnScreen() const {
+    return {m_clientOrigin, m_frame.bottomRight()};
+  }
+
+  std::unique_ptr<CVirtualDisplay> m_pDisplay;
+  std::unique_ptr<CDesktop> m_pDesktop;
+  QTemporaryDir m_workDir;
+  QTemporaryDir m_runtimeDir;
+  // After the display: the program goes before its display does.
+  CChildProcess m_program;
+  MapValues m_values{};
+  QRect m_frame;          // the frame window on the screen
+  QPoint m_clientOrigin;  // client pixel (0, 0) on the screen
+};
+
+}  // namespace e2e
