@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "bench_cases.h"
+
+// What one search found, reduced to numbers both searches can be checked on.
+struct GridSearchOutcome {
+  bool found;
+  std::int32_t cells;     // positions on the path, both ends included
+  std::int64_t checksum;  // a sum over the path's positions, so that the reading is not optimised away
+};
+
+// Boost.Graph's astar_search on the map's 8-connected graph of floor cells,
+// every step costing 1, with the Chebyshev distance in cells as the
+// (admissible) estimate. The graph and the property arrays are built once;
+// each search pays only for astar_search itself and the reading of the path.
+class CGridGraphSearch {
+ public:
+  explicit CGridGraphSearch(const BenchMap& map);
+  ~CGridGraphSearch();
+  CGridGraphSearch(const CGridGraphSearch&) = delete;
+  CGridGraphSearch& operator=(const CGridGraphSearch&) = delete;
+
+  // Searches from `from` until `to` is examined, then reads the path from
+  // `to` back to `from`. The path request also searches from its
+  // destination, so both explore from the same end.
+  [[nodiscard]] GridSearchOutcome Search(BenchCell from, BenchCell to);
+
+ private:
+  struct CState;
+  std::unique_ptr<CState> m_pState;
+};
