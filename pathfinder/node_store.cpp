@@ -1,69 +1,26 @@
+#include <algorithm>
+
 #include "pathfinder.h"
 
-namespace {
+// The operations that run per node or per neighbour (lookups, insertion,
+// closing, push and pop) are in pathfinder_inline.h.
 
-PathNode* FindOnList(const PathNode* head, std::int32_t tile) {
-  for (PathNode* node = head->next; node != nullptr; node = node->next) {
-    if (node->tile == tile) {
-      return node;
-    }
-  }
-  return nullptr;
-}
-
-void ReleaseList(PathNode*& head) {
-  if (head == nullptr) {
-    return;
-  }
-  PathNode* node = head->next;
-  while (node != nullptr) {
-    PathNode* following = node->next;
-    delete node;
-    node = following;
-  }
-  delete head;
-  head = nullptr;
-}
-
-}  // namespace
-
-PathNode* CPathfinder::NewNode() { return new PathNode{}; }
-
-PathNode* CPathfinder::FindOpen(std::int32_t tile) const { return FindOnList(m_pOpen, tile); }
-
-PathNode* CPathfinder::FindClosed(std::int32_t tile) const { return FindOnList(m_pClosed, tile); }
-
-void CPathfinder::InsertOpen(PathNode* node) {
-  // In front of the first node whose f is not smaller: among equal f the
-  // newest comes first. Nodes whose f fell after insertion keep their place,
-  // so the scan stops at the first one that is not smaller.
-  const std::int32_t key = node->f;
-  PathNode* prev = m_pOpen;
-  PathNode* cur = m_pOpen->next;
-  while (cur != nullptr && cur->f < key) {
-    prev = cur;
-    cur = cur->next;
-  }
-  node->next = cur;
-  prev->next = node;
-}
-
-void CPathfinder::PushNode(PathNode* node) {
-  auto* entry = new StackEntry{};
-  entry->node = node;
-  entry->next = m_pStack->top;
-  m_pStack->top = entry;
-}
-
-PathNode* CPathfinder::PopNode() {
-  StackEntry* entry = m_pStack->top;
-  m_pStack->top = entry->next;
-  PathNode* node = entry->node;
-  delete entry;
-  return node;
+void CPathfinder::SeedOpen(PathNode* origin) {
+  m_pOpen->next = origin;
+  m_openRuns.Seed(origin);
+  m_pCellLists[origin->tile] = NodeList::kOpen;
+  m_pCellNodes[origin->tile] = origin;
 }
 
 void CPathfinder::ReleaseNodes() {
-  ReleaseList(m_pOpen);
-  ReleaseList(m_pClosed);
+  if (m_pOpen == nullptr && m_pClosed == nullptr) {
+    return;
+  }
+  // Every node and both heads came from the arena, so they go in one step,
+  // and the index forgets them with them.
+  m_nodeArena.ReleaseAll();
+  std::fill_n(m_pCellLists.get(), m_nCells, NodeList::kNone);
+  m_openRuns.Clear();
+  m_pOpen = nullptr;
+  m_pClosed = nullptr;
 }

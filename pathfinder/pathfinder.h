@@ -1,31 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
-// A search node. Created zero-filled, so a new node's links start null.
-// The heads of the OPEN and CLOSED lists are nodes of which only `next` is used.
-struct PathNode {
-  std::int32_t f;  // g + h when the node was last improved: the OPEN order key
-  std::int32_t h;  // squared pixel distance from the cell centre to the start's
-  std::int32_t g;  // steps from the destination along `parent`
-  std::int32_t x;  // pixel centre of the node's cell
-  std::int32_t y;
-  std::int32_t tile;  // grid cell index; one node per cell within a search
-  PathNode* parent;   // one step nearer the destination; null for the destination
-  PathNode* children[8];  // neighbours met at expansion, packed from slot 0
-  PathNode* next;         // following node on OPEN or CLOSED
-};
-
-struct StackEntry {
-  PathNode* node;
-  StackEntry* next;  // the entry below
-};
-
-// Last in, first out; empty outside a propagation.
-struct NodeStack {
-  StackEntry* top;
-};
+#include "open_runs.h"
+#include "path_node.h"
+#include "record_arena.h"
 
 // Walkability grid, search nodes and the backward A* search over the
 // 40 x 30 tile map, with a cursor that reads a found path from start to
@@ -36,6 +17,8 @@ class CPathfinder {
   static constexpr std::int32_t kMapColumns = 40;
   static constexpr std::int32_t kMapRows = 30;
   static constexpr std::int32_t kMapCells = kMapColumns * kMapRows;
+  static constexpr std::int32_t kGridColumns = kMapColumns + 2;
+  static constexpr std::int32_t kGridRows = kMapRows + 2;
 
   // `map` holds kMapCells values, row-major; values at or above `threshold`
   // are blocked. The pathfinder keeps no reference to the map.
@@ -46,40 +29,45 @@ class CPathfinder {
 
   // Grid cell index of a pixel position; meaningful for x in -16..655 and
   // y in -16..495, where it addresses the bordered 42 x 32 grid.
-  [[nodiscard]] std::int32_t TileIndex(std::int32_t x, std::int32_t y) const;
+  [[nodiscard]] inline std::int32_t TileIndex(std::int32_t x, std::int32_t y) const;
   // 1 when the cell under (x, y) is walkable, 0 otherwise (also for every
   // position outside the grid).
-  [[nodiscard]] std::int32_t IsWalkable(std::int32_t x, std::int32_t y) const;
+  [[nodiscard]] inline std::int32_t IsWalkable(std::int32_t x, std::int32_t y) const;
 
   // 1 when a path from the start to the destination was found; 0 when the
   // request was refused or the destination cannot be reached.
   std::int32_t RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy);
-  [[nodiscard]] std::int32_t AtPathEnd() const;
-  void StepPath();
-  [[nodiscard]] std::int32_t PathX() const;
-  [[nodiscard]] std::int32_t PathY() const;
+  [[nodiscard]] inline std::int32_t AtPathEnd() const;
+  inline void StepPath();
+  [[nodiscard]] inline std::int32_t PathX() const;
+  [[nodiscard]] inline std::int32_t PathY() const;
 
  private:
   friend struct CPathfinderTestAccess;
 
   void BuildGrid(const std::int32_t* map, std::int32_t threshold);
   void MarkBorder();
+  [[nodiscard]] inline std::int32_t IsWalkableCell(std::int32_t tile) const;  // 1 or 0, by grid cell index
 
   // Node store.
-  [[nodiscard]] PathNode* NewNode();  // zero-filled; released by ReleaseNodes
-  [[nodiscard]] PathNode* FindOpen(std::int32_t tile) const;
-  [[nodiscard]] PathNode* FindClosed(std::int32_t tile) const;
-  void InsertOpen(PathNode* node);
-  void PushNode(PathNode* node);
-  [[nodiscard]] PathNode* PopNode();
+  [[nodiscard]] inline PathNode* NewNode();  // zero-filled; released by ReleaseNodes
+  [[nodiscard]] inline PathNode* FindOpen(std::int32_t tile) const;
+  [[nodiscard]] inline PathNode* FindClosed(std::int32_t tile) const;
+  inline void InsertOpen(PathNode* node);
+  inline void PushNode(PathNode* node);
+  [[nodiscard]] inline PathNode* PopNode();
   void ReleaseNodes();
+  void SeedOpen(PathNode* origin);                  // makes it the only node on OPEN
+  [[nodiscard]] inline PathNode* CloseFirstOpen();  // first of OPEN to the front of CLOSED; OPEN not empty
 
-  // Search.
+  // Search. ExpandNode and ConsiderNeighbour run once per node and once per
+  // neighbour; they are inline so that the expansion is one loop without a
+  // call per neighbour. Both are defined in search.cpp, their only user.
   std::int32_t RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy);
   PathNode* TakeBestOpen();
-  void ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy);
-  void ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny, std::int32_t sx,
-                         std::int32_t sy);
+  inline void ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy);
+  inline void ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny, std::int32_t sx,
+                                std::int32_t sy);
   void PropagateImprovement(PathNode* node);
 
   PathNode* m_pOpen;    // OPEN head of the last search, or null
@@ -91,4 +79,31 @@ class CPathfinder {
   std::int32_t m_nCols;
   std::int32_t m_nCells;
   std::unique_ptr<std::int32_t[]> m_pTiles;
+
+  // The node store's bookkeeping beside the lists, which stay the authority
+  // for order. Finding a cell by walking the lists made every considered
+  // neighbour cost a pass over OPEN and CLOSED, and one allocation per node
+  // cost as much again.
+  enum class NodeList : std::uint8_t { kNone, kOpen, kClosed };
+  static constexpr std::size_t kArenaChunk = 256;
+  CRecordArena<PathNode, kArenaChunk> m_nodeArena;     // every node and head of the last search
+  CRecordArena<StackEntry, kArenaChunk> m_entryArena;  // stack entries, reused through the spare list
+  StackEntry* m_pSpareEntries;                         // popped entries, linked through `next`
+  // By grid cell: the list that holds the cell's node, and the node. Only
+  // the lists are cleared between searches; a node pointer counts only
+  // where its cell names a list.
+  std::unique_ptr<NodeList[]> m_pCellLists;
+  std::unique_ptr<PathNode*[]> m_pCellNodes;
+  COpenRuns m_openRuns;  // where InsertOpen starts walking OPEN
+
+  // Pixel positions that address a cell of the bordered grid: the map and
+  // the one-tile band around it. Outside this range the cell formula would
+  // land on another row or outside the array.
+  static constexpr std::int32_t kMinPixel = -kTileSize;
+  static constexpr std::int32_t kMaxPixelX = kMapColumns * kTileSize + kTileSize - 1;
+  static constexpr std::int32_t kMaxPixelY = kMapRows * kTileSize + kTileSize - 1;
+  static constexpr std::int32_t kTileShift = 4;
+  static_assert((1 << kTileShift) == kTileSize);
 };
+
+#include "pathfinder_inline.h"

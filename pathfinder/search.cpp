@@ -1,4 +1,6 @@
+#include <bit>
 #include <cstdio>
+#include <iterator>
 
 #include "framework/window_system.h"
 #include "pathfinder.h"
@@ -15,10 +17,21 @@ std::int32_t SnapToCentre(std::int32_t v) {
   return (v / CPathfinder::kTileSize) * CPathfinder::kTileSize + CPathfinder::kTileSize / 2;
 }
 
+// Kept out of line, so that taking the best node stays small enough to be
+// inlined into the search loop.
+[[gnu::noinline, gnu::cold]] void ReportEmptyOpen() {
+  char text[kMessageCapacity];
+  std::snprintf(text, sizeof text, "%s", kNoPathText);
+  MessageBoxA(nullptr, text, kNoPathCaption, MB_OK | MB_ICONERROR);
+  PostQuitMessage(0);
+}
+
 std::int32_t SquaredDistance(std::int32_t ax, std::int32_t ay, std::int32_t bx, std::int32_t by) {
   return (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
 }
 
+// A node is expanded once, and an expansion meets at most eight neighbours,
+// so the children slots never run out.
 void AppendChild(PathNode* node, PathNode* child) {
   for (PathNode*& slot : node->children) {
     if (slot == nullptr) {
@@ -28,16 +41,16 @@ void AppendChild(PathNode* node, PathNode* child) {
   }
 }
 
-// A node is expanded once, and an expansion meets at most eight neighbours,
-// so the children slots never run out.
 struct NeighbourOffset {
-  std::int32_t dx;
+  std::int32_t dx;  // pixels
   std::int32_t dy;
+  std::int32_t cell;  // grid cell index; a grid row is kGridColumns cells
 };
 constexpr std::int32_t kStep = CPathfinder::kTileSize;
+constexpr std::int32_t kRow = CPathfinder::kGridColumns;
 constexpr NeighbourOffset kNeighbourOrder[] = {
-    {-kStep, -kStep}, {0, -kStep}, {kStep, -kStep}, {kStep, 0},
-    {kStep, kStep},   {0, kStep},  {-kStep, kStep}, {-kStep, 0},
+    {-kStep, -kStep, -kRow - 1}, {0, -kStep, -kRow}, {kStep, -kStep, -kRow + 1}, {kStep, 0, 1},
+    {kStep, kStep, kRow + 1},    {0, kStep, kRow},   {-kStep, kStep, kRow - 1},  {-kStep, 0, -1},
 };
 
 }  // namespace
@@ -71,7 +84,7 @@ std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32
   origin->tile = TileIndex(dx, dy);
   origin->x = dx;
   origin->y = dy;
-  m_pOpen->next = origin;
+  SeedOpen(origin);
 
   for (;;) {
     PathNode* best = TakeBestOpen();
@@ -89,28 +102,32 @@ std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32
 }
 
 PathNode* CPathfinder::TakeBestOpen() {
-  PathNode* best = m_pOpen->next;
-  if (best == nullptr) {
-    char text[kMessageCapacity];
-    std::snprintf(text, sizeof text, "%s", kNoPathText);
-    MessageBoxA(nullptr, text, kNoPathCaption, MB_OK | MB_ICONERROR);
-    PostQuitMessage(0);
+  if (m_pOpen->next == nullptr) {
+    ReportEmptyOpen();
     return nullptr;
   }
-  m_pOpen->next = best->next;
-  best->next = m_pClosed->next;
-  m_pClosed->next = best;
-  return best;
+  return CloseFirstOpen();
 }
 
 void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
   // No corner rule: a diagonal step is taken even between two blocked cells.
-  for (const NeighbourOffset& offset : kNeighbourOrder) {
-    const std::int32_t nx = node->x + offset.dx;
-    const std::int32_t ny = node->y + offset.dy;
-    if (IsWalkable(nx, ny) == 1) {
-      ConsiderNeighbour(node, nx, ny, sx, sy);
-    }
+  // All eight are tested before any is considered: which neighbours are
+  // walkable follows no pattern a processor predicts, and a mispredicted
+  // branch per neighbour cost more than the rest of the expansion. Visiting
+  // the set bits from the lowest keeps the fixed order.
+  //
+  // A node's cell is a map cell, so its neighbours lie inside the bordered
+  // grid and are reached by index: the answer IsWalkable gives at their
+  // centres, without its range tests and pixel arithmetic.
+  static_assert(std::size(kNeighbourOrder) <= 8);
+  std::uint8_t walkable = 0;
+  for (std::size_t i = 0; i < std::size(kNeighbourOrder); ++i) {
+    const std::int32_t isWalkable = IsWalkableCell(node->tile + kNeighbourOrder[i].cell);
+    walkable = static_cast<std::uint8_t>(walkable | (isWalkable << i));
+  }
+  for (; walkable != 0; walkable = static_cast<std::uint8_t>(walkable & (walkable - 1))) {
+    const NeighbourOffset& offset = kNeighbourOrder[std::countr_zero(walkable)];
+    ConsiderNeighbour(node, node->x + offset.dx, node->y + offset.dy, sx, sy);
   }
 }
 
@@ -175,16 +192,3 @@ void CPathfinder::PropagateImprovement(PathNode* node) {
     parent = PopNode();
   }
 }
-
-std::int32_t CPathfinder::AtPathEnd() const {
-  if (m_bHasPath == 0) {
-    return 1;
-  }
-  return m_pPath->parent == nullptr ? 1 : 0;
-}
-
-void CPathfinder::StepPath() { m_pPath = m_pPath->parent; }
-
-std::int32_t CPathfinder::PathX() const { return m_pPath->x; }
-
-std::int32_t CPathfinder::PathY() const { return m_pPath->y; }

@@ -28,7 +28,12 @@ struct CPathfinderTestAccess {
     node->tile = tile;
     return node;
   }
-  static void InsertOpen(CPathfinder& p, PathNode* node) { p.InsertOpen(node); }
+  // Fixtures set f on OPEN freely, raising it too, which the search never
+  // does; the insertion's run bounds are brought back in step first.
+  static void InsertOpen(CPathfinder& p, PathNode* node) {
+    p.m_openRuns.Rebuild(p.m_pOpen);
+    p.InsertOpen(node);
+  }
   static PathNode* FindOpen(const CPathfinder& p, std::int32_t tile) { return p.FindOpen(tile); }
   static PathNode* FindClosed(const CPathfinder& p, std::int32_t tile) { return p.FindClosed(tile); }
   static PathNode* TakeBestOpen(CPathfinder& p) { return p.TakeBestOpen(); }
