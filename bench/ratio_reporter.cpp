@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,8 +42,11 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
     }
     const std::string implementation = name.substr(0, slash);
     const std::string caseName = name.substr(slash + 1);
-    if (std::find(m_cases.begin(), m_cases.end(), caseName) == m_cases.end()) {
-      m_cases.push_back(caseName);
+    // Shuffled repetitions arrive in any order; the table keeps the order
+    // in which the cases were registered.
+    const auto known = m_caseOrder.find(caseName);
+    if (known == m_caseOrder.end() || run.family_index < known->second) {
+      m_caseOrder[caseName] = run.family_index;
     }
     m_timings[caseName][implementation] = {ToMicroseconds(run.GetAdjustedRealTime(), run.time_unit), median};
   }
@@ -54,9 +58,15 @@ double CRatioReporter::PrintSummary() {
   std::fflush(out);
   std::fprintf(out, "\n%-12s %16s %16s %8s\n", "case", (m_sNumerator + " us").c_str(),
                (m_sDenominator + " us").c_str(), "ratio");
+  std::vector<std::pair<std::int64_t, std::string>> cases;
+  for (const auto& [caseName, order] : m_caseOrder) {
+    cases.emplace_back(order, caseName);
+  }
+  std::sort(cases.begin(), cases.end());
+
   double worst = 0;
   bool anySingle = false;
-  for (const std::string& caseName : m_cases) {
+  for (const auto& [order, caseName] : cases) {
     const auto& timings = m_timings[caseName];
     const auto numerator = timings.find(m_sNumerator);
     const auto denominator = timings.find(m_sDenominator);
@@ -72,5 +82,7 @@ double CRatioReporter::PrintSummary() {
   std::fprintf(out, "%s; ratio = %s / %s, below 1.00 means %s is faster\n",
                anySingle ? "single runs (pass --benchmark_repetitions=N for medians)" : "medians of repetitions",
                m_sNumerator.c_str(), m_sDenominator.c_str(), m_sNumerator.c_str());
+  std::fprintf(out, "largest ratio %.2f: %s\n", worst,
+               worst <= 1.0 ? "at or below 1.00 on every case" : "above 1.00 on some case");
   return worst;
 }

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,6 @@ class CRatioReporter : public benchmark::ConsoleReporter {
 
   std::string m_sNumerator;
   std::string m_sDenominator;
-  std::vector<std::string> m_cases;                               // in the order first reported
+  std::map<std::string, std::int64_t> m_caseOrder;                // case -> first registration index
   std::map<std::string, std::map<std::string, Timing>> m_timings;  // case -> implementation -> time
 };

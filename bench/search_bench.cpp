@@ -20,10 +20,14 @@ constexpr const char* kPeerName = "astar_search";
 constexpr std::int32_t kThreshold = 1;
 
 // Used unless the command line says otherwise: enough repetitions for a
-// steady median, and only the aggregates on the console.
+// steady median, only the aggregates on the console, and the repetitions of
+// all benchmarks shuffled together, so that a busy spell on the machine
+// falls on both implementations alike rather than on one case of one.
 const char* const kDefaultFlags[] = {
     "--benchmark_repetitions=15",
+    "--benchmark_min_time=0.2",
     "--benchmark_report_aggregates_only=true",
+    "--benchmark_enable_random_interleaving=true",
 };
 
 // Requests the path and reads it the way the frame does.

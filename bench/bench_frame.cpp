@@ -1,0 +1,87 @@
+#include "bench_frame.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "framework/test_probe.h"
+#include "framework/window.h"
+#include "map/map_file.h"
+
+namespace {
+
+// Room around the map, so that the client area holds all of it whatever the
+// menu bar takes.
+constexpr int kFrameMargin = 96;
+constexpr int kMapWidth = CPathfinder::kMapColumns * CPathfinder::kTileSize;
+constexpr int kMapHeight = CPathfinder::kMapRows * CPathfinder::kTileSize;
+
+std::string MakeScratchDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot create a scratch directory");
+  }
+  return pattern;
+}
+
+// Until the frame has nothing left to paint and Qt has copied it to the
+// screen: invalidation schedules the paint request on the loop, and the
+// drawing schedules the copy, which one more pass delivers.
+void DrainEvents(const CWindow& window) {
+  while (!test_probe::InvalidRegion(window).isEmpty()) {
+    QApplication::processEvents();
+  }
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+CBenchFrame::CBenchFrame(const std::string& mapText)
+    : m_sDirectory(MakeScratchDirectory()), m_sPrevious(std::filesystem::current_path().string()) {
+  std::ofstream(m_sDirectory + "/" + kMapFileName, std::ios::binary) << mapText;
+  std::filesystem::current_path(m_sDirectory);
+  m_pFrame = new CMapFrame;
+  test_probe::FrameWidget(*m_pFrame)->resize(kMapWidth + kFrameMargin, kMapHeight + kFrameMargin);
+  m_pFrame->ShowWindow(SW_SHOWNORMAL);
+  m_pFrame->UpdateWindow();
+  DrainEvents(*m_pFrame);
+}
+
+CBenchFrame::~CBenchFrame() {
+  // The frame deletes itself with its window; after this only the event
+  // loop may still hold on to parts of it.
+  m_pFrame->DestroyWindow();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  (void)test_probe::TakePendingQuit();
+  std::filesystem::current_path(m_sPrevious);
+  std::filesystem::remove_all(m_sDirectory);
+}
+
+void CBenchFrame::Repaint() {
+  const QWidget* client = test_probe::ClientWidget(*m_pFrame);
+  test_probe::InvalidateRect(*m_pFrame, client->rect(), true);
+  m_pFrame->UpdateWindow();
+  DrainEvents(*m_pFrame);
+}
+
+void CBenchFrame::Press(std::int32_t x, std::int32_t y) {
+  test_probe::Press(*m_pFrame, {x, y});
+  DrainEvents(*m_pFrame);
+}
+
+QImage CBenchFrame::Surface() const { return test_probe::Surface(*m_pFrame); }
+
+std::string MapText(const BenchMap& map) {
+  std::string text;
+  for (std::int32_t row = 0; row < CPathfinder::kMapRows; ++row) {
+    for (std::int32_t column = 0; column < CPathfinder::kMapColumns; ++column) {
+      text += static_cast<char>('0' + map[static_cast<std::size_t>(row * CPathfinder::kMapColumns + column)]);
+    }
+    text += '\n';
+  }
+  return text;
+}
