@@ -30,6 +30,14 @@ std::int32_t SquaredDistance(std::int32_t ax, std::int32_t ay, std::int32_t bx, 
   return (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
 }
 
+// Gives `node` the shorter route through `parent`, `g` steps long. Its f
+// falls with it; a node on OPEN keeps its place, as the list is never re-sorted.
+void TakeShorterRoute(PathNode* node, PathNode* parent, std::int32_t g) {
+  node->parent = parent;
+  node->g = g;
+  node->f = g + node->h;
+}
+
 // A node is expanded once, and an expansion meets at most eight neighbours,
 // so the children slots never run out.
 void AppendChild(PathNode* node, PathNode* child) {
@@ -139,19 +147,14 @@ void CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_
   if (PathNode* known = FindOpen(tile); known != nullptr) {
     AppendChild(node, known);
     if (newG < known->g) {
-      // It keeps its place on OPEN: the list is never re-sorted.
-      known->parent = node;
-      known->g = newG;
-      known->f = newG + known->h;
+      TakeShorterRoute(known, node, newG);
     }
     return;
   }
   if (PathNode* known = FindClosed(tile); known != nullptr) {
     AppendChild(node, known);
     if (newG < known->g) {
-      known->parent = node;
-      known->g = newG;
-      known->f = newG + known->h;
+      TakeShorterRoute(known, node, newG);
       PropagateImprovement(known);
     }
     return;
@@ -180,9 +183,7 @@ void CPathfinder::PropagateImprovement(PathNode* node) {
         break;
       }
       if (newG < child->g) {
-        child->g = newG;
-        child->f = newG + child->h;
-        child->parent = parent;
+        TakeShorterRoute(child, parent, newG);
         PushNode(child);
       }
     }
