@@ -11,6 +11,7 @@ CPathfinder::CPathfinder(const std::int32_t* map, std::int32_t threshold)
       m_nCells(0),
       m_pSpareEntries(nullptr) {
   BuildGrid(map, threshold);
+  BuildNeighbourMasks();
   m_pCellLists = std::make_unique<NodeList[]>(static_cast<std::size_t>(m_nCells));
   m_pCellNodes = std::make_unique<PathNode*[]>(static_cast<std::size_t>(m_nCells));
 }

@@ -69,6 +69,9 @@ class CPathfinder {
   inline void ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny, std::int32_t sx,
                                 std::int32_t sy);
   void PropagateImprovement(PathNode* node);
+  void BuildNeighbourMasks();  // once, after the grid
+  // Links `child` into the next children slot of the node being expanded.
+  inline void AppendChild(PathNode* node, PathNode* child);
 
   PathNode* m_pOpen;    // OPEN head of the last search, or null
   PathNode* m_pClosed;  // CLOSED head of the last search, or null
@@ -95,6 +98,8 @@ class CPathfinder {
   std::unique_ptr<NodeList[]> m_pCellLists;
   std::unique_ptr<PathNode*[]> m_pCellNodes;
   COpenRuns m_openRuns;  // where InsertOpen starts walking OPEN
+  std::unique_ptr<std::uint8_t[]> m_pNeighbourMasks;  // by grid cell: bit i set when neighbour i is walkable
+  std::int32_t m_nChildSlot = 0;  // next children slot of the node being expanded
 
   // Pixel positions that address a cell of the bordered grid: the map and
   // the one-tile band around it. Outside this range the cell formula would

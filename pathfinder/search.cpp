@@ -1,4 +1,5 @@
 #include <bit>
+#include <cassert>
 #include <cstdio>
 #include <iterator>
 
@@ -36,17 +37,6 @@ void TakeShorterRoute(PathNode* node, PathNode* parent, std::int32_t g) {
   node->parent = parent;
   node->g = g;
   node->f = g + node->h;
-}
-
-// A node is expanded once, and an expansion meets at most eight neighbours,
-// so the children slots never run out.
-void AppendChild(PathNode* node, PathNode* child) {
-  for (PathNode*& slot : node->children) {
-    if (slot == nullptr) {
-      slot = child;
-      return;
-    }
-  }
 }
 
 struct NeighbourOffset {
@@ -117,22 +107,32 @@ PathNode* CPathfinder::TakeBestOpen() {
   return CloseFirstOpen();
 }
 
+void CPathfinder::BuildNeighbourMasks() {
+  // The grid never changes, so which neighbours of a cell are walkable is
+  // known once and for all. Only interior cells hold nodes; their eight
+  // neighbours lie inside the bordered grid.
+  static_assert(std::size(kNeighbourOrder) <= 8);
+  m_pNeighbourMasks = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_nCells));
+  for (std::int32_t row = 1; row < m_nRows - 1; ++row) {
+    for (std::int32_t column = 1; column < m_nCols - 1; ++column) {
+      const std::int32_t cell = row * m_nCols + column;
+      std::uint8_t mask = 0;
+      for (std::size_t i = 0; i < std::size(kNeighbourOrder); ++i) {
+        mask = static_cast<std::uint8_t>(mask | (IsWalkableCell(cell + kNeighbourOrder[i].cell) << i));
+      }
+      m_pNeighbourMasks[cell] = mask;
+    }
+  }
+}
+
 void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
   // No corner rule: a diagonal step is taken even between two blocked cells.
-  // All eight are tested before any is considered: which neighbours are
-  // walkable follows no pattern a processor predicts, and a mispredicted
-  // branch per neighbour cost more than the rest of the expansion. Visiting
-  // the set bits from the lowest keeps the fixed order.
-  //
-  // A node's cell is a map cell, so its neighbours lie inside the bordered
-  // grid and are reached by index: the answer IsWalkable gives at their
-  // centres, without its range tests and pixel arithmetic.
-  static_assert(std::size(kNeighbourOrder) <= 8);
-  std::uint8_t walkable = 0;
-  for (std::size_t i = 0; i < std::size(kNeighbourOrder); ++i) {
-    const std::int32_t isWalkable = IsWalkableCell(node->tile + kNeighbourOrder[i].cell);
-    walkable = static_cast<std::uint8_t>(walkable | (isWalkable << i));
-  }
+  // The walkable neighbours come as one mask, the answers IsWalkable gives
+  // at their centres: testing them one by one costs a branch per neighbour
+  // that no processor predicts. Visiting the set bits from the lowest keeps
+  // the fixed order.
+  m_nChildSlot = 0;
+  std::uint8_t walkable = m_pNeighbourMasks[node->tile];
   for (; walkable != 0; walkable = static_cast<std::uint8_t>(walkable & (walkable - 1))) {
     const NeighbourOffset& offset = kNeighbourOrder[std::countr_zero(walkable)];
     ConsiderNeighbour(node, node->x + offset.dx, node->y + offset.dy, sx, sy);
@@ -170,6 +170,14 @@ void CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_
   fresh->tile = tile;
   InsertOpen(fresh);
   AppendChild(node, fresh);
+}
+
+void CPathfinder::AppendChild(PathNode* node, PathNode* child) {
+  // The node on expansion has no children yet and meets each neighbour once,
+  // so its first free slot is the count of neighbours met so far: no scan
+  // for the first null slot is needed, and the eight slots never run out.
+  assert(m_nChildSlot < 8 && node->children[m_nChildSlot] == nullptr);
+  node->children[m_nChildSlot++] = child;
 }
 
 void CPathfinder::PropagateImprovement(PathNode* node) {
