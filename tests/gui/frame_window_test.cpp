@@ -32,7 +32,7 @@ class CreatedFrameTest : public testing::Test {
 };
 
 TEST_F(CreatedFrameTest, IsHiddenTitledAtTheDefaultSizeWithTheIcon) {
-  m_scratch.WriteMap(OpenMap());
+  WriteMap(m_scratch, OpenMap());
   m_pFrame = new CMapFrame;
   const QWidget* frame = test_probe::FrameWidget(*m_pFrame);
   ASSERT_NE(frame, nullptr);
@@ -49,7 +49,7 @@ TEST_F(CreatedFrameTest, IsHiddenTitledAtTheDefaultSizeWithTheIcon) {
 TEST_F(CreatedFrameTest, CreateReadsTheMapAndBuildsThePathfinderBeforeTheDefaultHandling) {
   MapValues values = OpenMap({{0, 0}, {39, 0}, {5, 7}, {39, 29}}, 4);
   values[84] = 9;  // row 2, column 4
-  m_scratch.WriteMap(values);
+  WriteMap(m_scratch, values);
 
   struct Seen {
     bool map = false;

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "framework/test_probe.h"
+#include "map/map_file.h"
 
 namespace gui_test {
 
@@ -33,18 +34,9 @@ std::string MapText(const MapValues& values) {
   return text;
 }
 
-CScratchDirectory::CScratchDirectory() : m_previous(std::filesystem::current_path().string()) {
-  EXPECT_TRUE(m_dir.isValid());
-  std::filesystem::current_path(m_dir.path().toStdString());
+void WriteMap(const CScratchDirectory& directory, const MapValues& values) {
+  directory.WriteFile(kMapFileName, MapText(values));
 }
-
-CScratchDirectory::~CScratchDirectory() { std::filesystem::current_path(m_previous); }
-
-void CScratchDirectory::WriteMap(const MapValues& values) const {
-  std::ofstream(Path() + "/map1.txt", std::ios::binary) << MapText(values);
-}
-
-std::string CScratchDirectory::Path() const { return m_dir.path().toStdString(); }
 
 CStderrCapture::CStderrCapture() {
   char name[] = "/tmp/gui_stderr_XXXXXX";
@@ -119,7 +111,7 @@ void MapFrameTest::TearDown() {
 }
 
 void MapFrameTest::Open(const MapValues& values) {
-  m_scratch.WriteMap(values);
+  WriteMap(m_scratch, values);
   m_pFrame = new CMapFrame;
   QWidget* frame = test_probe::FrameWidget(*m_pFrame);
   ASSERT_NE(frame, nullptr);

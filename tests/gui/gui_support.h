@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <array>
 #include <functional>
 #include <memory>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "app/map_frame.h"
+#include "scratch_directory.h"
 #include "framework/message.h"
 
 namespace gui_test {
@@ -38,22 +38,10 @@ struct Cell {
 // 30 lines of 40 digits.
 [[nodiscard]] std::string MapText(const MapValues& values);
 
-// Makes a fresh temporary directory the working directory for the test's
-// lifetime, and puts the old one back afterwards.
-class CScratchDirectory {
- public:
-  CScratchDirectory();
-  ~CScratchDirectory();
-  CScratchDirectory(const CScratchDirectory&) = delete;
-  CScratchDirectory& operator=(const CScratchDirectory&) = delete;
-
-  void WriteMap(const MapValues& values) const;
-  [[nodiscard]] std::string Path() const;
-
- private:
-  QTemporaryDir m_dir;
-  std::string m_previous;
-};
+// The test's own working directory (see scratch_directory.h).
+using ::CScratchDirectory;
+// Writes `values` as the directory's map file.
+void WriteMap(const CScratchDirectory& directory, const MapValues& values);
 
 // Sends standard error to a file for the object's lifetime; Text() reads
 // what was written so far.

@@ -48,7 +48,7 @@ class ProgramRunTest : public testing::Test {
 };
 
 TEST_F(ProgramRunTest, WritesTheTraceOnceBeforeTheFrameAndPaintsBeforeTheLoop) {
-  m_scratch.WriteMap(OpenMap({{0, 0}}, 4));
+  WriteMap(m_scratch, OpenMap({{0, 0}}, 4));
   CStderrCapture error;
   std::string atCreate;
   test_probe::OnDefaultHandling([&](CWindow&, const CMessage& message) {
@@ -69,7 +69,7 @@ TEST_F(ProgramRunTest, WritesTheTraceOnceBeforeTheFrameAndPaintsBeforeTheLoop) {
 }
 
 TEST_F(ProgramRunTest, ClosingTheWindowDeletesTheFrameOnceAndEndsTheLoop) {
-  m_scratch.WriteMap(OpenMap());
+  WriteMap(m_scratch, OpenMap());
   const int code = Run([](CMapFrame& frame) { test_probe::FrameWidget(frame)->close(); });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(m_deletions.Count(m_pFrame), 1);
@@ -77,7 +77,7 @@ TEST_F(ProgramRunTest, ClosingTheWindowDeletesTheFrameOnceAndEndsTheLoop) {
 }
 
 TEST_F(ProgramRunTest, AQuitRequestEndsTheLoopWithItsCodeAndTheFrameStillGoes) {
-  m_scratch.WriteMap(OpenMap());
+  WriteMap(m_scratch, OpenMap());
   const int code = Run([this](CMapFrame&) {
     PostQuitMessage(7);
     EXPECT_EQ(m_deletions.Count(m_pFrame), 0) << "the request ends the loop only once back in it";
@@ -88,7 +88,7 @@ TEST_F(ProgramRunTest, AQuitRequestEndsTheLoopWithItsCodeAndTheFrameStillGoes) {
 
 TEST_F(ProgramRunTest, AnUnreachableStartShowsTheErrorBoxThenTheProgramEndsWithZero) {
   // The start cell (0, 0) is walled in by (1, 0), (0, 1) and (1, 1).
-  m_scratch.WriteMap(OpenMap({{1, 0}, {0, 1}, {1, 1}}));
+  WriteMap(m_scratch, OpenMap({{1, 0}, {0, 1}, {1, 1}}));
   CDefaultHandlingLog log;
   struct Seen {
     int boxes = 0;

@@ -62,7 +62,7 @@ class PressStormTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(FloorConnected(m_values)) << "a storm map with unreachable floor would open the error box";
-    m_scratch.WriteMap(m_values);
+    gui_test::WriteMap(m_scratch, m_values);
     m_pFrame = new CMapFrame;
     QWidget* frame = test_probe::FrameWidget(*m_pFrame);
     ASSERT_NE(frame, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 // A fresh directory that is the working directory for the object's life;
@@ -14,6 +15,7 @@ class CScratchDirectory {
 
   // Writes `bytes` exactly, in binary, to `name` in the directory.
   void WriteFile(const char* name, std::string_view bytes) const;
+  [[nodiscard]] std::string Path() const { return m_path.string(); }
 
  private:
   std::filesystem::path m_previous;
