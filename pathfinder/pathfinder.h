@@ -7,6 +7,7 @@
 #include "open_runs.h"
 #include "path_node.h"
 #include "record_arena.h"
+#include "search_observer.h"
 
 // Walkability grid, search nodes and the backward A* search over the
 // 40 x 30 tile map, with a cursor that reads a found path from start to
@@ -41,6 +42,10 @@ class CPathfinder {
   inline void StepPath();
   [[nodiscard]] inline std::int32_t PathX() const;
   [[nodiscard]] inline std::int32_t PathY() const;
+
+  // Installs an observer that sees every step of the following searches,
+  // or none (null). Not owned; it must outlive its installation.
+  void SetObserver(CSearchObserver* observer) { m_pObserver = observer; }
 
  private:
   friend struct CPathfinderTestAccess;
@@ -100,6 +105,7 @@ class CPathfinder {
   COpenRuns m_openRuns;  // where InsertOpen starts walking OPEN
   std::unique_ptr<std::uint8_t[]> m_pNeighbourMasks;  // by grid cell: bit i set when neighbour i is walkable
   std::int32_t m_nChildSlot = 0;  // next children slot of the node being expanded
+  CSearchObserver* m_pObserver = nullptr;  // sees the search's steps; usually none
 
   // Pixel positions that address a cell of the bordered grid: the map and
   // the one-tile band around it. Outside this range the cell formula would

@@ -83,16 +83,28 @@ std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32
   origin->x = dx;
   origin->y = dy;
   SeedOpen(origin);
+  if (m_pObserver != nullptr) [[unlikely]] {
+    m_pObserver->OnOpened(origin->tile, -1, origin->g, origin->f);
+  }
 
   for (;;) {
     PathNode* best = TakeBestOpen();
     if (best == nullptr) {
       m_pPath = nullptr;
+      if (m_pObserver != nullptr) [[unlikely]] {
+        m_pObserver->OnSearchEnded(false);
+      }
       return 0;
+    }
+    if (m_pObserver != nullptr) [[unlikely]] {
+      m_pObserver->OnExpanded(best->tile);
     }
     // The start cell is never expanded: the search ends when it is taken.
     if (best->tile == startTile) {
       m_pPath = best;
+      if (m_pObserver != nullptr) [[unlikely]] {
+        m_pObserver->OnSearchEnded(true);
+      }
       return 1;
     }
     ExpandNode(best, sx, sy);
@@ -148,6 +160,9 @@ void CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_
     AppendChild(node, known);
     if (newG < known->g) {
       TakeShorterRoute(known, node, newG);
+      if (m_pObserver != nullptr) [[unlikely]] {
+        m_pObserver->OnImprovedOpen(known->tile, node->tile, known->g, known->f);
+      }
     }
     return;
   }
@@ -155,6 +170,9 @@ void CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_
     AppendChild(node, known);
     if (newG < known->g) {
       TakeShorterRoute(known, node, newG);
+      if (m_pObserver != nullptr) [[unlikely]] {
+        m_pObserver->OnImprovedClosed(known->tile, node->tile, known->g, known->f);
+      }
       PropagateImprovement(known);
     }
     return;
@@ -170,6 +188,9 @@ void CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_
   fresh->tile = tile;
   InsertOpen(fresh);
   AppendChild(node, fresh);
+  if (m_pObserver != nullptr) [[unlikely]] {
+    m_pObserver->OnOpened(tile, node->tile, newG, fresh->f);
+  }
 }
 
 void CPathfinder::AppendChild(PathNode* node, PathNode* child) {
@@ -192,6 +213,9 @@ void CPathfinder::PropagateImprovement(PathNode* node) {
       }
       if (newG < child->g) {
         TakeShorterRoute(child, parent, newG);
+        if (m_pObserver != nullptr) [[unlikely]] {
+          m_pObserver->OnPropagated(child->tile, parent->tile, child->g, child->f);
+        }
         PushNode(child);
       }
     }

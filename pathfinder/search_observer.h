@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// Watches one search as it runs, for programs that show or count what the
+// search does. Cells are grid cell indices (`PathNode::tile`); costs are the
+// node's values right after the step. The pathfinder calls an installed
+// observer from inside the search and never otherwise; with none installed
+// it makes no call at all.
+class CSearchObserver {
+ public:
+  virtual ~CSearchObserver() = default;
+
+  // A node was put on OPEN: the destination's node first (its parent -1),
+  // then every new neighbour, with its place taken by f at this moment.
+  virtual void OnOpened(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) = 0;
+  // The first node of OPEN moved to the front of CLOSED. Every node but the
+  // start's then has its neighbours tried; the start's ends the search.
+  virtual void OnExpanded(std::int32_t tile) = 0;
+  // A node on OPEN got a shorter route through `parent`; it keeps its place.
+  virtual void OnImprovedOpen(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) = 0;
+  // A node on CLOSED got a shorter route through `parent`; its children
+  // follow through OnPropagated.
+  virtual void OnImprovedClosed(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) = 0;
+  // A child's g fell while a shorter route was pushed down to it.
+  virtual void OnPropagated(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) = 0;
+  // The search is over: the start's node was taken (found), or OPEN ran empty.
+  virtual void OnSearchEnded(bool found) = 0;
+
+ protected:
+  CSearchObserver() = default;
+  CSearchObserver(const CSearchObserver&) = default;
+  CSearchObserver& operator=(const CSearchObserver&) = default;
+};
