@@ -6,8 +6,8 @@
 // Seeds (corpus/map_file/, written by make_corpus): the same map as 30 rows
 // with LF and with CR LF line ends and as one line of comma-separated
 // digits; 1201 digits; digits mixed with signs, letters and control bytes;
-// and digits cut short by a byte 0x00, an accented letter, a UTF-8
-// byte-order mark.
+// and digits cut short by a byte 0x00 or an accented letter, and digits after a
+// UTF-8 byte-order mark.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -74,6 +74,10 @@ void WriteMapFile(const std::filesystem::path& folder, std::string_view bytes) {
 // The values the reader must store, worked out from the bytes alone.
 std::vector<std::int32_t> ExpectedValues(std::string_view bytes) {
   std::vector<std::int32_t> values;
+  // A UTF-8 byte-order mark at the very start is passed over.
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    bytes.remove_prefix(3);
+  }
   for (const char ch : bytes) {
     const auto byte = static_cast<unsigned char>(ch);
     if (byte == 0x00 || byte >= 0x80 || values.size() == kMapCells) {

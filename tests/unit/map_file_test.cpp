@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -130,8 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
         PrefixCase{"AccentedLetterEnds", "78\xc3\xa9"
                                          "9",
                    {7, 8}},
-        PrefixCase{"Utf8ByteOrderMarkEndsAtOnce", "\xef\xbb\xbf"
+        PrefixCase{"Utf8ByteOrderMarkPassedOver", "\xef\xbb\xbf"
                                                   "123",
+                   {1, 2, 3}},
+        PrefixCase{"ByteOrderMarkOnlyAtTheStart", "1\xef\xbb\xbf"
+                                                  "2",
+                   {1}},
+        PrefixCase{"PartOfAMarkEnds", "\xef\xbb"
+                                      "12",
                    {}},
         PrefixCase{"Utf16LittleEndianGivesOneValue", "\xff\xfe"
                                                      "1\0"
@@ -187,6 +197,87 @@ TEST(MapFile, NeverWritesPastTheLastCell) {
   EXPECT_EQ(buffer.front(), kUnwritten);
   EXPECT_EQ(buffer.back(), kUnwritten);
   EXPECT_EQ(buffer[kMapFileCells], 1);
+}
+
+struct ReportCase {
+  const char* name;
+  std::string bytes;
+  std::int32_t digits;
+  std::int32_t ignored;
+  MapReadEnd end;
+  std::int64_t endOffset;
+  bool byteOrderMark;
+};
+
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
+
+class MapReport : public testing::TestWithParam<ReportCase> {};
+
+TEST_P(MapReport, SaysWhatTheReadingFound) {
+  const ReportCase& c = GetParam();
+  CScratchDirectory folder;
+  folder.WriteFile("some map.txt", c.bytes);
+  Map map = FreshMap();
+  const MapReadReport report = ReadMapFile("some map.txt", map.data());
+  EXPECT_TRUE(report.opened);
+  EXPECT_EQ(report.error, "");
+  EXPECT_EQ(report.digits, c.digits);
+  EXPECT_EQ(report.ignored, c.ignored);
+  EXPECT_EQ(report.end, c.end);
+  EXPECT_EQ(report.endOffset, c.endOffset);
+  EXPECT_EQ(report.byteOrderMark, c.byteOrderMark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MapReport,
+    testing::Values(ReportCase{"Rows", Rows("\r\n"), 1200, 0, MapReadEnd::kFull, 30 * 42 - 2, false},
+                    ReportCase{"RowsAfterAMark", "\xef\xbb\xbf" + Rows("\n"), 1200, 0, MapReadEnd::kFull,
+                               3 + 30 * 41 - 1, true},
+                    ReportCase{"Commas", "1,2,3", 3, 2, MapReadEnd::kEndOfFile, 5, false},
+                    ReportCase{"Empty", "", 0, 0, MapReadEnd::kEndOfFile, 0, false},
+                    ReportCase{"ZeroByte", "12\0"
+                                           "3"s,
+                               2, 0, MapReadEnd::kZeroByte, 2, false},
+                    ReportCase{"AccentedLetter", "7 \xc3\xa9", 1, 0, MapReadEnd::kHighByte, 2, false},
+                    ReportCase{"FfByteIsNotTheEnd", "4\xff", 1, 0, MapReadEnd::kHighByte, 1, false}),
+    [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+
+TEST(MapFile, RefusesWhatIsNotARegularFileWithItsReason) {
+  CScratchDirectory folder;
+  std::filesystem::create_directory("a folder");
+  ASSERT_EQ(mkfifo("a fifo", 0600), 0);
+  std::filesystem::create_symlink("loop", "loop");
+  struct Case {
+    const char* path;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a folder", "not a regular file"},
+      {"a fifo", "not a regular file"},  // opening it would wait for a writer
+      {"/dev/null", "not a regular file"},
+      {"missing.txt", "No such file or directory"},
+      {"loop", "Too many levels of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Map map = FreshMap();
+    const MapReadReport report = ReadMapFile(c.path, map.data());
+    EXPECT_FALSE(report.opened);
+    EXPECT_EQ(report.error, c.error);
+    EXPECT_EQ(map, FreshMap());
+  }
+}
+
+TEST(MapFile, UnreadableFileGivesTheSystemsReason) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  CScratchDirectory folder;
+  folder.WriteFile("locked.txt", "123");
+  std::filesystem::permissions("locked.txt", std::filesystem::perms::none);
+  Map map = FreshMap();
+  const MapReadReport report = ReadMapFile("locked.txt", map.data());
+  EXPECT_FALSE(report.opened);
+  EXPECT_EQ(report.error, "Permission denied");
+  EXPECT_EQ(map, FreshMap());
 }
 
 }  // namespace
