@@ -5,11 +5,11 @@
 #include <QFont>
 #include <QRect>
 
-#include "res/resource_tables.h"
+#include "framework/resource_format.h"
 
 // The dialog's font: the template's face at its point size, or the
 // system's default face at that size where the face is missing.
-[[nodiscard]] QFont DialogFont(const res::DialogTemplate& dialog);
+[[nodiscard]] QFont DialogFont(const DialogTemplate& dialog);
 
 // Converts dialog units to pixels with the font's metrics: horizontal
 // units are a quarter of the average character width, vertical units an
