@@ -7,6 +7,7 @@
 
 #include "framework/client_widget.h"
 #include "framework/resource_registry.h"
+#include "framework/window_defaults.h"
 #include "framework/window_handle.h"
 
 namespace {
@@ -29,7 +30,7 @@ CFrameWindow::~CFrameWindow() = default;
 
 const MessageTable* CFrameWindow::GetMessageTable() const { return &s_messageTable; }
 
-void CFrameWindow::PostNcDestroy() { delete this; }
+void CFrameWindow::PostNcDestroy() { DeleteFrameObject(*this); }
 
 int CFrameWindow::CreateFromResource(unsigned resourceId, std::uint32_t style) {
   if (HasWindow()) return 0;

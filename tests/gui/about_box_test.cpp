@@ -14,11 +14,11 @@
 
 #include "framework/application.h"
 #include "framework/dialog.h"
-#include "framework/test_probe.h"
 #include "framework/window_system.h"
 #include "gui_support.h"
 #include "map_frame_test_access.h"
 #include "res/resource.h"
+#include "test_probe.h"
 
 namespace gui_test {
 namespace {
