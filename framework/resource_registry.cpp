@@ -8,13 +8,14 @@ namespace {
 // globals are constructed finds it ready.
 const ResourceSet* g_pRegistered = nullptr;
 
-// The resource under `id` in the registered set's list `of`, or null.
-template <class Resource>
-const Resource* Find(std::span<const Resource> ResourceSet::*of, int id) {
-  if (g_pRegistered == nullptr) return nullptr;
+// The `field` of the resource under `id` in the registered set's list `of`;
+// empty (a null pointer, an empty span) when there is none.
+template <class Resource, class Value>
+Value Find(std::span<const Resource> ResourceSet::*of, Value Resource::*field, int id) {
+  if (g_pRegistered == nullptr) return {};
   for (const Resource& resource : g_pRegistered->*of)
-    if (resource.id == id) return &resource;
-  return nullptr;
+    if (resource.id == id) return resource.*field;
+  return {};
 }
 
 }  // namespace
@@ -24,37 +25,20 @@ CResourceRegistration::CResourceRegistration(const ResourceSet& set)
 
 CResourceRegistration::~CResourceRegistration() { g_pRegistered = m_pPrevious; }
 
-std::span<const MenuItem> FindMenu(int id) {
-  const MenuResource* menu = Find(&ResourceSet::menus, id);
-  return menu != nullptr ? menu->items : std::span<const MenuItem>();
-}
+std::span<const MenuItem> FindMenu(int id) { return Find(&ResourceSet::menus, &MenuResource::items, id); }
 
 std::span<const AccelEntry> FindAccelerators(int id) {
-  const AcceleratorResource* table = Find(&ResourceSet::accelerators, id);
-  return table != nullptr ? table->entries : std::span<const AccelEntry>();
+  return Find(&ResourceSet::accelerators, &AcceleratorResource::entries, id);
 }
 
-const DialogTemplate* FindDialog(int id) {
-  const DialogResource* dialog = Find(&ResourceSet::dialogs, id);
-  return dialog != nullptr ? dialog->dialog : nullptr;
-}
+const DialogTemplate* FindDialog(int id) { return Find(&ResourceSet::dialogs, &DialogResource::dialog, id); }
 
-const char* FindString(int id) {
-  const StringResource* string = Find(&ResourceSet::strings, id);
-  return string != nullptr ? string->text : nullptr;
-}
+const char* FindString(int id) { return Find(&ResourceSet::strings, &StringResource::text, id); }
 
 const VersionInfo* FindVersionInfo(int id) {
-  const VersionResource* version = Find(&ResourceSet::versions, id);
-  return version != nullptr ? version->info : nullptr;
+  return Find(&ResourceSet::versions, &VersionResource::info, id);
 }
 
-const char* FindBitmapPath(int id) {
-  const FileResource* bitmap = Find(&ResourceSet::bitmaps, id);
-  return bitmap != nullptr ? bitmap->path : nullptr;
-}
+const char* FindBitmapPath(int id) { return Find(&ResourceSet::bitmaps, &FileResource::path, id); }
 
-const char* FindIconGroupPath(int id) {
-  const FileResource* icon = Find(&ResourceSet::iconGroups, id);
-  return icon != nullptr ? icon->path : nullptr;
-}
+const char* FindIconGroupPath(int id) { return Find(&ResourceSet::iconGroups, &FileResource::path, id); }
