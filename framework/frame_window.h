@@ -5,8 +5,8 @@
 #include "framework/window.h"
 #include "framework/window_styles.h"
 
-// Frame style: adds the active document's name to the title; without documents the
-// title is the resource string alone.
+// Frame style: adds the active document's name to the title; without
+// documents the title is the resource string alone.
 inline constexpr std::uint32_t FWS_ADDTOTITLE = 0x00008000;
 
 // A top-level frame window. Frame objects live on the heap: once the
