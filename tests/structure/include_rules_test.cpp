@@ -46,6 +46,7 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"framework/window.cpp", "\"res/resource.h\"", false},
       {"framework/window.cpp", "\"app/map_frame.h\"", false},
       {"res/menu.cpp", "<QImage>", false},
+      {"res/menu.cpp", "\"framework/window.h\"", false},
       {"app/map_frame.cpp", "\"framework/window.h\"", true},
       {"app/map_frame.cpp", "<QWidget>", false},
       {"render/map_image.cpp", "<QImage>", true},
