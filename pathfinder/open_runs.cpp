@@ -5,13 +5,6 @@ void COpenRuns::Seed(PathNode* node) {
   Append(node);
 }
 
-void COpenRuns::Rebuild(const PathNode* head) {
-  m_runs.clear();
-  for (PathNode* node = head->next; node != nullptr; node = node->next) {
-    Append(node);
-  }
-}
-
 void COpenRuns::Append(PathNode* node) {
   if (m_runs.empty() || m_runs.back().count >= kRunLength) {
     m_runs.push_back({node, node, 1, node->f});

@@ -32,9 +32,6 @@ class COpenRuns {
   // The first node is about to leave OPEN; call it while that node is still
   // linked to the rest.
   inline void DropFirst();
-  // Cuts the list after `head` into runs afresh, with exact bounds; for
-  // callers that changed f on OPEN other than by lowering it.
-  void Rebuild(const PathNode* head);
 
  private:
   struct Run {

@@ -70,19 +70,18 @@ std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int
 
 std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {
   const std::int32_t startTile = TileIndex(sx, sy);
-  m_pOpen = NewNode();
-  m_pClosed = NewNode();
+  m_nodes.BeginLists();
 
   // The search runs from the destination, so that the parent links of the
   // start cell's node lead from the start to the destination.
-  auto* origin = NewNode();
+  PathNode* origin = m_nodes.NewNode();
   origin->g = 0;
   origin->h = SquaredDistance(dx, dy, sx, sy);
   origin->f = origin->g + origin->h;
   origin->tile = TileIndex(dx, dy);
   origin->x = dx;
   origin->y = dy;
-  SeedOpen(origin);
+  m_nodes.SeedOpen(origin);
   if (m_pObserver != nullptr) [[unlikely]] {
     m_pObserver->OnOpened(origin->tile, -1, origin->g, origin->f);
   }
@@ -112,11 +111,11 @@ std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32
 }
 
 PathNode* CPathfinder::TakeBestOpen() {
-  if (m_pOpen->next == nullptr) {
+  if (m_nodes.IsOpenEmpty()) {
     ReportEmptyOpen();
     return nullptr;
   }
-  return CloseFirstOpen();
+  return m_nodes.CloseFirstOpen();
 }
 
 void CPathfinder::BuildNeighbourMasks() {
@@ -178,7 +177,7 @@ void CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_
     return;
   }
 
-  auto* fresh = NewNode();
+  PathNode* fresh = m_nodes.NewNode();
   fresh->parent = node;
   fresh->g = newG;
   fresh->h = SquaredDistance(nx, ny, sx, sy);
@@ -219,7 +218,7 @@ void CPathfinder::PropagateImprovement(PathNode* node) {
         PushNode(child);
       }
     }
-    if (m_pStack->top == nullptr) {
+    if (m_nodes.IsStackEmpty()) {
       return;
     }
     parent = PopNode();
