@@ -34,11 +34,3 @@ void COpenRuns::Split(std::size_t index) {
   m_runs[index] = front;
   m_runs.insert(m_runs.begin() + static_cast<std::ptrdiff_t>(index) + 1, back);
 }
-
-const PathNode* COpenRuns::PlainScanPrev(const PathNode* head, std::int32_t key) {
-  const PathNode* prev = head;
-  for (const PathNode* cur = head->next; cur != nullptr && cur->f < key; cur = cur->next) {
-    prev = cur;
-  }
-  return prev;
-}
