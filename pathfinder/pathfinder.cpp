@@ -4,7 +4,6 @@ CPathfinder::CPathfinder(const std::int32_t* map, std::int32_t threshold)
     : m_pPath(nullptr), m_bHasPath(0), m_nRows(0), m_nCols(0), m_nCells(0) {
   // The node store starts with an empty stack and no lists.
   BuildGrid(map, threshold);
-  BuildNeighbourMasks();
   m_nodes.IndexCells(m_nCells);
 }
 

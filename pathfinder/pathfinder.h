@@ -18,8 +18,6 @@ class CPathfinder {
   static constexpr std::int32_t kMapColumns = 40;
   static constexpr std::int32_t kMapRows = 30;
   static constexpr std::int32_t kMapCells = kMapColumns * kMapRows;
-  static constexpr std::int32_t kGridColumns = kMapColumns + 2;
-  static constexpr std::int32_t kGridRows = kMapRows + 2;
 
   // `map` holds kMapCells values, row-major; values at or above `threshold`
   // are blocked. The pathfinder keeps no reference to the map.
@@ -65,7 +63,10 @@ class CPathfinder {
   // Grid.
   void BuildGrid(const std::int32_t* map, std::int32_t threshold);
   void MarkBorder();
+  void BuildNeighbourMasks();
   [[nodiscard]] inline std::int32_t IsWalkableCell(std::int32_t tile) const;  // 1 or 0, by grid cell index
+  // Bit i set when neighbour i of kNeighbourOrder is walkable; interior cells only.
+  [[nodiscard]] inline std::uint8_t WalkableNeighbours(std::int32_t tile) const;
 
   // Node store.
   [[nodiscard]] PathNode* FindOpen(std::int32_t tile) const { return m_nodes.FindOpen(tile); }
@@ -81,12 +82,10 @@ class CPathfinder {
   std::int32_t RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy);
   PathNode* TakeBestOpen();
   inline void ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy);
-  inline void ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny, std::int32_t sx,
-                                std::int32_t sy);
+  // Returns the neighbour's node, found or made, for the expanded node's children.
+  [[nodiscard]] inline PathNode* ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny,
+                                                   std::int32_t sx, std::int32_t sy);
   void PropagateImprovement(PathNode* node);
-  void BuildNeighbourMasks();  // once, after the grid
-  // Links `child` into the next children slot of the node being expanded.
-  inline void AppendChild(PathNode* node, PathNode* child);
 
   // The OPEN and CLOSED heads (m_pOpen, m_pClosed) and the propagation
   // stack (m_pStack) are the node store's, with the nodes they lead to.
@@ -97,9 +96,8 @@ class CPathfinder {
   std::int32_t m_nCols;
   std::int32_t m_nCells;
   std::unique_ptr<std::int32_t[]> m_pTiles;
-  std::unique_ptr<std::uint8_t[]> m_pNeighbourMasks;  // by grid cell: bit i set when neighbour i is walkable
-  std::int32_t m_nChildSlot = 0;  // next children slot of the node being expanded
-  CSearchObserver* m_pObserver = nullptr;  // sees the search's steps; usually none
+  std::unique_ptr<std::uint8_t[]> m_pNeighbourMasks;  // by grid cell, see WalkableNeighbours
+  CSearchObserver* m_pObserver = nullptr;             // sees the search's steps; usually none
 
   // Pixel positions that address a cell of the bordered grid: the map and
   // the one-tile band around it. Outside this range the cell formula would
