@@ -27,7 +27,9 @@ struct NodeStack {
 // CLOSED runs from the node closed last to the first. Nodes and entries are
 // zero-filled when made, and every node of a search lives until
 // ReleaseNodes. Lookups and the insertion go through an index by cell and
-// an index over OPEN; the lists stay the authority for order.
+// an index over OPEN; the lists stay the authority for order. The index
+// over OPEN relies on what the search does: the f of a node on OPEN may
+// fall (a shorter route) but never rise.
 class CNodeStore {
  public:
   // No lists and an empty stack; IndexCells must run before the first
