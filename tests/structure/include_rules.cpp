@@ -60,7 +60,9 @@ const std::vector<FolderRule>& Rules() {
        {"explorer/", "render/", "pathfinder/", "map/", "res/", "framework/window_system.h"},
        "the explorer (Qt Widgets, the renderer, the pathfinder, the map reader)"},
       {"tests/unit/", kAnything & ~kAnyQt, {""}, "the window-less tests (no Qt)"},
-      {"fuzz/", kAnything & ~kAnyQt, {""}, "the fuzz targets (no Qt)"},
+      {"fuzz/", kAnything & ~kAnyQt,
+       {"fuzz/", "pathfinder/", "map/map_file.h", "cli/", "framework/window_system.h", "tests/support/"},
+       "the fuzz targets (the code they fuzz and the test support; no Qt)"},
       {"tests/", kAnything, {""}, "the tests"},
       {"bench/", kAnything, {""}, "the benchmarks"},
   };

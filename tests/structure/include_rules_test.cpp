@@ -56,13 +56,16 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"cli/main.cpp", "<QApplication>", false},
       {"tests/unit/search_test.cpp", "<QImage>", false},
       {"tests/gui/frame_test.cpp", "<QWidget>", true},
+      {"fuzz/path_request_fuzzer.cpp", "\"pathfinder/path_node.h\"", true},
+      {"fuzz/path_request_fuzzer.cpp", "\"tests/unit/node_list.h\"", false},
       {"tools/new_tool.cpp", "<vector>", false},
   };
   for (const PlantedCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.file << " includes " << c.include);
     CScratchDirectory tree;
     for (const char* header : {"framework/window_system.h", "framework/window.h", "res/resource.h",
-                               "app/map_frame.h", "pathfinder/path_node.h"}) {
+                               "app/map_frame.h", "pathfinder/path_node.h",
+                               "tests/unit/node_list.h"}) {
       std::filesystem::create_directories(std::filesystem::path(header).parent_path());
       tree.WriteFile(header, "#pragma once\n");
     }
