@@ -4,13 +4,7 @@
 #include <memory>
 
 #include "bench_cases.h"
-
-// What one search found, reduced to numbers both searches can be checked on.
-struct GridSearchOutcome {
-  bool found;
-  std::int32_t cells;     // positions on the path, both ends included
-  std::int64_t checksum;  // a sum over the path's positions, so that the reading is not optimised away
-};
+#include "search_outcome.h"
 
 // Boost.Graph's astar_search on the map's 8-connected graph of floor cells,
 // every step costing 1, with the Chebyshev distance in cells as the

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
-#include <vector>
 
 namespace {
 
 constexpr const char* kMedian = "median";
+constexpr const char* kDiffers = "differs";
+constexpr double kParity = 1.0;
 
 double ToMicroseconds(double value, benchmark::TimeUnit unit) {
   switch (unit) {
@@ -25,8 +25,12 @@ double ToMicroseconds(double value, benchmark::TimeUnit unit) {
 
 }  // namespace
 
-CRatioReporter::CRatioReporter(std::string numerator, std::string denominator, OutputOptions options)
-    : ConsoleReporter(options), m_sNumerator(std::move(numerator)), m_sDenominator(std::move(denominator)) {}
+CRatioReporter::CRatioReporter(std::string numerator, std::vector<std::string> peers, OutputOptions options)
+    : ConsoleReporter(options), m_sNumerator(std::move(numerator)), m_peers(std::move(peers)) {}
+
+void CRatioReporter::MarkDiffers(const std::string& peer, const std::string& caseName) {
+  m_differs.emplace(peer, caseName);
+}
 
 void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
   for (const Run& run : reports) {
@@ -53,36 +57,62 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
   ConsoleReporter::ReportRuns(reports);
 }
 
-double CRatioReporter::PrintSummary() {
+void CRatioReporter::PrintSummary() {
   std::FILE* out = stdout;
   std::fflush(out);
-  std::fprintf(out, "\n%-12s %16s %16s %8s\n", "case", (m_sNumerator + " us").c_str(),
-               (m_sDenominator + " us").c_str(), "ratio");
+  std::fprintf(out, "\n%-12s %16s", "case", (m_sNumerator + " us").c_str());
+  for (const std::string& peer : m_peers) {
+    std::fprintf(out, " %16s %8s", (peer + " us").c_str(), "ratio");
+  }
+  std::fprintf(out, "\n");
   std::vector<std::pair<std::int64_t, std::string>> cases;
   for (const auto& [caseName, order] : m_caseOrder) {
     cases.emplace_back(order, caseName);
   }
   std::sort(cases.begin(), cases.end());
 
-  double worst = 0;
+  std::map<std::string, double> worst;  // peer -> largest ratio where the paths agree
   bool anySingle = false;
   for (const auto& [order, caseName] : cases) {
     const auto& timings = m_timings[caseName];
     const auto numerator = timings.find(m_sNumerator);
-    const auto denominator = timings.find(m_sDenominator);
-    if (numerator == timings.end() || denominator == timings.end()) {
+    if (numerator == timings.end()) {
       continue;
     }
-    const double ratio = numerator->second.microseconds / denominator->second.microseconds;
-    worst = std::max(worst, ratio);
-    anySingle = anySingle || !numerator->second.median || !denominator->second.median;
-    std::fprintf(out, "%-12s %16.2f %16.2f %8.2f\n", caseName.c_str(), numerator->second.microseconds,
-                 denominator->second.microseconds, ratio);
+    anySingle = anySingle || !numerator->second.median;
+    std::fprintf(out, "%-12s %16.2f", caseName.c_str(), numerator->second.microseconds);
+    for (const std::string& peer : m_peers) {
+      const auto denominator = timings.find(peer);
+      if (denominator == timings.end()) {
+        std::fprintf(out, " %16s %8s", "-", "-");
+        continue;
+      }
+      anySingle = anySingle || !denominator->second.median;
+      std::fprintf(out, " %16.2f", denominator->second.microseconds);
+      if (m_differs.contains({peer, caseName})) {
+        std::fprintf(out, " %8s", kDiffers);
+        continue;
+      }
+      const double ratio = numerator->second.microseconds / denominator->second.microseconds;
+      worst[peer] = std::max(worst[peer], ratio);
+      std::fprintf(out, " %8.2f", ratio);
+    }
+    std::fprintf(out, "\n");
   }
-  std::fprintf(out, "%s; ratio = %s / %s, below 1.00 means %s is faster\n",
+  std::fprintf(out, "%s; ratio = %s / peer, below %.2f means %s is faster; \"%s\": the peer finds another path\n",
                anySingle ? "single runs (pass --benchmark_repetitions=N for medians)" : "medians of repetitions",
-               m_sNumerator.c_str(), m_sDenominator.c_str(), m_sNumerator.c_str());
-  std::fprintf(out, "largest ratio %.2f: %s\n", worst,
-               worst <= 1.0 ? "at or below 1.00 on every case" : "above 1.00 on some case");
-  return worst;
+               m_sNumerator.c_str(), kParity, m_sNumerator.c_str(), kDiffers);
+  for (const std::string& peer : m_peers) {
+    const auto largest = worst.find(peer);
+    const bool anyDiffers = std::any_of(cases.begin(), cases.end(), [&](const auto& entry) {
+      return m_differs.contains({peer, entry.second});
+    });
+    const char* scope = anyDiffers ? " where the paths agree" : "";
+    if (largest == worst.end()) {
+      std::fprintf(out, "against %s: no ratio%s\n", peer.c_str(), scope);
+      continue;
+    }
+    std::fprintf(out, "against %s: largest ratio %.2f, %s%s\n", peer.c_str(), largest->second,
+                 largest->second <= kParity ? "at or below 1.00 on every case" : "above 1.00 on some case", scope);
+  }
 }

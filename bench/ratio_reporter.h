@@ -4,22 +4,28 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The console output as usual, and afterwards one line per case with the
-// median time of each implementation and their ratio. Benchmarks are named
-// "<implementation>/<case>"; the ratio is the first implementation's time
-// over the second's, so below 1.0 means the first is faster.
+// median time of each implementation and the ratio of the first one's time
+// to each peer's. Benchmarks are named "<implementation>/<case>"; below 1.0
+// the first implementation is faster.
 class CRatioReporter : public benchmark::ConsoleReporter {
  public:
-  CRatioReporter(std::string numerator, std::string denominator, OutputOptions options);
+  CRatioReporter(std::string numerator, std::vector<std::string> peers, OutputOptions options);
+
+  // On this case the peer finds another path than the first
+  // implementation: the table says "differs" instead of a ratio.
+  void MarkDiffers(const std::string& peer, const std::string& caseName);
 
   void ReportRuns(const std::vector<Run>& reports) override;
 
-  // Prints the summary table; returns the largest ratio seen (0 when no case
-  // had both implementations measured).
-  double PrintSummary();
+  // Prints the summary table and, for each peer, the largest ratio among
+  // the cases where it finds the same path.
+  void PrintSummary();
 
  private:
   struct Timing {
@@ -28,7 +34,8 @@ class CRatioReporter : public benchmark::ConsoleReporter {
   };
 
   std::string m_sNumerator;
-  std::string m_sDenominator;
+  std::vector<std::string> m_peers;
+  std::set<std::pair<std::string, std::string>> m_differs;         // (peer, case)
   std::map<std::string, std::int64_t> m_caseOrder;                // case -> first registration index
   std::map<std::string, std::map<std::string, Timing>> m_timings;  // case -> implementation -> time
 };

@@ -1,14 +1,18 @@
-// The path request against Boost.Graph's astar_search, case by case on the
-// same map and end points, with the ratio of their medians printed at the end.
+// The path request against two peers, case by case on the same map and end
+// points: Boost.Graph's astar_search and a textbook binary-heap A* with the
+// path request's own estimate. The ratios of the medians are printed at the
+// end; against the heap A* only where it finds the same path.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "bench_cases.h"
 #include "grid_graph_search.h"
+#include "grid_heap_search.h"
 #include "pathfinder/pathfinder.h"
 #include "ratio_reporter.h"
 #include "recording_window_system.h"
@@ -16,7 +20,8 @@
 namespace {
 
 constexpr const char* kPathfinderName = "RequestPath";
-constexpr const char* kPeerName = "astar_search";
+constexpr const char* kGraphPeerName = "astar_search";
+constexpr const char* kHeapPeerName = "heap_astar";
 constexpr std::int32_t kThreshold = 1;
 
 // Used unless the command line says otherwise: enough repetitions for a
@@ -30,20 +35,45 @@ const char* const kDefaultFlags[] = {
     "--benchmark_enable_random_interleaving=true",
 };
 
-// Requests the path and reads it the way the frame does.
-GridSearchOutcome RequestAndRead(CPathfinder& pathfinder, const BenchCase& c) {
-  const std::int32_t found = pathfinder.RequestPath(CentreX(c.start), CentreY(c.start), CentreX(c.destination),
-                                                    CentreY(c.destination));
-  if (found == 0) {
-    return {false, 0, 0};
+// Requests the path and reads it the way the frame does, handing each
+// position to `visit`; false when the request finds no path.
+template <typename TVisit>
+bool RequestAndVisit(CPathfinder& pathfinder, const BenchCase& c, TVisit visit) {
+  if (pathfinder.RequestPath(CentreX(c.start), CentreY(c.start), CentreX(c.destination), CentreY(c.destination)) ==
+      0) {
+    return false;
   }
-  GridSearchOutcome outcome{true, 1, pathfinder.PathX() + pathfinder.PathY()};
+  visit(pathfinder.PathX(), pathfinder.PathY());
   while (pathfinder.AtPathEnd() == 0) {
     pathfinder.StepPath();
-    outcome.checksum += pathfinder.PathX() + pathfinder.PathY();
-    ++outcome.cells;
+    visit(pathfinder.PathX(), pathfinder.PathY());
   }
+  return true;
+}
+
+GridSearchOutcome RequestAndRead(CPathfinder& pathfinder, const BenchCase& c) {
+  GridSearchOutcome outcome{false, 0, 0};
+  outcome.found = RequestAndVisit(pathfinder, c, [&](std::int32_t x, std::int32_t y) {
+    outcome.checksum += x + y;
+    ++outcome.cells;
+  });
   return outcome;
+}
+
+// The cells of the path the request finds, from the start to the destination.
+std::vector<BenchCell> RequestedCells(const BenchCase& c) {
+  CPathfinder pathfinder(c.map.data(), kThreshold);
+  std::vector<BenchCell> cells;
+  static_cast<void>(RequestAndVisit(pathfinder, c, [&](std::int32_t x, std::int32_t y) {
+    cells.push_back({x / CPathfinder::kTileSize, y / CPathfinder::kTileSize});
+  }));
+  return cells;
+}
+
+bool SamePath(const std::vector<BenchCell>& a, const std::vector<BenchCell>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const BenchCell& p, const BenchCell& q) {
+    return p.column == q.column && p.row == q.row;
+  });
 }
 
 void SetOutcomeCounters(benchmark::State& state, const GridSearchOutcome& outcome) {
@@ -68,12 +98,14 @@ void BenchRequestPath(benchmark::State& state, const BenchCase& c) {
   SetOutcomeCounters(state, outcome);
 }
 
-void BenchAstarSearch(benchmark::State& state, const BenchCase& c) {
-  CGridGraphSearch search(c.map);
-  // Same direction as the path request: from the destination to the start.
+// A peer searches in the same direction as the path request: from the
+// destination to the start.
+template <typename TSearch>
+void BenchPeer(benchmark::State& state, const BenchCase& c) {
+  TSearch search(c.map);
   GridSearchOutcome outcome = search.Search(c.destination, c.start);
   if (outcome.found != c.reachable) {
-    state.SkipWithError("astar_search did not answer this case as expected");
+    state.SkipWithError("the peer did not answer this case as expected");
     return;
   }
   for (auto _ : state) {
@@ -87,7 +119,10 @@ void RegisterCases() {
   for (const BenchCase& c : BenchCases()) {
     benchmark::RegisterBenchmark((std::string(kPathfinderName) + "/" + c.name).c_str(), BenchRequestPath, c)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((std::string(kPeerName) + "/" + c.name).c_str(), BenchAstarSearch, c)
+    benchmark::RegisterBenchmark((std::string(kGraphPeerName) + "/" + c.name).c_str(), BenchPeer<CGridGraphSearch>,
+                                 c)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string(kHeapPeerName) + "/" + c.name).c_str(), BenchPeer<CGridHeapSearch>, c)
         ->Unit(benchmark::kMicrosecond);
   }
 }
@@ -112,7 +147,14 @@ int main(int argc, char** argv) {
   // only a terminal, so that piped output stays plain text.
   const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_ColorTabular
                                                   : benchmark::ConsoleReporter::OO_Tabular;
-  CRatioReporter reporter(kPathfinderName, kPeerName, options);
+  CRatioReporter reporter(kPathfinderName, {kGraphPeerName, kHeapPeerName}, options);
+  for (const BenchCase& c : BenchCases()) {
+    CGridHeapSearch heap(c.map);
+    static_cast<void>(heap.Search(c.destination, c.start));
+    if (!SamePath(RequestedCells(c), heap.LastPath())) {
+      reporter.MarkDiffers(kHeapPeerName, c.name);
+    }
+  }
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();
   benchmark::Shutdown();
