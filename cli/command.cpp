@@ -13,6 +13,7 @@
 #include "cli/batch_line.h"
 #include "cli/exit_codes.h"
 #include "cli/line_reader.h"
+#include "cli/output_text.h"
 #include "cli/picture_export.h"
 #include "cli/search_message.h"
 #include "cli/usage.h"
@@ -38,11 +39,11 @@ void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 bool ReadMap(const std::string& path, TileMap& map) {
   const MapReadReport report = ReadMapFile(path, map.data());
   if (!report.opened) {
-    Diagnose("", "cannot read the map '" + path + "': " + report.error);
+    Diagnose("", "cannot read the map " + QuotedForMessage(path) + ": " + report.error);
     return false;
   }
   if (report.digits < CPathfinder::kMapCells) {
-    Diagnose("", "warning: the map '" + path + "' holds " + std::to_string(report.digits) + " of " +
+    Diagnose("", "warning: the map " + QuotedForMessage(path) + " holds " + std::to_string(report.digits) + " of " +
                      std::to_string(CPathfinder::kMapCells) + " tiles; the others are floor");
   }
   return true;
@@ -81,7 +82,7 @@ int RunOne(const CommandOptions& options, CPathQuery& query, const TileMap& map)
   if (options.pngPath) {
     if (const std::string error = WritePicture(*options.pngPath, map, answer, options.layers ? &cells : nullptr);
         !error.empty()) {
-      Diagnose("", "cannot write the picture '" + *options.pngPath + "': " + error);
+      Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
       code = kExitCannotCreate;
     }
   }
