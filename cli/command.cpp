@@ -55,15 +55,6 @@ void ReportSearchMessage(std::string_view where) {
   }
 }
 
-// Standard output, flushed and checked; 74 when anything written was lost.
-int Finish(int code) {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    Diagnose("", std::string("cannot write the output: ") + std::strerror(errno));
-    return kExitIoError;
-  }
-  return code;
-}
-
 int RunOne(const CommandOptions& options, CPathQuery& query, const TileMap& map) {
   CSearchCellRecorder cells;
   const PixelRequest& r = options.request;
@@ -86,7 +77,7 @@ int RunOne(const CommandOptions& options, CPathQuery& query, const TileMap& map)
       code = kExitCannotCreate;
     }
   }
-  return Finish(code);
+  return FinishOutput(code);
 }
 
 // Standard input in chunks. Before it waits for more, whatever answers are
@@ -114,8 +105,7 @@ int RunBatch(const CommandOptions& options, CPathQuery& query) {
     }
     if (line.kind == CLineReader::Line::Kind::kError) {
       Diagnose("", std::string("cannot read standard input: ") + std::strerror(errno));
-      Finish(kExitIoError);
-      return kExitIoError;
+      return FinishOutput(kExitIoError);
     }
     where = "line " + std::to_string(line.number) + ": ";
     BatchLine request;
@@ -149,10 +139,18 @@ int RunBatch(const CommandOptions& options, CPathQuery& query) {
     }
     Write(out);
   }
-  return Finish(malformed ? kExitDataError : kExitFound);
+  return FinishOutput(malformed ? kExitDataError : kExitFound);
 }
 
 }  // namespace
+
+int FinishOutput(int code) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    Diagnose("", std::string("cannot write the output: ") + std::strerror(errno));
+    return kExitIoError;
+  }
+  return code;
+}
 
 int RunCommand(const CommandOptions& options) {
   TileMap map{};
