@@ -14,7 +14,6 @@ bool IsPosition(std::string_view argument) {
   return argument.size() >= 2 && argument[0] == '-' && argument[1] >= '0' && argument[1] <= '9';
 }
 
-
 // Reads the options one by one; positions are kept for the end.
 class CArgumentReader {
  public:
