@@ -18,6 +18,13 @@ class CPathfinder {
   static constexpr std::int32_t kMapColumns = 40;
   static constexpr std::int32_t kMapRows = 30;
   static constexpr std::int32_t kMapCells = kMapColumns * kMapRows;
+  // The bordered grid: a ring of blocked cells around the map, one more
+  // cell at either end of each row and each column. BuildGrid gives
+  // m_nCols and m_nRows these values; code outside the pathfinder that
+  // names grid cells (observers, pictures of a search) uses them.
+  static constexpr std::int32_t kGridColumns = kMapColumns + 2;
+  static constexpr std::int32_t kGridRows = kMapRows + 2;
+  static constexpr std::int32_t kGridCells = kGridColumns * kGridRows;
 
   // `map` holds kMapCells values, row-major; values at or above `threshold`
   // are blocked. The pathfinder keeps no reference to the map.

@@ -6,15 +6,14 @@
 
 namespace {
 
-// A border ring around the map: one more cell at either end of each row and
-// each column.
-constexpr std::int32_t kBorderCells = 2;
+// The border ring takes one cell at either end of each row and column.
+constexpr std::int32_t kBorderCells = CPathfinder::kGridColumns - CPathfinder::kMapColumns;
 
 }  // namespace
 
 void CPathfinder::BuildGrid(const std::int32_t* map, std::int32_t threshold) {
-  m_nCols = kMapColumns + kBorderCells;
-  m_nRows = kMapRows + kBorderCells;
+  m_nCols = kGridColumns;
+  m_nRows = kGridRows;
   m_nCells = m_nRows * m_nCols;
   m_pTiles = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells));
   MarkBorder();
