@@ -58,6 +58,16 @@ class CNodeStore {
   // must not be empty.
   [[nodiscard]] inline PathNode* CloseFirstOpen();
 
+  // Which list holds a cell's node, if any.
+  enum class NodeList : std::uint8_t { kNone, kOpen, kClosed };
+  struct FoundNode {
+    NodeList list;
+    PathNode* node;  // the cell's node; meaningless where `list` is kNone
+  };
+  // FindOpen and FindClosed in one look: whether the cell is new to the
+  // search, or on OPEN, or on CLOSED, and its node. A search asks this once
+  // per neighbour, so that telling the three apart takes one branch.
+  [[nodiscard]] inline FoundNode FindNode(std::int32_t tile) const;
   // The node on OPEN, or on CLOSED, whose `tile` is `tile`; null if none.
   [[nodiscard]] inline PathNode* FindOpen(std::int32_t tile) const;
   [[nodiscard]] inline PathNode* FindClosed(std::int32_t tile) const;
@@ -74,7 +84,6 @@ class CNodeStore {
   [[nodiscard]] bool IsOpenEmpty() const { return m_pOpen->next == nullptr; }
 
  private:
-  enum class NodeList : std::uint8_t { kNone, kOpen, kClosed };
   static constexpr std::size_t kArenaChunk = 256;
 
   inline void IndexNode(PathNode* node, NodeList list);
@@ -121,12 +130,19 @@ PathNode* CNodeStore::CloseFirstOpen() {
   return node;
 }
 
+CNodeStore::FoundNode CNodeStore::FindNode(std::int32_t tile) const {
+  assert(tile >= 0 && tile < m_nIndexedCells);
+  return {m_pCellLists[tile], m_pCellNodes[tile]};
+}
+
 PathNode* CNodeStore::FindOpen(std::int32_t tile) const {
-  return m_pCellLists[tile] == NodeList::kOpen ? m_pCellNodes[tile] : nullptr;
+  const FoundNode found = FindNode(tile);
+  return found.list == NodeList::kOpen ? found.node : nullptr;
 }
 
 PathNode* CNodeStore::FindClosed(std::int32_t tile) const {
-  return m_pCellLists[tile] == NodeList::kClosed ? m_pCellNodes[tile] : nullptr;
+  const FoundNode found = FindNode(tile);
+  return found.list == NodeList::kClosed ? found.node : nullptr;
 }
 
 void CNodeStore::PushNode(PathNode* node) {

@@ -76,8 +76,8 @@ class CPathfinder {
   [[nodiscard]] inline std::uint8_t WalkableNeighbours(std::int32_t tile) const;
 
   // Node store.
-  [[nodiscard]] PathNode* FindOpen(std::int32_t tile) const { return m_nodes.FindOpen(tile); }
-  [[nodiscard]] PathNode* FindClosed(std::int32_t tile) const { return m_nodes.FindClosed(tile); }
+  // FindOpen and FindClosed at once: new, on OPEN or on CLOSED, and the node.
+  [[nodiscard]] CNodeStore::FoundNode FindNode(std::int32_t tile) const { return m_nodes.FindNode(tile); }
   void InsertOpen(PathNode* node) { m_nodes.InsertOpen(node); }
   void PushNode(PathNode* node) { m_nodes.PushNode(node); }
   [[nodiscard]] PathNode* PopNode() { return m_nodes.PopNode(); }

@@ -126,14 +126,12 @@ PathNode* CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::i
   const std::int32_t newG = node->g + 1;
   const std::int32_t tile = TileIndex(nx, ny);
 
-  PathNode* known = FindOpen(tile);
-  if (known == nullptr) {
-    known = FindClosed(tile);
-  }
-  if (known != nullptr) {
+  const CNodeStore::FoundNode found = FindNode(tile);
+  if (found.list != CNodeStore::NodeList::kNone) {
+    PathNode* known = found.node;
     if (newG < known->g) {
       TakeShorterRoute(known, node, newG);
-      const bool closed = FindClosed(tile) != nullptr;  // asked only here, as improvements are rare
+      const bool closed = found.list == CNodeStore::NodeList::kClosed;
       if (m_pObserver != nullptr) [[unlikely]] {
         if (closed) {
           m_pObserver->OnImprovedClosed(known->tile, node->tile, known->g, known->f);
