@@ -89,9 +89,10 @@ class CPathfinder {
   std::int32_t RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy);
   PathNode* TakeBestOpen();
   inline void ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy);
-  // Returns the neighbour's node, found or made, for the expanded node's children.
-  [[nodiscard]] inline PathNode* ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny,
-                                                   std::int32_t sx, std::int32_t sy);
+  // Tries the neighbour in direction kDirection of kNeighbourOrder; returns
+  // the neighbour's node, found or made, for the expanded node's children.
+  template <std::size_t kDirection>
+  [[nodiscard]] inline PathNode* ConsiderNeighbour(PathNode* node, std::int32_t sx, std::int32_t sy);
   void PropagateImprovement(PathNode* node);
 
   // The OPEN and CLOSED heads (m_pOpen, m_pClosed) and the propagation

@@ -1,5 +1,6 @@
-#include <bit>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "framework/window_system.h"
 #include "neighbour_order.h"
@@ -107,24 +108,32 @@ PathNode* CPathfinder::TakeBestOpen() {
 
 void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
   // No corner rule: a diagonal step is taken even between two blocked cells.
-  // Visiting the walkable neighbours' bits from the lowest keeps the fixed
-  // order. The node has no children yet and meets each neighbour once, so
-  // each one met takes the next slot, and the eight slots never run out.
-  // Filling the slot after the neighbour's step is the same as before it: a
-  // shorter route pushed on from that step never comes back to this node,
-  // whose g is smaller, so nothing reads its children meanwhile.
+  // The node has no children yet and meets each neighbour once, so each one
+  // met takes the next slot, and the eight slots never run out. Filling the
+  // slot after the neighbour's step is the same as before it: a shorter
+  // route pushed on from that step never comes back to this node, whose g
+  // is smaller, so nothing reads its children meanwhile.
+  //
+  // Each direction has its own copy of the neighbour's step, in the fixed
+  // order (a comma fold runs left to right): its offsets are constants, and
+  // the processor predicts its branches apart from the other directions'.
+  const std::uint8_t walkable = WalkableNeighbours(node->tile);
   std::size_t slot = 0;
-  for (std::uint8_t walkable = WalkableNeighbours(node->tile); walkable != 0;
-       walkable = static_cast<std::uint8_t>(walkable & (walkable - 1))) {
-    const NeighbourStep& step = kNeighbourOrder[std::countr_zero(walkable)];
-    node->children[slot++] = ConsiderNeighbour(node, node->x + step.dx, node->y + step.dy, sx, sy);
-  }
+  const auto considerWalkable = [&]<std::size_t... kDirections>(std::index_sequence<kDirections...>) {
+    ((((walkable >> kDirections) & 1u) != 0 ? void(node->children[slot++] = ConsiderNeighbour<kDirections>(node, sx, sy))
+                                             : void()),
+     ...);
+  };
+  considerWalkable(std::make_index_sequence<std::size(kNeighbourOrder)>{});
 }
 
-PathNode* CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny, std::int32_t sx,
-                                         std::int32_t sy) {
+template <std::size_t kDirection>
+PathNode* CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t sx, std::int32_t sy) {
+  constexpr NeighbourStep kStep = kNeighbourOrder[kDirection];
   const std::int32_t newG = node->g + 1;
-  const std::int32_t tile = TileIndex(nx, ny);
+  const std::int32_t tile = node->tile + kStep.CellOffset();
+  const std::int32_t nx = node->x + kStep.dx;
+  const std::int32_t ny = node->y + kStep.dy;
 
   const CNodeStore::FoundNode found = FindNode(tile);
   if (found.list != CNodeStore::NodeList::kNone) {
