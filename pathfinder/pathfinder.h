@@ -83,11 +83,12 @@ class CPathfinder {
   [[nodiscard]] PathNode* PopNode() { return m_nodes.PopNode(); }
   void ReleaseNodes() { m_nodes.ReleaseNodes(); }
 
-  // Search. ExpandNode and ConsiderNeighbour run once per node and once per
-  // neighbour; they are inline so that the expansion is one loop without a
-  // call per neighbour. Both are defined in search.cpp, their only user.
+  // Search. TakeBestOpen, ExpandNode and ConsiderNeighbour run once per
+  // node and once per neighbour; they are inline so that the search is one
+  // loop without a call per node or neighbour. They are defined in
+  // search.cpp, their only user.
   std::int32_t RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy);
-  PathNode* TakeBestOpen();
+  inline PathNode* TakeBestOpen();
   inline void ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy);
   // Tries the neighbour in direction kDirection of kNeighbourOrder; returns
   // the neighbour's node, found or made, for the expanded node's children.

@@ -56,6 +56,14 @@ std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int
   return m_bHasPath;
 }
 
+PathNode* CPathfinder::TakeBestOpen() {
+  if (m_nodes.IsOpenEmpty()) [[unlikely]] {
+    ReportEmptyOpen();
+    return nullptr;
+  }
+  return m_nodes.CloseFirstOpen();
+}
+
 std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {
   const std::int32_t startTile = TileIndex(sx, sy);
   m_nodes.BeginLists();
@@ -96,14 +104,6 @@ std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32
     }
     ExpandNode(best, sx, sy);
   }
-}
-
-PathNode* CPathfinder::TakeBestOpen() {
-  if (m_nodes.IsOpenEmpty()) {
-    ReportEmptyOpen();
-    return nullptr;
-  }
-  return m_nodes.CloseFirstOpen();
 }
 
 void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
