@@ -90,10 +90,18 @@ class CPathfinder {
   std::int32_t RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy);
   inline PathNode* TakeBestOpen();
   inline void ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy);
+  // The node being expanded, with the fields that all its neighbours need.
+  struct ExpandedNode {
+    PathNode* node;
+    std::int32_t tile;
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t childG;  // g of a neighbour reached through the node
+  };
   // Tries the neighbour in direction kDirection of kNeighbourOrder; returns
   // the neighbour's node, found or made, for the expanded node's children.
   template <std::size_t kDirection>
-  [[nodiscard]] inline PathNode* ConsiderNeighbour(PathNode* node, std::int32_t sx, std::int32_t sy);
+  [[nodiscard]] inline PathNode* ConsiderNeighbour(const ExpandedNode& from, std::int32_t sx, std::int32_t sy);
   void PropagateImprovement(PathNode* node);
 
   // The OPEN and CLOSED heads (m_pOpen, m_pClosed) and the propagation

@@ -117,10 +117,15 @@ void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
   // Each direction has its own copy of the neighbour's step, in the fixed
   // order (a comma fold runs left to right): its offsets are constants, and
   // the processor predicts its branches apart from the other directions'.
-  const std::uint8_t walkable = WalkableNeighbours(node->tile);
+  //
+  // The node's own fields are read once: none of them changes while it is
+  // expanded, but the writes to other nodes would make the compiler read
+  // them again for every neighbour.
+  const ExpandedNode from{node, node->tile, node->x, node->y, node->g + 1};
+  const std::uint8_t walkable = WalkableNeighbours(from.tile);
   std::size_t slot = 0;
   const auto considerWalkable = [&]<std::size_t... kDirections>(std::index_sequence<kDirections...>) {
-    ((((walkable >> kDirections) & 1u) != 0 ? void(node->children[slot++] = ConsiderNeighbour<kDirections>(node, sx, sy))
+    ((((walkable >> kDirections) & 1u) != 0 ? void(node->children[slot++] = ConsiderNeighbour<kDirections>(from, sx, sy))
                                              : void()),
      ...);
   };
@@ -128,12 +133,11 @@ void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
 }
 
 template <std::size_t kDirection>
-PathNode* CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t sx, std::int32_t sy) {
+PathNode* CPathfinder::ConsiderNeighbour(const ExpandedNode& from, std::int32_t sx, std::int32_t sy) {
   constexpr NeighbourStep kStep = kNeighbourOrder[kDirection];
-  const std::int32_t newG = node->g + 1;
-  const std::int32_t tile = node->tile + kStep.CellOffset();
-  const std::int32_t nx = node->x + kStep.dx;
-  const std::int32_t ny = node->y + kStep.dy;
+  PathNode* node = from.node;
+  const std::int32_t newG = from.childG;
+  const std::int32_t tile = from.tile + kStep.CellOffset();
 
   const CNodeStore::FoundNode found = FindNode(tile);
   if (found.list != CNodeStore::NodeList::kNone) {
@@ -143,9 +147,9 @@ PathNode* CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t sx, std::i
       const bool closed = found.list == CNodeStore::NodeList::kClosed;
       if (m_pObserver != nullptr) [[unlikely]] {
         if (closed) {
-          m_pObserver->OnImprovedClosed(known->tile, node->tile, known->g, known->f);
+          m_pObserver->OnImprovedClosed(known->tile, from.tile, known->g, known->f);
         } else {
-          m_pObserver->OnImprovedOpen(known->tile, node->tile, known->g, known->f);
+          m_pObserver->OnImprovedOpen(known->tile, from.tile, known->g, known->f);
         }
       }
       // A node on OPEN has no children yet; one on CLOSED passes the shorter
@@ -157,6 +161,8 @@ PathNode* CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t sx, std::i
     return known;
   }
 
+  const std::int32_t nx = from.x + kStep.dx;
+  const std::int32_t ny = from.y + kStep.dy;
   PathNode* fresh = m_nodes.NewNode();
   fresh->parent = node;
   fresh->g = newG;
@@ -167,7 +173,7 @@ PathNode* CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t sx, std::i
   fresh->tile = tile;
   InsertOpen(fresh);
   if (m_pObserver != nullptr) [[unlikely]] {
-    m_pObserver->OnOpened(tile, node->tile, newG, fresh->f);
+    m_pObserver->OnOpened(tile, from.tile, newG, fresh->f);
   }
   return fresh;
 }
