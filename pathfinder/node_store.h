@@ -12,13 +12,17 @@
 // One entry of the propagation stack.
 struct StackEntry {
   PathNode* node;
-  StackEntry* next;  // the entry below
 };
 
 // Header of the propagation stack: last in, first out; empty outside a
+// propagation. The entries lie in one block in the order of their pushes,
+// so the entry below any entry is the one before it, and they come off in
+// the reverse order of their pushes. The block is kept for the next
 // propagation.
 struct NodeStack {
-  StackEntry* top;
+  std::unique_ptr<StackEntry[]> entries;
+  std::size_t depth;     // entries on the stack; the top is entries[depth - 1]
+  std::size_t capacity;  // entries the block holds
 };
 
 // The state of one search: its nodes, the OPEN and CLOSED lists through
@@ -75,7 +79,7 @@ class CNodeStore {
   inline void PushNode(PathNode* node);
   // The node pushed last; the stack must not be empty.
   [[nodiscard]] inline PathNode* PopNode();
-  [[nodiscard]] bool IsStackEmpty() const { return m_pStack->top == nullptr; }
+  [[nodiscard]] bool IsStackEmpty() const { return m_pStack->depth == 0; }
 
   // The list heads, whose `next` leads through the list; null while there
   // are no lists.
@@ -85,16 +89,16 @@ class CNodeStore {
 
  private:
   static constexpr std::size_t kArenaChunk = 256;
+  static constexpr std::size_t kFirstStackCapacity = 16;  // entries; the block doubles from there
 
   inline void IndexNode(PathNode* node, NodeList list);
+  void GrowStack();
 
   PathNode* m_pOpen;    // OPEN head, or null
   PathNode* m_pClosed;  // CLOSED head, or null
   std::unique_ptr<NodeStack> m_pStack;
 
-  CRecordArena<PathNode, kArenaChunk> m_nodeArena;     // every node and head of the search
-  CRecordArena<StackEntry, kArenaChunk> m_entryArena;  // stack entries, reused through the spare list
-  StackEntry* m_pSpareEntries;                         // popped entries, linked through `next`
+  CRecordArena<PathNode, kArenaChunk> m_nodeArena;  // every node and head of the search
   // By cell: the list that holds the cell's node, and the node. Only the
   // lists are cleared between searches; a node pointer counts only where
   // its cell names a list.
@@ -146,24 +150,13 @@ PathNode* CNodeStore::FindClosed(std::int32_t tile) const {
 }
 
 void CNodeStore::PushNode(PathNode* node) {
-  // Popped entries come back through the spare list, so a propagation
-  // allocates only when it goes deeper than any before it.
-  StackEntry* entry = m_pSpareEntries;
-  if (entry != nullptr) {
-    m_pSpareEntries = entry->next;
-  } else {
-    entry = m_entryArena.Allocate();
+  if (m_pStack->depth == m_pStack->capacity) [[unlikely]] {
+    GrowStack();
   }
-  entry->node = node;
-  entry->next = m_pStack->top;
-  m_pStack->top = entry;
+  m_pStack->entries[m_pStack->depth++].node = node;
 }
 
 PathNode* CNodeStore::PopNode() {
-  StackEntry* entry = m_pStack->top;
-  m_pStack->top = entry->next;
-  PathNode* node = entry->node;
-  *entry = StackEntry{nullptr, m_pSpareEntries};
-  m_pSpareEntries = entry;
-  return node;
+  assert(m_pStack->depth > 0);
+  return m_pStack->entries[--m_pStack->depth].node;
 }
