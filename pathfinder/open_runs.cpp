@@ -6,11 +6,11 @@ void COpenRuns::Seed(PathNode* node) {
 }
 
 void COpenRuns::Append(PathNode* node) {
-  if (m_runs.empty() || m_runs.back().count >= kRunLength) {
-    m_runs.push_back({node, node, 1, node->f});
+  if (m_runs.empty() || m_runs.front().count >= kRunLength) {
+    m_runs.insert(m_runs.begin(), {node, node, 1, node->f});
     return;
   }
-  Run& last = m_runs.back();
+  Run& last = m_runs.front();
   last.last = node;
   ++last.count;
   last.bound = std::max(last.bound, node->f);
@@ -31,6 +31,6 @@ void COpenRuns::Split(std::size_t index) {
     back.bound = std::max(back.bound, node->f);
     node = node->next;
   }
-  m_runs[index] = front;
-  m_runs.insert(m_runs.begin() + static_cast<std::ptrdiff_t>(index) + 1, back);
+  m_runs[index] = back;
+  m_runs.insert(m_runs.begin() + static_cast<std::ptrdiff_t>(index) + 1, front);
 }

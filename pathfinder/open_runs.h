@@ -41,15 +41,18 @@ class COpenRuns {
     std::int32_t bound;  // no node of the run has a larger f
   };
 
-  // Short runs make the walk short, few runs make passing them quick; with
-  // the few hundred nodes that OPEN holds at most this balances the two.
-  static constexpr std::int32_t kRunLength = 8;
+  // Short runs make the walk short, few runs make passing them quick. The
+  // walk follows links, each load waiting for the one before, while the
+  // runs are passed in an array; so the runs are short.
+  static constexpr std::int32_t kRunLength = 4;
   static constexpr std::int32_t kNoBound = std::numeric_limits<std::int32_t>::min();
 
   void Split(std::size_t index);
   void Append(PathNode* node);
 
-  std::vector<Run> m_runs;  // front to back, covering the whole list
+  // Back to front, covering the whole list: the first node of OPEN, which
+  // leaves it next, is in the last run.
+  std::vector<Run> m_runs;
 };
 
 // Insert and DropFirst run once per node of a search; they are defined here
@@ -58,8 +61,8 @@ class COpenRuns {
 void COpenRuns::Insert(PathNode* head, PathNode* node) {
   const std::int32_t key = node->f;
   PathNode* prev = head;
-  for (std::size_t index = 0; index < m_runs.size(); ++index) {
-    Run& run = m_runs[index];
+  for (auto at = m_runs.rbegin(); at != m_runs.rend(); ++at) {
+    Run& run = *at;
     if (run.bound < key) {
       prev = run.last;
       continue;
@@ -77,8 +80,8 @@ void COpenRuns::Insert(PathNode* head, PathNode* node) {
           run.first = node;
         }
         ++run.count;  // the bound still holds: the key is not above it
-        if (run.count > 2 * kRunLength) {
-          Split(index);
+        if (run.count > 2 * kRunLength) [[unlikely]] {
+          Split(static_cast<std::size_t>(m_runs.rend() - at) - 1);
         }
         return;
       }
@@ -96,9 +99,9 @@ void COpenRuns::Insert(PathNode* head, PathNode* node) {
 }
 
 void COpenRuns::DropFirst() {
-  Run& first = m_runs.front();
+  Run& first = m_runs.back();
   if (--first.count == 0) {
-    m_runs.erase(m_runs.begin());
+    m_runs.pop_back();
   } else {
     first.first = first.first->next;
   }
