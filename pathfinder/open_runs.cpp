@@ -1,5 +1,45 @@
 #include "open_runs.h"
 
+void COpenRuns::Insert(PathNode* head, PathNode* node) {
+  const std::int32_t key = node->f;
+  PathNode* prev = head;
+  for (auto at = m_runs.rbegin(); at != m_runs.rend(); ++at) {
+    Run& run = *at;
+    if (run.bound < key) {
+      prev = run.last;
+      continue;
+    }
+    // Walk the run as the plain scan would; a node whose f fell after its
+    // insertion still stops the walk when it is not smaller.
+    std::int32_t largest = kNoBound;
+    PathNode* cur = run.first;
+    for (std::int32_t i = 0; i < run.count; ++i) {
+      if (cur->f >= key) {
+        assert(prev == head || prev->f < key);
+        node->next = cur;
+        prev->next = node;
+        if (cur == run.first) {
+          run.first = node;
+        }
+        ++run.count;  // the bound still holds: the key is not above it
+        if (run.count > 2 * kRunLength) [[unlikely]] {
+          Split(static_cast<std::size_t>(m_runs.rend() - at) - 1);
+        }
+        return;
+      }
+      largest = std::max(largest, cur->f);
+      prev = cur;
+      cur = cur->next;
+    }
+    run.bound = largest;
+  }
+  // Every node is smaller: the new one goes last.
+  assert(prev == head || prev->f < key);
+  node->next = nullptr;
+  prev->next = node;
+  Append(node);
+}
+
 void COpenRuns::Seed(PathNode* node) {
   m_runs.clear();
   Append(node);

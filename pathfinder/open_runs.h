@@ -27,8 +27,10 @@ class COpenRuns {
   // `node` is the only node on OPEN.
   void Seed(PathNode* node);
   // Links `node` into the list after `head` in front of the first node
-  // whose f is not smaller than its own, or last.
-  inline void Insert(PathNode* head, PathNode* node);
+  // whose f is not smaller than its own, or last. Out of line: inlined
+  // into each of the search's eight neighbour steps, its loops took the
+  // registers that the far more frequent steps to known neighbours need.
+  void Insert(PathNode* head, PathNode* node);
   // The first node is about to leave OPEN; call it while that node is still
   // linked to the rest.
   inline void DropFirst();
@@ -55,48 +57,8 @@ class COpenRuns {
   std::vector<Run> m_runs;
 };
 
-// Insert and DropFirst run once per node of a search; they are defined here
-// so that the search inlines them.
-
-void COpenRuns::Insert(PathNode* head, PathNode* node) {
-  const std::int32_t key = node->f;
-  PathNode* prev = head;
-  for (auto at = m_runs.rbegin(); at != m_runs.rend(); ++at) {
-    Run& run = *at;
-    if (run.bound < key) {
-      prev = run.last;
-      continue;
-    }
-    // Walk the run as the plain scan would; a node whose f fell after its
-    // insertion still stops the walk when it is not smaller.
-    std::int32_t largest = kNoBound;
-    PathNode* cur = run.first;
-    for (std::int32_t i = 0; i < run.count; ++i) {
-      if (cur->f >= key) {
-        assert(prev == head || prev->f < key);
-        node->next = cur;
-        prev->next = node;
-        if (cur == run.first) {
-          run.first = node;
-        }
-        ++run.count;  // the bound still holds: the key is not above it
-        if (run.count > 2 * kRunLength) [[unlikely]] {
-          Split(static_cast<std::size_t>(m_runs.rend() - at) - 1);
-        }
-        return;
-      }
-      largest = std::max(largest, cur->f);
-      prev = cur;
-      cur = cur->next;
-    }
-    run.bound = largest;
-  }
-  // Every node is smaller: the new one goes last.
-  assert(prev == head || prev->f < key);
-  node->next = nullptr;
-  prev->next = node;
-  Append(node);
-}
+// DropFirst runs once per node of a search; it is defined here so that the
+// search inlines it.
 
 void COpenRuns::DropFirst() {
   Run& first = m_runs.back();
