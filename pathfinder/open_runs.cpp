@@ -2,55 +2,71 @@
 
 void COpenRuns::Insert(PathNode* head, PathNode* node) {
   const std::int32_t key = node->f;
-  PathNode* prev = head;
-  for (auto at = m_runs.rbegin(); at != m_runs.rend(); ++at) {
-    Run& run = *at;
-    if (run.bound < key) {
-      prev = run.last;
-      continue;
+  const auto end = m_runs.end();
+  auto run = end - 1;  // the first run of OPEN, or the stopper
+  for (;;) {
+    while (run->bound < key) {
+      --run;
+    }
+    if (run == m_runs.begin()) {
+      return AppendLast(head, node);
     }
     // Walk the run as the plain scan would; a node whose f fell after its
     // insertion still stops the walk when it is not smaller.
-    std::int32_t largest = kNoBound;
-    PathNode* cur = run.first;
-    for (std::int32_t i = 0; i < run.count; ++i) {
+    PathNode* prev = run + 1 == end ? head : run[1].last;
+    PathNode* cur = run->first;
+    for (std::int32_t i = 0; i < run->count; ++i) {
       if (cur->f >= key) {
         assert(prev == head || prev->f < key);
         node->next = cur;
         prev->next = node;
-        if (cur == run.first) {
-          run.first = node;
+        if (cur == run->first) {
+          run->first = node;
         }
-        ++run.count;  // the bound still holds: the key is not above it
-        if (run.count > 2 * kRunLength) [[unlikely]] {
-          Split(static_cast<std::size_t>(m_runs.rend() - at) - 1);
+        // The bound still holds: the key is not above it.
+        if (++run->count > 2 * kRunLength) [[unlikely]] {
+          return Split(static_cast<std::size_t>(run - m_runs.begin()));
         }
         return;
       }
-      largest = std::max(largest, cur->f);
       prev = cur;
       cur = cur->next;
     }
-    run.bound = largest;
+    // Every node of the run is smaller than the key, though its bound is
+    // not: some f fell. The largest f is the tighter bound.
+    std::int32_t largest = kNoBound;
+    cur = run->first;
+    for (std::int32_t i = 0; i < run->count; ++i) {
+      largest = std::max(largest, cur->f);
+      cur = cur->next;
+    }
+    run->bound = largest;
+    --run;
   }
+}
+
+void COpenRuns::AppendLast(PathNode* head, PathNode* node) {
   // Every node is smaller: the new one goes last.
-  assert(prev == head || prev->f < key);
+  PathNode* last = m_runs.size() > 1 ? m_runs[1].last : head;
+  assert(last == head || last->f < node->f);
   node->next = nullptr;
-  prev->next = node;
+  last->next = node;
   Append(node);
 }
 
+void COpenRuns::Clear() { m_runs.assign(1, Run{nullptr, nullptr, 0, kStopper}); }
+
 void COpenRuns::Seed(PathNode* node) {
-  m_runs.clear();
+  Clear();
   Append(node);
 }
 
 void COpenRuns::Append(PathNode* node) {
-  if (m_runs.empty() || m_runs.front().count >= kRunLength) {
-    m_runs.insert(m_runs.begin(), {node, node, 1, node->f});
+  if (m_runs.size() == 1 || m_runs[1].count >= kRunLength) {
+    m_runs.insert(m_runs.begin() + 1, {node, node, 1, node->f});
     return;
   }
-  Run& last = m_runs.front();
+  Run& last = m_runs[1];
   last.last = node;
   ++last.count;
   last.bound = std::max(last.bound, node->f);

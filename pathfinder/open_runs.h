@@ -22,8 +22,9 @@
 // that has become loose only costs a walk, after which it is tightened.
 class COpenRuns {
  public:
+  COpenRuns() { Clear(); }
   // No runs: OPEN is empty.
-  void Clear() { m_runs.clear(); }
+  void Clear();
   // `node` is the only node on OPEN.
   void Seed(PathNode* node);
   // Links `node` into the list after `head` in front of the first node
@@ -48,12 +49,17 @@ class COpenRuns {
   // runs are passed in an array; so the runs are short.
   static constexpr std::int32_t kRunLength = 4;
   static constexpr std::int32_t kNoBound = std::numeric_limits<std::int32_t>::min();
+  static constexpr std::int32_t kStopper = std::numeric_limits<std::int32_t>::max();
 
   void Split(std::size_t index);
+  // Links `node` behind every node of OPEN, which are all smaller.
+  void AppendLast(PathNode* head, PathNode* node);
   void Append(PathNode* node);
 
   // Back to front, covering the whole list: the first node of OPEN, which
-  // leaves it next, is in the last run.
+  // leaves it next, is in the last run. The first entry holds no nodes and
+  // a bound no key exceeds: it stands for the end of the list and stops
+  // every scan, so the scan needs no test for running out of runs.
   std::vector<Run> m_runs;
 };
 
