@@ -35,7 +35,7 @@ CClientWidget::CClientWidget(CWindow& owner, QWidget* parent) : QWidget(parent),
 }
 
 void CClientWidget::Invalidate(const QRect& rect, bool erase) {
-  m_invalid += rect.intersected(m_surface.rect());
+  m_invalid += rect.intersected(SurfaceRect());
   m_bErase = m_bErase || erase;
   if (m_bPaintPosted) return;
   m_bPaintPosted = true;
@@ -62,7 +62,7 @@ QRegion CClientWidget::BeginPaint() {
   if (m_bErase && !area.isEmpty()) {
     QPainter painter(&m_surface);
     painter.setClipRegion(area);
-    painter.fillRect(m_surface.rect(), QColor::fromRgb(kWindowColour));
+    painter.fillRect(SurfaceRect(), QColor::fromRgb(kWindowColour));
     Flush(area.boundingRect());
   }
   m_invalid = QRegion();
@@ -71,29 +71,60 @@ QRegion CClientWidget::BeginPaint() {
 }
 
 void CClientWidget::FitSurface() {
-  if (m_surface.size() == size()) return;
-  QImage fresh(size(), QImage::Format_RGB32);
+  // On a scaled desktop the surface holds device pixels, so that lines are
+  // drawn at the screen's own resolution: a diagonal stays one unbroken
+  // line instead of a row of blocks touching at their corners.
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (m_surface.size() == pixels && m_surface.devicePixelRatio() == ratio) return;
+  QImage fresh(pixels, QImage::Format_RGB32);
+  fresh.setDevicePixelRatio(ratio);
   fresh.fill(kWindowColour);
   if (!m_surface.isNull()) {
     QPainter painter(&fresh);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, m_surface);
+    painter.drawImage(QPointF(0, 0), m_surface);
   }
   m_surface = std::move(fresh);
+}
+
+QRect CClientWidget::SurfaceRect() const {
+  return {QPoint(0, 0), m_surface.deviceIndependentSize().toSize()};
 }
 
 void CClientWidget::Flush(const QRect& rect) { update(rect); }
 
 void CClientWidget::paintEvent(QPaintEvent* event) {
+  if (m_surface.devicePixelRatio() != devicePixelRatioF()) FollowPixelRatio();
+  const qreal ratio = m_surface.devicePixelRatio();
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), m_surface, rect);
+  for (const QRect& rect : event->region()) {
+    const QRectF pixels(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
+    painter.drawImage(QRectF(rect), m_surface, pixels);
+  }
+}
+
+void CClientWidget::FollowPixelRatio() {
+  // The window went to a screen of another scale: new pixels, repainted on
+  // the window colour as after a change of size. Not from inside this
+  // paint: the request comes from the loop.
+  if (m_bRatioChangePosted) return;
+  m_bRatioChangePosted = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_bRatioChangePosted = false;
+        FitSurface();
+        Invalidate(SurfaceRect(), true);
+      },
+      Qt::QueuedConnection);
 }
 
 void CClientWidget::resizeEvent(QResizeEvent*) {
   FitSurface();
   // A new size repaints the whole client area on the window colour.
-  Invalidate(m_surface.rect(), true);
+  Invalidate(SurfaceRect(), true);
   if (m_pOwner != nullptr)
     m_pOwner->WindowProc(CMessage::Size(SizeTypeOf(*window()), width(), height()));
 }

@@ -30,7 +30,7 @@ class CClientWidget : public QWidget {
   // validates it and returns it as the clip region for the request.
   [[nodiscard]] QRegion BeginPaint();
 
-  // Brings the surface to the client size, new pixels white.
+  // Brings the surface to the client size in device pixels, new pixels white.
   void FitSurface();
   [[nodiscard]] QImage& Surface() { return m_surface; }
   [[nodiscard]] const QRegion& InvalidRegion() const { return m_invalid; }
@@ -43,12 +43,17 @@ class CClientWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // The surface in client coordinates.
+  [[nodiscard]] QRect SurfaceRect() const;
+  void FollowPixelRatio();
+
   CWindow* m_pOwner;
   QImage m_surface;
   QRegion m_invalid;
   bool m_bErase = false;
   bool m_bPaintPosted = false;
   bool m_bPaintBegun = false;
+  bool m_bRatioChangePosted = false;
 };
 
 // The window colour that erasing fills in.

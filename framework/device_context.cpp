@@ -61,7 +61,11 @@ int CDeviceContext::StretchBlt(std::int32_t x, std::int32_t y, std::int32_t widt
     QPainter painter(target);
     PrepareDefaults(painter, *m_pState);
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(destination, pixels, QRect(sourceX, sourceY, sourceWidth, sourceHeight));
+    // The source rectangle is in the source's own pixels, which a window's
+    // surface on a scaled desktop has more of.
+    const qreal ratio = pixels.devicePixelRatio();
+    const QRectF sourceRect(sourceX * ratio, sourceY * ratio, sourceWidth * ratio, sourceHeight * ratio);
+    painter.drawImage(QRectF(destination), pixels, sourceRect);
   }
   Flush(*m_pState, destination);
   return 1;

@@ -1,14 +1,15 @@
 // The program's main routine: the window system, then the application
 // object that the program defines as a global.
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "framework/application.h"
+#include "framework/window_system_session.h"
 #include "res/resource_tables.h"
 
 int main(int argc, char** argv) {
-  QApplication qtApplication(argc, argv);
+  const CWindowSystemSession windowSystem(argc, argv);
   const res::VersionInfo& version = res::Version();
   QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
                                               .arg(version.fileVersion[0])
