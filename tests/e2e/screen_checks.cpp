@@ -36,6 +36,26 @@ std::vector<std::string> MapDifferences(const QImage& shot, QPoint origin, const
   return found;
 }
 
+std::optional<QPoint> FindMap(const QImage& shot, const MapValues& values, int scale) {
+  // A few pixels far apart rule out almost every place cheaply: the corners
+  // of the map and the middle of its first and last tiles.
+  const QPoint probes[] = {{0, 0}, {kMapWidth - 1, kMapHeight - 1}, {kTile / 2, kTile / 2},
+                           {kMapWidth - kTile / 2, kMapHeight - kTile / 2}, {kMapWidth - 1, 0}, {0, kMapHeight - 1}};
+  for (int y = 0; y + kMapHeight * scale <= shot.height(); ++y) {
+    for (int x = 0; x + kMapWidth * scale <= shot.width(); ++x) {
+      const QPoint origin(x, y);
+      bool likely = true;
+      for (const QPoint& p : probes) {
+        const Cell cell{p.x() / kTile, p.y() / kTile};
+        likely = likely && shot.pixel(origin + p * scale) ==
+                               TilePixel(ValueAt(values, cell), p.x() % kTile, p.y() % kTile);
+      }
+      if (likely && MapDifferences(shot, origin, values, 1, scale).empty()) return origin;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<int> ClientTop(const QImage& shot, const QRect& window) {
   const int x = window.right();
   if (x - window.left() < kMapWidth + kTile || !shot.valid(x, window.bottom())) return std::nullopt;

@@ -22,6 +22,11 @@ namespace e2e {
                                                       const MapValues& values, int limit = 5,
                                                       int scale = 1);
 
+// Where on the screen the whole map shows, pixel for pixel, at `scale`:
+// the screen position of its top-left pixel; nothing when it shows nowhere.
+// For screens whose windows the test cannot ask about.
+[[nodiscard]] std::optional<QPoint> FindMap(const QImage& shot, const MapValues& values, int scale = 1);
+
 // The top of a window's client area: the first row of window colour below
 // the menu bar, read down the window's last column. That column lies right
 // of the map, where the client area shows nothing but window colour, so the
