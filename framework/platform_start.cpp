@@ -8,8 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
+
+// A platform that Qt tried and could not start.
+struct Failure {
+  std::string name;     // "xcb", "wayland", ...
+  bool missing;         // no such plugin installed
+  std::string display;  // the X display the xcb plugin could not reach, when it said
+};
 
 // What Qt 6 says while it tries its platform plugins, one message each:
 // the plugin's name in quotes, and for xcb the display it could not reach.
@@ -19,7 +28,7 @@ const QRegularExpression kDisplayMessage(QStringLiteral(R"re(could not connect t
 // What the watch has seen; messages reach it through Qt's handler, which is
 // a plain function.
 QtMessageHandler g_previousHandler = nullptr;
-std::vector<CPlatformStart::Failure> g_failures;
+std::vector<Failure> g_failures;
 std::string g_unreachedDisplay;
 int g_nRealError = -1;
 std::string g_program;
@@ -34,7 +43,7 @@ std::string Value(const char* variable) {
   return value != nullptr ? value : "";
 }
 
-std::string Reason(const CPlatformStart::Failure& failure) {
+std::string Reason(const Failure& failure) {
   const std::string platform = "the " + failure.name + " platform";
   if (failure.missing) return platform + " is not installed";
   if (failure.name == "xcb") {
@@ -58,6 +67,17 @@ void WriteAll(int file, const std::string& text) {
   }
 }
 
+// The line for a start in which every platform in `failures` failed.
+std::string FailureLine(const std::string& program, const std::vector<Failure>& failures) {
+  std::string line = program + ": no usable display: ";
+  for (std::size_t i = 0; i < failures.size(); ++i) {
+    if (i > 0) line += ", then ";
+    line += Reason(failures[i]);
+  }
+  return line + "; set DISPLAY or WAYLAND_DISPLAY to a running display server, or start with "
+                "-platform offscreen";
+}
+
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (const QRegularExpressionMatch plugin = kPluginMessage.match(message); plugin.hasMatch()) {
     const bool missing = plugin.captured(1) == QLatin1String("find");
@@ -73,37 +93,36 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
   // The only fatal message while the window system starts is the one that
   // gives up on every platform. Ending here, without abort(), leaves no
   // core file; nothing else has been started that would need ending.
-  std::vector<CPlatformStart::Failure> failures = g_failures;
+  std::vector<Failure> failures = g_failures;
   if (failures.empty()) failures.push_back({IsSet("QT_QPA_PLATFORM") ? Value("QT_QPA_PLATFORM") : "default", false, {}});
-  WriteAll(g_nRealError, CPlatformStart::FailureLine(g_program, failures) + "\n");
+  WriteAll(g_nRealError, FailureLine(g_program, failures) + "\n");
   std::_Exit(1);
 }
 
 }  // namespace
 
-CPlatformStart::CPlatformStart(const char* programPath)
-    : m_program(programPath != nullptr && *programPath != '\0'
-                    ? std::filesystem::path(programPath).filename().string()
-                    : std::string("program")) {
+CPlatformStart::CPlatformStart(const char* programPath) {
   // Tiles and lines stay whole on a desktop scaled by 1.5: every pixel of
   // the program is the same whole number of device pixels.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
   // Plugins and the libraries under them (libwayland among them) write to
   // standard error directly, not through Qt's messages, so the file itself
-  // is held back.
+  // is held back, where that can be done.
   std::fflush(stderr);
-  std::FILE* held = std::tmpfile();
-  if (held == nullptr) return;
-  m_nHeld = dup(fileno(held));
-  std::fclose(held);
-  m_nSavedError = dup(STDERR_FILENO);
-  if (m_nHeld < 0 || m_nSavedError < 0 || dup2(m_nHeld, STDERR_FILENO) < 0) {
-    if (m_nSavedError >= 0) close(m_nSavedError);
-    if (m_nHeld >= 0) close(m_nHeld);
-    m_nSavedError = m_nHeld = -1;
+  if (std::FILE* held = std::tmpfile()) {
+    m_nHeld = dup(fileno(held));
+    std::fclose(held);
+    m_nSavedError = dup(STDERR_FILENO);
+    if (m_nHeld < 0 || m_nSavedError < 0 || dup2(m_nHeld, STDERR_FILENO) < 0) {
+      if (m_nSavedError >= 0) close(m_nSavedError);
+      if (m_nHeld >= 0) close(m_nHeld);
+      m_nSavedError = m_nHeld = -1;
+    }
   }
-  g_program = m_program;
+  g_program = programPath != nullptr && *programPath != '\0'
+                  ? std::filesystem::path(programPath).filename().string()
+                  : std::string("program");
   g_nRealError = m_nSavedError >= 0 ? m_nSavedError : STDERR_FILENO;
   g_failures.clear();
   g_unreachedDisplay.clear();
@@ -131,14 +150,4 @@ void CPlatformStart::Started() {
   }
   close(m_nHeld);
   m_nSavedError = m_nHeld = -1;
-}
-
-std::string CPlatformStart::FailureLine(const std::string& program, const std::vector<Failure>& failures) {
-  std::string line = program + ": no usable display: ";
-  for (std::size_t i = 0; i < failures.size(); ++i) {
-    if (i > 0) line += ", then ";
-    line += Reason(failures[i]);
-  }
-  return line + "; set DISPLAY or WAYLAND_DISPLAY to a running display server, or start with "
-                "-platform offscreen";
 }

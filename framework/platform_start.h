@@ -3,9 +3,6 @@
 // Framework-internal: what has to happen around the start of Qt's window
 // system, for the life of the QApplication's construction.
 
-#include <string>
-#include <vector>
-
 // Qt ends a program whose platform plugin cannot start with abort(): a
 // signal, a core file and advice to reinstall. While this object watches,
 // such a failure instead writes one line, naming the platforms tried and
@@ -25,18 +22,7 @@ class CPlatformStart {
 
   void Started();
 
-  // A platform that Qt tried and could not start.
-  struct Failure {
-    std::string name;     // "xcb", "wayland", ...
-    bool missing;         // no such plugin installed
-    std::string display;  // the X display the xcb plugin could not reach, when it said
-  };
-  // The line for a start in which every platform in `failures` failed.
-  [[nodiscard]] static std::string FailureLine(const std::string& program,
-                                               const std::vector<Failure>& failures);
-
  private:
-  std::string m_program;
   int m_nSavedError = -1;  // the real standard error while the start is watched
   int m_nHeld = -1;        // where the start's output goes meanwhile
   bool m_bWatching = false;

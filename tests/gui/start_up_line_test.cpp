@@ -37,15 +37,8 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
 // Every cell 7, so that cells read and cells left floor tell apart.
 std::string Sevens(std::size_t count) { return std::string(count, '7'); }
 
-class StartUpLineTest : public testing::TestWithParam<StartUpCase> {
- protected:
-  void TearDown() override {
-    if (m_pFrame != nullptr && m_pFrame->HasWindow()) m_pFrame->DestroyWindow();
-    Settle();
-  }
-  CScratchDirectory m_scratch;
-  CMapFrame* m_pFrame = nullptr;
-};
+// The frame is created here, not opened: its creation is what is watched.
+class StartUpLineTest : public MapFrameTest, public testing::WithParamInterface<StartUpCase> {};
 
 TEST_P(StartUpLineTest, SaysOnceWhyTheMapIsShortAndOpensTheWindowAllTheSame) {
   const StartUpCase& c = GetParam();
