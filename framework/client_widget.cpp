@@ -20,6 +20,21 @@ unsigned KeyFlags(const QMouseEvent& event) {
   return flags;
 }
 
+// Runs `step` from the message loop, once however often it is asked for
+// before it runs; `posted` is the widget's flag for it.
+template <typename Step>
+void PostOnce(QObject* widget, bool& posted, Step step) {
+  if (posted) return;
+  posted = true;
+  QMetaObject::invokeMethod(
+      widget,
+      [&posted, step] {
+        posted = false;
+        step();
+      },
+      Qt::QueuedConnection);
+}
+
 unsigned SizeTypeOf(const QWidget& window) {
   if (window.isMinimized()) return SIZE_MINIMIZED;
   if (window.isMaximized()) return SIZE_MAXIMIZED;
@@ -37,15 +52,7 @@ CClientWidget::CClientWidget(CWindow& owner, QWidget* parent) : QWidget(parent),
 void CClientWidget::Invalidate(const QRect& rect, bool erase) {
   m_invalid += rect.intersected(SurfaceRect());
   m_bErase = m_bErase || erase;
-  if (m_bPaintPosted) return;
-  m_bPaintPosted = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        m_bPaintPosted = false;
-        DispatchPaint();
-      },
-      Qt::QueuedConnection);
+  PostOnce(this, m_bPaintPosted, [this] { DispatchPaint(); });
 }
 
 void CClientWidget::DispatchPaint() {
@@ -109,16 +116,10 @@ void CClientWidget::FollowPixelRatio() {
   // The window went to a screen of another scale: new pixels, repainted on
   // the window colour as after a change of size. Not from inside this
   // paint: the request comes from the loop.
-  if (m_bRatioChangePosted) return;
-  m_bRatioChangePosted = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        m_bRatioChangePosted = false;
-        FitSurface();
-        Invalidate(SurfaceRect(), true);
-      },
-      Qt::QueuedConnection);
+  PostOnce(this, m_bRatioChangePosted, [this] {
+    FitSurface();
+    Invalidate(SurfaceRect(), true);
+  });
 }
 
 void CClientWidget::resizeEvent(QResizeEvent*) {
