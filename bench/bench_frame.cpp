@@ -7,9 +7,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "framework/test_probe.h"
 #include "framework/window.h"
 #include "map/map_file.h"
+#include "test_probe.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 
 #include "bench_cases.h"
 #include "bench_frame.h"
+#include "framework/resource_registry.h"
+#include "res/resource_set.h"
 
 namespace {
 
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(args.size());
 
   QApplication application(count, args.data());
+  const CResourceRegistration resources(res::ProgramResources());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
     return 1;

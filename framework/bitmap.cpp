@@ -1,7 +1,7 @@
 #include "framework/bitmap.h"
 
 #include "framework/context_state.h"
-#include "res/resource_tables.h"
+#include "framework/resource_registry.h"
 
 CBitmap::CBitmap() : m_pState(std::make_unique<BitmapState>()) {}
 
@@ -15,7 +15,7 @@ CBitmap::~CBitmap() {
 }
 
 int CBitmap::LoadBitmap(unsigned id) {
-  const char* path = res::FindBitmapPath(static_cast<int>(id));
+  const char* path = FindBitmapPath(static_cast<int>(id));
   if (path == nullptr) return 0;
   QImage loaded(QString::fromLatin1(path));
   if (loaded.isNull()) return 0;

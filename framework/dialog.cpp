@@ -10,21 +10,16 @@
 
 #include "framework/application.h"
 #include "framework/dialog_layout.h"
+#include "framework/resource_registry.h"
 #include "framework/window_handle.h"
-#include "res/resource_tables.h"
-#include "framework/window_system.h"
 
 namespace {
 
-constexpr std::uint32_t kSsTypeMask = 0x000F;  // SS_LEFT 0, SS_CENTER 1, SS_RIGHT 2
-constexpr std::uint32_t kSsRight = 0x0002;
-constexpr std::uint32_t kBsTypeMask = 0x000F;
-
 Qt::Alignment StaticAlignment(std::uint32_t style) {
-  switch (style & kSsTypeMask) {
-    case res::kSsCenter:
+  switch (style & SS_TYPEMASK) {
+    case SS_CENTER:
       return Qt::AlignHCenter | Qt::AlignTop;
-    case kSsRight:
+    case SS_RIGHT:
       return Qt::AlignRight | Qt::AlignTop;
     default:
       return Qt::AlignLeft | Qt::AlignTop;
@@ -32,16 +27,16 @@ Qt::Alignment StaticAlignment(std::uint32_t style) {
 }
 
 // The controls as the template lists them; their order is the tab order.
-void AddControls(QDialog& box, const res::DialogTemplate& dialog, const CDialogUnits& units) {
+void AddControls(QDialog& box, const DialogTemplate& dialog, const CDialogUnits& units) {
   QWidget* focus = nullptr;
-  for (const res::DialogControl& control : dialog.controls) {
+  for (const DialogControl& control : dialog.controls) {
     const QString className = QString::fromLatin1(control.className).toLower();
     const QString text = QString::fromLatin1(control.text != nullptr ? control.text : "");
     const QRect place = units.Rect(control.x, control.y, control.cx, control.cy);
     QWidget* widget = nullptr;
     if (className == QLatin1String("button")) {
       auto* button = new QPushButton(text, &box);
-      const bool isDefault = (control.style & kBsTypeMask) == res::kBsDefPushButton;
+      const bool isDefault = (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
       button->setAutoDefault(false);
       button->setDefault(isDefault);
       if (isDefault && focus == nullptr) focus = button;
@@ -50,7 +45,7 @@ void AddControls(QDialog& box, const res::DialogTemplate& dialog, const CDialogU
         if (id == IDOK) box.done(IDOK);
         if (id == IDCANCEL) box.done(IDCANCEL);
       });
-      button->setFocusPolicy((control.style & res::kWsTabStop) ? Qt::StrongFocus : Qt::NoFocus);
+      button->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
       widget = button;
     } else {
       auto* label = new QLabel(text, &box);
@@ -58,7 +53,7 @@ void AddControls(QDialog& box, const res::DialogTemplate& dialog, const CDialogU
       widget = label;
     }
     widget->setGeometry(place);
-    widget->setVisible((control.style & res::kWsVisible) != 0);
+    widget->setVisible((control.style & WS_VISIBLE) != 0);
   }
   if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
 }
@@ -100,12 +95,12 @@ CDialog::CDialog(unsigned templateId, CWindow* parent)
 CDialog::~CDialog() = default;
 
 int CDialog::DoModal() {
-  const res::DialogTemplate* dialog = res::FindDialog(static_cast<int>(m_nTemplateId));
+  const DialogTemplate* dialog = FindDialog(static_cast<int>(m_nTemplateId));
   if (dialog == nullptr) return -1;
 
   CTemplateDialog box;
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                     ((dialog->style & res::kWsSysMenu) ? Qt::WindowCloseButtonHint : Qt::WindowType{}));
+                     ((dialog->style & WS_SYSMENU) ? Qt::WindowCloseButtonHint : Qt::WindowType{}));
   box.setWindowTitle(QString::fromLatin1(dialog->caption != nullptr ? dialog->caption : ""));
   const QFont font = DialogFont(*dialog);
   box.setFont(font);

@@ -1,8 +1,8 @@
 #pragma once
 
-class CWindow;
+#include "framework/command_ids.h"
 
-inline constexpr int IDCANCEL = 2;
+class CWindow;
 
 // A dialog box made from a dialog template resource.
 class CDialog {

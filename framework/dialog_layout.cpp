@@ -4,7 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
-QFont DialogFont(const res::DialogTemplate& dialog) {
+QFont DialogFont(const DialogTemplate& dialog) {
   const QString face = QString::fromLatin1(dialog.faceName != nullptr ? dialog.faceName : "");
   QFont font = QFontDatabase::hasFamily(face) ? QFont(face) : QApplication::font();
   if (dialog.pointSize > 0) font.setPointSize(dialog.pointSize);

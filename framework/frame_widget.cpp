@@ -15,12 +15,12 @@ namespace {
 
 // Builds the items of one menu level, starting at `next`, until the item
 // marked as the level's last; returns the index after it.
-std::size_t AddMenuLevel(std::span<const res::MenuItem> items, std::size_t next, QWidget& into,
+std::size_t AddMenuLevel(std::span<const MenuItem> items, std::size_t next, QWidget& into,
                          const std::function<void(unsigned)>& send) {
   while (next < items.size()) {
-    const res::MenuItem& item = items[next++];
+    const MenuItem& item = items[next++];
     const QString text = QString::fromLatin1(item.text);
-    if (item.flags & res::kMenuPopup) {
+    if (item.flags & MF_POPUP) {
       auto* popup = new QMenu(text, &into);
       next = AddMenuLevel(items, next, *popup, send);
       if (auto* bar = qobject_cast<QMenuBar*>(&into))
@@ -31,29 +31,32 @@ std::size_t AddMenuLevel(std::span<const res::MenuItem> items, std::size_t next,
       // The text after a tab is the shortcut's name, which the menu shows
       // right-aligned; the key itself comes from the accelerator table.
       auto* action = new QAction(text, &into);
+      action->setEnabled(!(item.flags & MF_GRAYED));
+      action->setCheckable((item.flags & MF_CHECKED) != 0);
+      action->setChecked((item.flags & MF_CHECKED) != 0);
       const unsigned command = item.command;
       QObject::connect(action, &QAction::triggered, &into, [send, command] { send(command); });
       into.addAction(action);
     }
-    if (item.flags & res::kMenuEnd) break;
+    if (item.flags & MF_END) break;
   }
   return next;
 }
 
-std::optional<QKeyCombination> KeyOf(const res::AccelEntry& entry) {
+std::optional<QKeyCombination> KeyOf(const AccelEntry& entry) {
   Qt::KeyboardModifiers modifiers;
-  if (entry.flags & res::kAccelShift) modifiers |= Qt::ShiftModifier;
-  if (entry.flags & res::kAccelControl) modifiers |= Qt::ControlModifier;
-  if (entry.flags & res::kAccelAlt) modifiers |= Qt::AltModifier;
-  constexpr unsigned short kVirtualKeyF24 = res::kVirtualKeyF1 + 23;
+  if (entry.flags & FSHIFT) modifiers |= Qt::ShiftModifier;
+  if (entry.flags & FCONTROL) modifiers |= Qt::ControlModifier;
+  if (entry.flags & FALT) modifiers |= Qt::AltModifier;
+  constexpr unsigned short kVirtualKeyF24 = VK_F1 + 23;
   const unsigned short key = entry.key;
-  if (!(entry.flags & res::kAccelVirtKey)) {
+  if (!(entry.flags & FVIRTKEY)) {
     // A character key: the character itself.
     if (key < 0x20 || key > 0x7E) return std::nullopt;
     return QKeyCombination(modifiers, static_cast<Qt::Key>(QChar(key).toUpper().unicode()));
   }
-  if (key >= res::kVirtualKeyF1 && key <= kVirtualKeyF24)
-    return QKeyCombination(modifiers, static_cast<Qt::Key>(Qt::Key_F1 + (key - res::kVirtualKeyF1)));
+  if (key >= VK_F1 && key <= kVirtualKeyF24)
+    return QKeyCombination(modifiers, static_cast<Qt::Key>(Qt::Key_F1 + (key - VK_F1)));
   // Virtual keys of letters and digits are their upper-case characters.
   if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
     return QKeyCombination(modifiers, static_cast<Qt::Key>(key));
@@ -72,20 +75,19 @@ void CFrameWidget::Detach() {
   m_pClient->Detach();
 }
 
-void CFrameWidget::LoadMenu(std::span<const res::MenuItem> items) {
+void CFrameWidget::LoadMenu(std::span<const MenuItem> items) {
   if (items.empty()) return;
   AddMenuLevel(items, 0, *menuBar(), [this](unsigned id) { SendCommand(id); });
 }
 
-void CFrameWidget::LoadAccelerators(std::span<const res::AccelEntry> entries) {
-  for (const res::AccelEntry& entry : entries) {
+void CFrameWidget::LoadAccelerators(std::span<const AccelEntry> entries) {
+  for (const AccelEntry& entry : entries) {
     if (const auto key = KeyOf(entry)) {
       auto* shortcut = new QShortcut(QKeySequence(*key), this);
       shortcut->setContext(Qt::WindowShortcut);
       const unsigned command = entry.command;
       connect(shortcut, &QShortcut::activated, this, [this, command] { SendCommand(command); });
     }
-    if (entry.flags & res::kAccelEnd) break;
   }
 }
 

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <span>
 
-#include "res/resource_tables.h"
+#include "framework/resource_format.h"
 
 class CClientWidget;
 class CWindow;
@@ -22,9 +22,9 @@ class CFrameWidget : public QMainWindow {
   [[nodiscard]] CClientWidget& Client() { return *m_pClient; }
 
   // Builds the menu bar from a menu resource; each item sends its command.
-  void LoadMenu(std::span<const res::MenuItem> items);
+  void LoadMenu(std::span<const MenuItem> items);
   // Installs an accelerator table; the keys work while this window is active.
-  void LoadAccelerators(std::span<const res::AccelEntry> entries);
+  void LoadAccelerators(std::span<const AccelEntry> entries);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

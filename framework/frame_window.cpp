@@ -6,8 +6,9 @@
 #include <QScreen>
 
 #include "framework/client_widget.h"
+#include "framework/resource_registry.h"
+#include "framework/window_defaults.h"
 #include "framework/window_handle.h"
-#include "res/resource_tables.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ CFrameWindow::~CFrameWindow() = default;
 
 const MessageTable* CFrameWindow::GetMessageTable() const { return &s_messageTable; }
 
-void CFrameWindow::PostNcDestroy() { delete this; }
+void CFrameWindow::PostNcDestroy() { DeleteFrameObject(*this); }
 
 int CFrameWindow::CreateFromResource(unsigned resourceId, std::uint32_t style) {
   if (HasWindow()) return 0;
@@ -37,11 +38,11 @@ int CFrameWindow::CreateFromResource(unsigned resourceId, std::uint32_t style) {
   auto handle = std::make_unique<CWindowHandle>(*this);
   CFrameWidget& frame = handle->Frame();
 
-  const char* title = res::FindString(id);
+  const char* title = FindString(id);
   frame.setWindowTitle(QString::fromLatin1(title != nullptr ? title : ""));
-  if (const char* icon = res::FindIconGroupPath(id)) frame.setWindowIcon(QIcon(QString::fromLatin1(icon)));
-  frame.LoadMenu(res::FindMenu(id));
-  frame.LoadAccelerators(res::FindAccelerators(id));
+  if (const char* icon = FindIconGroupPath(id)) frame.setWindowIcon(QIcon(QString::fromLatin1(icon)));
+  frame.LoadMenu(FindMenu(id));
+  frame.LoadAccelerators(FindAccelerators(id));
   if (const QSize size = DefaultWindowSize(); size.isValid()) frame.resize(size);
   // Lay the frame out now, so the client area has its size before the
   // create handler runs and before the window is first shown.

@@ -3,12 +3,10 @@
 #include <cstdint>
 
 #include "framework/window.h"
+#include "framework/window_styles.h"
 
-// Window styles.
-inline constexpr std::uint32_t WS_VISIBLE = 0x10000000;
-inline constexpr std::uint32_t WS_OVERLAPPEDWINDOW = 0x00CF0000;
-// Adds the active document's name to the title; without documents the
-// title is the resource string alone.
+// Frame style: adds the active document's name to the title; without
+// documents the title is the resource string alone.
 inline constexpr std::uint32_t FWS_ADDTOTITLE = 0x00008000;
 
 // A top-level frame window. Frame objects live on the heap: once the

@@ -5,17 +5,17 @@
 #include <cstdio>
 
 #include "framework/application.h"
+#include "framework/resource_registry.h"
 #include "framework/window_system_session.h"
-#include "res/resource_tables.h"
 
 int main(int argc, char** argv) {
   const CWindowSystemSession windowSystem(argc, argv);
-  const res::VersionInfo& version = res::Version();
-  QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
-                                              .arg(version.fileVersion[0])
-                                              .arg(version.fileVersion[1])
-                                              .arg(version.fileVersion[2])
-                                              .arg(version.fileVersion[3]));
+  if (const VersionInfo* version = FindVersionInfo(VS_VERSION_INFO))
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
+                                                .arg(version->fileVersion[0])
+                                                .arg(version->fileVersion[1])
+                                                .arg(version->fileVersion[2])
+                                                .arg(version->fileVersion[3]));
   CApplication* application = CApplication::Current();
   if (application == nullptr) {
     std::fputs("no application object\n", stderr);

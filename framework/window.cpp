@@ -4,7 +4,7 @@
 
 #include "framework/application.h"
 #include "framework/client_widget.h"
-#include "framework/probe_hooks.h"
+#include "framework/window_defaults.h"
 #include "framework/window_handle.h"
 #include "framework/window_system.h"
 
@@ -25,7 +25,6 @@ CWindow::~CWindow() {
   // Deleted without DestroyWindow: the window goes with the object, but
   // nothing is dispatched to a half-destroyed object.
   m_pHandle.reset();
-  if (auto& hook = probe_hooks::WindowDeleted()) hook(this);
 }
 
 const MessageTable* CWindow::GetMessageTable() const { return &s_messageTable; }
@@ -66,16 +65,15 @@ std::intptr_t CWindow::DefaultWindowProc(const CMessage& message) {
 }
 
 int CWindow::DefaultCreate(const CreateParams& params) {
-  if (auto& hook = probe_hooks::DefaultHandling()) hook(*this, CMessage::Create(params));
-  return 0;
+  return static_cast<int>(DefaultHandling(*this, CMessage::Create(params)));
 }
 
 void CWindow::DefaultSize(unsigned sizeType, std::int32_t width, std::int32_t height) {
-  if (auto& hook = probe_hooks::DefaultHandling()) hook(*this, CMessage::Size(sizeType, width, height));
+  (void)DefaultHandling(*this, CMessage::Size(sizeType, width, height));
 }
 
 void CWindow::DefaultLButtonDown(unsigned flags, Point point) {
-  if (auto& hook = probe_hooks::DefaultHandling()) hook(*this, CMessage::LButtonDown(flags, point));
+  (void)DefaultHandling(*this, CMessage::LButtonDown(flags, point));
 }
 
 int CWindow::ShowWindow(int showCommand) {

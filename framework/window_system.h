@@ -5,9 +5,10 @@
 // link a recording replacement instead, which is how the search's error box
 // and quit request are checked without a window.
 
+#include "framework/command_ids.h"
+
 inline constexpr unsigned MB_OK = 0x00000000u;
 inline constexpr unsigned MB_ICONERROR = 0x00000010u;
-inline constexpr int IDOK = 1;
 
 // Shows a message box and waits until it is closed. A null owner makes the
 // box modal for the whole application. Returns the id of the button pressed.

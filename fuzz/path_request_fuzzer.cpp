@@ -27,7 +27,6 @@
 #include "fuzz/fuzz_check.h"
 #include "pathfinder/pathfinder.h"
 #include "recording_window_system.h"
-#include "tests/unit/pathfinder_test_access.h"
 
 namespace {
 
@@ -103,7 +102,7 @@ bool Reaches(const TileMap& map, std::int32_t from, std::int32_t to) {
 }
 
 void CheckFoundPath(CPathfinder& pathfinder, const TileMap& map, std::int32_t startCell, std::int32_t destinationCell) {
-  const std::int32_t startG = CPathfinderTestAccess::Cursor(pathfinder)->g;
+  const std::int32_t startG = pathfinder.PathCursor()->g;
   std::vector<bool> visited(kCells, false);
   std::int32_t positions = 0;
   std::int32_t previousX = 0;

@@ -1,25 +1,46 @@
+#include "node_store.h"
+
 #include <algorithm>
 
-#include "pathfinder.h"
+CNodeStore::CNodeStore()
+    : m_pOpen(nullptr),
+      m_pClosed(nullptr),
+      m_pStack(std::make_unique<NodeStack>()),
+      m_pSpareEntries(nullptr),
+      m_nIndexedCells(0) {}
 
-// The operations that run per node or per neighbour (lookups, insertion,
-// closing, push and pop) are in pathfinder_inline.h.
-
-void CPathfinder::SeedOpen(PathNode* origin) {
-  m_pOpen->next = origin;
-  m_openRuns.Seed(origin);
-  m_pCellLists[origin->tile] = NodeList::kOpen;
-  m_pCellNodes[origin->tile] = origin;
+CNodeStore::~CNodeStore() {
+  // The stack is empty outside a propagation, so its header and the arenas
+  // go with their owners and leave nothing behind.
+  ReleaseNodes();
 }
 
-void CPathfinder::ReleaseNodes() {
+void CNodeStore::IndexCells(std::int32_t cells) {
+  m_nIndexedCells = cells;
+  m_pCellLists = std::make_unique<NodeList[]>(static_cast<std::size_t>(cells));
+  m_pCellNodes = std::make_unique<PathNode*[]>(static_cast<std::size_t>(cells));
+}
+
+void CNodeStore::BeginLists() {
+  assert(m_pOpen == nullptr && m_pClosed == nullptr && m_pCellLists != nullptr);
+  m_pOpen = NewNode();
+  m_pClosed = NewNode();
+}
+
+void CNodeStore::SeedOpen(PathNode* origin) {
+  m_pOpen->next = origin;
+  m_openRuns.Seed(origin);
+  IndexNode(origin, NodeList::kOpen);
+}
+
+void CNodeStore::ReleaseNodes() {
   if (m_pOpen == nullptr && m_pClosed == nullptr) {
     return;
   }
   // Every node and both heads came from the arena, so they go in one step,
-  // and the index forgets them with them.
+  // and the index by cell forgets them with them.
   m_nodeArena.ReleaseAll();
-  std::fill_n(m_pCellLists.get(), m_nCells, NodeList::kNone);
+  std::fill_n(m_pCellLists.get(), m_nIndexedCells, NodeList::kNone);
   m_openRuns.Clear();
   m_pOpen = nullptr;
   m_pClosed = nullptr;

@@ -5,13 +5,6 @@ void COpenRuns::Seed(PathNode* node) {
   Append(node);
 }
 
-void COpenRuns::Rebuild(const PathNode* head) {
-  m_runs.clear();
-  for (PathNode* node = head->next; node != nullptr; node = node->next) {
-    Append(node);
-  }
-}
-
 void COpenRuns::Append(PathNode* node) {
   if (m_runs.empty() || m_runs.back().count >= kRunLength) {
     m_runs.push_back({node, node, 1, node->f});
@@ -40,12 +33,4 @@ void COpenRuns::Split(std::size_t index) {
   }
   m_runs[index] = front;
   m_runs.insert(m_runs.begin() + static_cast<std::ptrdiff_t>(index) + 1, back);
-}
-
-const PathNode* COpenRuns::PlainScanPrev(const PathNode* head, std::int32_t key) {
-  const PathNode* prev = head;
-  for (const PathNode* cur = head->next; cur != nullptr && cur->f < key; cur = cur->next) {
-    prev = cur;
-  }
-  return prev;
 }

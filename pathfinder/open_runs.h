@@ -32,9 +32,6 @@ class COpenRuns {
   // The first node is about to leave OPEN; call it while that node is still
   // linked to the rest.
   inline void DropFirst();
-  // Cuts the list after `head` into runs afresh, with exact bounds; for
-  // callers that changed f on OPEN other than by lowering it.
-  void Rebuild(const PathNode* head);
 
  private:
   struct Run {
@@ -51,9 +48,6 @@ class COpenRuns {
 
   void Split(std::size_t index);
   void Append(PathNode* node);
-  // The node that the plain scan from the front would insert behind;
-  // builds with assertions check every insertion against it.
-  [[nodiscard]] static const PathNode* PlainScanPrev(const PathNode* head, std::int32_t key);
 
   std::vector<Run> m_runs;  // front to back, covering the whole list
 };
@@ -76,7 +70,7 @@ void COpenRuns::Insert(PathNode* head, PathNode* node) {
     PathNode* cur = run.first;
     for (std::int32_t i = 0; i < run.count; ++i) {
       if (cur->f >= key) {
-        assert(prev == PlainScanPrev(head, key));
+        assert(prev == head || prev->f < key);
         node->next = cur;
         prev->next = node;
         if (cur == run.first) {
@@ -95,7 +89,7 @@ void COpenRuns::Insert(PathNode* head, PathNode* node) {
     run.bound = largest;
   }
   // Every node is smaller: the new one goes last.
-  assert(prev == PlainScanPrev(head, key));
+  assert(prev == head || prev->f < key);
   node->next = nullptr;
   prev->next = node;
   Append(node);

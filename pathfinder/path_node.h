@@ -15,13 +15,3 @@ struct PathNode {
   PathNode* children[8];  // neighbours met at expansion, packed from slot 0
   PathNode* next;         // following node on OPEN or CLOSED
 };
-
-struct StackEntry {
-  PathNode* node;
-  StackEntry* next;  // the entry below
-};
-
-// Last in, first out; empty outside a propagation.
-struct NodeStack {
-  StackEntry* top;
-};

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
-#include "open_runs.h"
+#include "node_store.h"
 #include "path_node.h"
-#include "record_arena.h"
 #include "search_observer.h"
 
 // Walkability grid, search nodes and the backward A* search over the
@@ -18,8 +18,13 @@ class CPathfinder {
   static constexpr std::int32_t kMapColumns = 40;
   static constexpr std::int32_t kMapRows = 30;
   static constexpr std::int32_t kMapCells = kMapColumns * kMapRows;
+  // The bordered grid: a ring of blocked cells around the map, one more
+  // cell at either end of each row and each column. BuildGrid gives
+  // m_nCols and m_nRows these values; code outside the pathfinder that
+  // names grid cells (observers, pictures of a search) uses them.
   static constexpr std::int32_t kGridColumns = kMapColumns + 2;
   static constexpr std::int32_t kGridRows = kMapRows + 2;
+  static constexpr std::int32_t kGridCells = kGridColumns * kGridRows;
 
   // `map` holds kMapCells values, row-major; values at or above `threshold`
   // are blocked. The pathfinder keeps no reference to the map.
@@ -47,23 +52,36 @@ class CPathfinder {
   // or none (null). Not owned; it must outlive its installation.
   void SetObserver(CSearchObserver* observer) { m_pObserver = observer; }
 
- private:
-  friend struct CPathfinderTestAccess;
+  // What a search leaves behind, read-only, for programs that show it: the
+  // grid (rows and columns with the border ring, a cell 1 when blocked),
+  // the nodes and lists of the last search, the node the path cursor stands
+  // on (null before the first path and after an exhausted search) and
+  // whether the last request produced a path.
+  [[nodiscard]] std::int32_t Rows() const { return m_nRows; }
+  [[nodiscard]] std::int32_t Columns() const { return m_nCols; }
+  [[nodiscard]] std::span<const std::int32_t> Tiles() const {
+    return {m_pTiles.get(), static_cast<std::size_t>(m_nCells)};
+  }
+  [[nodiscard]] const CNodeStore& Nodes() const { return m_nodes; }
+  [[nodiscard]] const PathNode* PathCursor() const { return m_pPath; }
+  [[nodiscard]] std::int32_t HasPath() const { return m_bHasPath; }
 
+ private:
+  // Grid.
   void BuildGrid(const std::int32_t* map, std::int32_t threshold);
   void MarkBorder();
+  void BuildNeighbourMasks();
   [[nodiscard]] inline std::int32_t IsWalkableCell(std::int32_t tile) const;  // 1 or 0, by grid cell index
+  // Bit i set when neighbour i of kNeighbourOrder is walkable; interior cells only.
+  [[nodiscard]] inline std::uint8_t WalkableNeighbours(std::int32_t tile) const;
 
   // Node store.
-  [[nodiscard]] inline PathNode* NewNode();  // zero-filled; released by ReleaseNodes
-  [[nodiscard]] inline PathNode* FindOpen(std::int32_t tile) const;
-  [[nodiscard]] inline PathNode* FindClosed(std::int32_t tile) const;
-  inline void InsertOpen(PathNode* node);
-  inline void PushNode(PathNode* node);
-  [[nodiscard]] inline PathNode* PopNode();
-  void ReleaseNodes();
-  void SeedOpen(PathNode* origin);                  // makes it the only node on OPEN
-  [[nodiscard]] inline PathNode* CloseFirstOpen();  // first of OPEN to the front of CLOSED; OPEN not empty
+  [[nodiscard]] PathNode* FindOpen(std::int32_t tile) const { return m_nodes.FindOpen(tile); }
+  [[nodiscard]] PathNode* FindClosed(std::int32_t tile) const { return m_nodes.FindClosed(tile); }
+  void InsertOpen(PathNode* node) { m_nodes.InsertOpen(node); }
+  void PushNode(PathNode* node) { m_nodes.PushNode(node); }
+  [[nodiscard]] PathNode* PopNode() { return m_nodes.PopNode(); }
+  void ReleaseNodes() { m_nodes.ReleaseNodes(); }
 
   // Search. ExpandNode and ConsiderNeighbour run once per node and once per
   // neighbour; they are inline so that the expansion is one loop without a
@@ -71,41 +89,22 @@ class CPathfinder {
   std::int32_t RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy);
   PathNode* TakeBestOpen();
   inline void ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy);
-  inline void ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny, std::int32_t sx,
-                                std::int32_t sy);
+  // Returns the neighbour's node, found or made, for the expanded node's children.
+  [[nodiscard]] inline PathNode* ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny,
+                                                   std::int32_t sx, std::int32_t sy);
   void PropagateImprovement(PathNode* node);
-  void BuildNeighbourMasks();  // once, after the grid
-  // Links `child` into the next children slot of the node being expanded.
-  inline void AppendChild(PathNode* node, PathNode* child);
 
-  PathNode* m_pOpen;    // OPEN head of the last search, or null
-  PathNode* m_pClosed;  // CLOSED head of the last search, or null
-  PathNode* m_pPath;    // path cursor
-  std::unique_ptr<NodeStack> m_pStack;
+  // The OPEN and CLOSED heads (m_pOpen, m_pClosed) and the propagation
+  // stack (m_pStack) are the node store's, with the nodes they lead to.
+  CNodeStore m_nodes;
+  PathNode* m_pPath;  // path cursor
   std::int32_t m_bHasPath;
   std::int32_t m_nRows;
   std::int32_t m_nCols;
   std::int32_t m_nCells;
   std::unique_ptr<std::int32_t[]> m_pTiles;
-
-  // The node store's bookkeeping beside the lists, which stay the authority
-  // for order. Finding a cell by walking the lists made every considered
-  // neighbour cost a pass over OPEN and CLOSED, and one allocation per node
-  // cost as much again.
-  enum class NodeList : std::uint8_t { kNone, kOpen, kClosed };
-  static constexpr std::size_t kArenaChunk = 256;
-  CRecordArena<PathNode, kArenaChunk> m_nodeArena;     // every node and head of the last search
-  CRecordArena<StackEntry, kArenaChunk> m_entryArena;  // stack entries, reused through the spare list
-  StackEntry* m_pSpareEntries;                         // popped entries, linked through `next`
-  // By grid cell: the list that holds the cell's node, and the node. Only
-  // the lists are cleared between searches; a node pointer counts only
-  // where its cell names a list.
-  std::unique_ptr<NodeList[]> m_pCellLists;
-  std::unique_ptr<PathNode*[]> m_pCellNodes;
-  COpenRuns m_openRuns;  // where InsertOpen starts walking OPEN
-  std::unique_ptr<std::uint8_t[]> m_pNeighbourMasks;  // by grid cell: bit i set when neighbour i is walkable
-  std::int32_t m_nChildSlot = 0;  // next children slot of the node being expanded
-  CSearchObserver* m_pObserver = nullptr;  // sees the search's steps; usually none
+  std::unique_ptr<std::uint8_t[]> m_pNeighbourMasks;  // by grid cell, see WalkableNeighbours
+  CSearchObserver* m_pObserver = nullptr;             // sees the search's steps; usually none
 
   // Pixel positions that address a cell of the bordered grid: the map and
   // the one-tile band around it. Outside this range the cell formula would

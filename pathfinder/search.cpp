@@ -1,9 +1,8 @@
 #include <bit>
-#include <cassert>
 #include <cstdio>
-#include <iterator>
 
 #include "framework/window_system.h"
+#include "neighbour_order.h"
 #include "pathfinder.h"
 
 namespace {
@@ -39,18 +38,6 @@ void TakeShorterRoute(PathNode* node, PathNode* parent, std::int32_t g) {
   node->f = g + node->h;
 }
 
-struct NeighbourOffset {
-  std::int32_t dx;  // pixels
-  std::int32_t dy;
-  std::int32_t cell;  // grid cell index; a grid row is kGridColumns cells
-};
-constexpr std::int32_t kStep = CPathfinder::kTileSize;
-constexpr std::int32_t kRow = CPathfinder::kGridColumns;
-constexpr NeighbourOffset kNeighbourOrder[] = {
-    {-kStep, -kStep, -kRow - 1}, {0, -kStep, -kRow}, {kStep, -kStep, -kRow + 1}, {kStep, 0, 1},
-    {kStep, kStep, kRow + 1},    {0, kStep, kRow},   {-kStep, kStep, kRow - 1},  {-kStep, 0, -1},
-};
-
 }  // namespace
 
 std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {
@@ -70,19 +57,18 @@ std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int
 
 std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {
   const std::int32_t startTile = TileIndex(sx, sy);
-  m_pOpen = NewNode();
-  m_pClosed = NewNode();
+  m_nodes.BeginLists();
 
   // The search runs from the destination, so that the parent links of the
   // start cell's node lead from the start to the destination.
-  auto* origin = NewNode();
+  PathNode* origin = m_nodes.NewNode();
   origin->g = 0;
   origin->h = SquaredDistance(dx, dy, sx, sy);
   origin->f = origin->g + origin->h;
   origin->tile = TileIndex(dx, dy);
   origin->x = dx;
   origin->y = dy;
-  SeedOpen(origin);
+  m_nodes.SeedOpen(origin);
   if (m_pObserver != nullptr) [[unlikely]] {
     m_pObserver->OnOpened(origin->tile, -1, origin->g, origin->f);
   }
@@ -112,73 +98,59 @@ std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32
 }
 
 PathNode* CPathfinder::TakeBestOpen() {
-  if (m_pOpen->next == nullptr) {
+  if (m_nodes.IsOpenEmpty()) {
     ReportEmptyOpen();
     return nullptr;
   }
-  return CloseFirstOpen();
-}
-
-void CPathfinder::BuildNeighbourMasks() {
-  // The grid never changes, so which neighbours of a cell are walkable is
-  // known once and for all. Only interior cells hold nodes; their eight
-  // neighbours lie inside the bordered grid.
-  static_assert(std::size(kNeighbourOrder) <= 8);
-  m_pNeighbourMasks = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_nCells));
-  for (std::int32_t row = 1; row < m_nRows - 1; ++row) {
-    for (std::int32_t column = 1; column < m_nCols - 1; ++column) {
-      const std::int32_t cell = row * m_nCols + column;
-      std::uint8_t mask = 0;
-      for (std::size_t i = 0; i < std::size(kNeighbourOrder); ++i) {
-        mask = static_cast<std::uint8_t>(mask | (IsWalkableCell(cell + kNeighbourOrder[i].cell) << i));
-      }
-      m_pNeighbourMasks[cell] = mask;
-    }
-  }
+  return m_nodes.CloseFirstOpen();
 }
 
 void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
   // No corner rule: a diagonal step is taken even between two blocked cells.
-  // The walkable neighbours come as one mask, the answers IsWalkable gives
-  // at their centres: testing them one by one costs a branch per neighbour
-  // that no processor predicts. Visiting the set bits from the lowest keeps
-  // the fixed order.
-  m_nChildSlot = 0;
-  std::uint8_t walkable = m_pNeighbourMasks[node->tile];
-  for (; walkable != 0; walkable = static_cast<std::uint8_t>(walkable & (walkable - 1))) {
-    const NeighbourOffset& offset = kNeighbourOrder[std::countr_zero(walkable)];
-    ConsiderNeighbour(node, node->x + offset.dx, node->y + offset.dy, sx, sy);
+  // Visiting the walkable neighbours' bits from the lowest keeps the fixed
+  // order. The node has no children yet and meets each neighbour once, so
+  // each one met takes the next slot, and the eight slots never run out.
+  // Filling the slot after the neighbour's step is the same as before it: a
+  // shorter route pushed on from that step never comes back to this node,
+  // whose g is smaller, so nothing reads its children meanwhile.
+  std::size_t slot = 0;
+  for (std::uint8_t walkable = WalkableNeighbours(node->tile); walkable != 0;
+       walkable = static_cast<std::uint8_t>(walkable & (walkable - 1))) {
+    const NeighbourStep& step = kNeighbourOrder[std::countr_zero(walkable)];
+    node->children[slot++] = ConsiderNeighbour(node, node->x + step.dx, node->y + step.dy, sx, sy);
   }
 }
 
-void CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny, std::int32_t sx,
-                                    std::int32_t sy) {
+PathNode* CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny, std::int32_t sx,
+                                         std::int32_t sy) {
   const std::int32_t newG = node->g + 1;
   const std::int32_t tile = TileIndex(nx, ny);
 
-  if (PathNode* known = FindOpen(tile); known != nullptr) {
-    AppendChild(node, known);
-    if (newG < known->g) {
-      TakeShorterRoute(known, node, newG);
-      if (m_pObserver != nullptr) [[unlikely]] {
-        m_pObserver->OnImprovedOpen(known->tile, node->tile, known->g, known->f);
-      }
-    }
-    return;
+  PathNode* known = FindOpen(tile);
+  if (known == nullptr) {
+    known = FindClosed(tile);
   }
-  if (PathNode* known = FindClosed(tile); known != nullptr) {
-    AppendChild(node, known);
+  if (known != nullptr) {
     if (newG < known->g) {
       TakeShorterRoute(known, node, newG);
+      const bool closed = FindClosed(tile) != nullptr;  // asked only here, as improvements are rare
       if (m_pObserver != nullptr) [[unlikely]] {
-        m_pObserver->OnImprovedClosed(known->tile, node->tile, known->g, known->f);
+        if (closed) {
+          m_pObserver->OnImprovedClosed(known->tile, node->tile, known->g, known->f);
+        } else {
+          m_pObserver->OnImprovedOpen(known->tile, node->tile, known->g, known->f);
+        }
       }
-      PropagateImprovement(known);
+      // A node on OPEN has no children yet; one on CLOSED passes the shorter
+      // route on to them.
+      if (closed) {
+        PropagateImprovement(known);
+      }
     }
-    return;
+    return known;
   }
 
-  auto* fresh = NewNode();
+  PathNode* fresh = m_nodes.NewNode();
   fresh->parent = node;
   fresh->g = newG;
   fresh->h = SquaredDistance(nx, ny, sx, sy);
@@ -187,18 +159,10 @@ void CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_
   fresh->y = ny;
   fresh->tile = tile;
   InsertOpen(fresh);
-  AppendChild(node, fresh);
   if (m_pObserver != nullptr) [[unlikely]] {
     m_pObserver->OnOpened(tile, node->tile, newG, fresh->f);
   }
-}
-
-void CPathfinder::AppendChild(PathNode* node, PathNode* child) {
-  // The node on expansion has no children yet and meets each neighbour once,
-  // so its first free slot is the count of neighbours met so far: no scan
-  // for the first null slot is needed, and the eight slots never run out.
-  assert(m_nChildSlot < 8 && node->children[m_nChildSlot] == nullptr);
-  node->children[m_nChildSlot++] = child;
+  return fresh;
 }
 
 void CPathfinder::PropagateImprovement(PathNode* node) {
@@ -219,7 +183,7 @@ void CPathfinder::PropagateImprovement(PathNode* node) {
         PushNode(child);
       }
     }
-    if (m_pStack->top == nullptr) {
+    if (m_nodes.IsStackEmpty()) {
       return;
     }
     parent = PopNode();

@@ -1,18 +1,20 @@
-// Where the compiled-in binary assets live; CMakeLists.txt puts them under ":/res".
+// The compiled-in files under their resource ids; CMakeLists.txt puts them
+// under ":/res".
 
 #include "resource.h"
-#include "resource_tables.h"
+#include "resource_parts.h"
+#include "resource_set.h"
 
 namespace res {
+namespace {
 
-const char* FindBitmapPath(int id) {
-  if (id == IDB_TILES) return ":/res/tiles.bmp";
-  return nullptr;
-}
+constexpr FileResource kBitmaps[] = {{IDB_TILES, kTileStripPath}};
+constexpr FileResource kIconGroups[] = {{IDR_MAINFRAME, kIconPath}};
 
-const char* FindIconGroupPath(int id) {
-  if (id == IDR_MAINFRAME) return ":/res/zandrel.ico";
-  return nullptr;
-}
+}  // namespace
+
+std::span<const FileResource> Bitmaps() { return kBitmaps; }
+
+std::span<const FileResource> IconGroups() { return kIconGroups; }
 
 }  // namespace res

@@ -1,17 +1,19 @@
 // The string table: the frame's title and two strings that nothing loads.
 
 #include "resource.h"
-#include "resource_tables.h"
+#include "resource_parts.h"
 
 namespace res {
+namespace {
 
-const char* FindString(int id) {
-  switch (id) {
-    case IDR_MAINFRAME: return "Zandrel Foundation Application (Wnd,Msg,Menu,Ctl)";
-    case IDS_HELLO: return "Zandrel Windows!";
-    case IDS_OPEN_PROMPT: return "Opens the selected item";
-    default: return nullptr;
-  }
-}
+constexpr StringResource kStrings[] = {
+    {IDR_MAINFRAME, "Zandrel Foundation Application (Wnd,Msg,Menu,Ctl)"},
+    {IDS_HELLO, "Zandrel Windows!"},
+    {IDS_OPEN_PROMPT, "Opens the selected item"},
+};
+
+}  // namespace
+
+std::span<const StringResource> Strings() { return kStrings; }
 
 }  // namespace res

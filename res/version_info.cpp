@@ -1,7 +1,8 @@
 // Version information 1: one string block for Japanese (0x0411) in UTF-16 (1200).
 
 #include "resource.h"
-#include "resource_tables.h"
+#include "resource_parts.h"
+#include "resource_set.h"
 
 namespace res {
 namespace {
@@ -23,10 +24,10 @@ constexpr std::pair<const char*, const char*> kVersionStrings[] = {
 constexpr VersionInfo kVersion = {
     {1, 0, 0, 1},
     {1, 0, 0, 1},
-    kVsFfiFileFlagsMask,
-    kVsFfDebug,
-    kVosNtWindows32,
-    kVftApp,
+    VS_FFI_FILEFLAGSMASK,
+    VS_FF_DEBUG,
+    VOS_NT_WINDOWS32,
+    VFT_APP,
     0,
     0, 0,
     "041104b0",
@@ -35,13 +36,12 @@ constexpr VersionInfo kVersion = {
     kCodePageUtf16,
 };
 
+constexpr VersionResource kVersions[] = {{VS_VERSION_INFO, &kVersion}};
+
 }  // namespace
 
 const VersionInfo& Version() { return kVersion; }
 
-const VersionInfo* FindVersionInfo(int id) {
-  if (id == VS_VERSION_INFO) return &kVersion;
-  return nullptr;
-}
+std::span<const VersionResource> Versions() { return kVersions; }
 
 }  // namespace res

@@ -3,22 +3,24 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QFontMetrics>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 
 #include "framework/application.h"
 #include "framework/dialog.h"
-#include "framework/test_probe.h"
+#include "framework/dialog_layout.h"
 #include "framework/window_system.h"
 #include "gui_support.h"
 #include "map_frame_test_access.h"
 #include "res/resource.h"
+#include "test_probe.h"
 
 namespace gui_test {
 namespace {
@@ -106,14 +108,38 @@ TEST_F(AboutBoxTest, OnlyTheAboutCommandReachesAHandler) {
     opened = true;
     QTest::keyClick(&box, Qt::Key_Escape);
   });
-  for (const unsigned id : {ID_APP_ABOUT - 1, ID_APP_ABOUT + 1, 57665u, 0u})
+  for (const unsigned id : {57663u, 57665u, 0u})
     m_pFrame->WindowProc(CMessage::Command(id, kCommandFromMenu));
-  m_pFrame->WindowProc(CMessage::Command(ID_APP_ABOUT, 1));  // not from a menu or accelerator
+  m_pFrame->WindowProc(CMessage::Command(57664, 1));  // not from a menu or accelerator
   Settle();
   EXPECT_FALSE(opened);
   EXPECT_FALSE(*ran);
-  // The poll is still waiting; give it its box so that it ends.
-  m_pFrame->WindowProc(CMessage::Command(ID_APP_ABOUT, kCommandFromMenu));
+  // The About command is 57664; the poll is still waiting for its box.
+  m_pFrame->WindowProc(CMessage::Command(57664, kCommandFromMenu));
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(AboutBoxTest, F1IsTheOneKeyAndOnlyWithoutModifiers) {
+  OpenAsMainWindow();
+  QWidget* frame = test_probe::FrameWidget(*m_pFrame);
+  const QList<QShortcut*> keys = frame->findChildren<QShortcut*>();
+  ASSERT_EQ(keys.size(), 1) << "one accelerator";
+  EXPECT_EQ(keys[0]->key(), QKeySequence(Qt::Key_F1));
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  bool opened = false;
+  const auto ran = WhenModalOpens([&](QWidget& box) {
+    opened = true;
+    QTest::keyClick(&box, Qt::Key_Escape);
+  });
+  for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                                Qt::KeyboardModifiers(Qt::ControlModifier),
+                                                Qt::KeyboardModifiers(Qt::AltModifier)})
+    QTest::keyClick(frame, Qt::Key_F1, modifiers);
+  Settle();
+  EXPECT_FALSE(opened) << "F1 with a modifier opened the box";
+  EXPECT_FALSE(*ran);
+  QTest::keyClick(frame, Qt::Key_F1);  // the poll is still waiting
   EXPECT_TRUE(opened);
 }
 
@@ -130,10 +156,13 @@ TEST_F(AboutBoxTest, TheBoxShowsItsTextsCentredAboveTheDefaultOkButton) {
     QRect buttonPlace;
     bool isDefault = false;
     bool hasFocus = false;
+    bool tabStop = false;
+    bool closeButton = false;
     QFont font;
   } seen;
   WhenModalOpens([&](QWidget& box) {
     seen.size = box.size();
+    seen.closeButton = (box.windowFlags() & Qt::WindowCloseButtonHint) != 0;
     seen.centre = box.frameGeometry().center();
     seen.font = box.font();
     for (QObject* child : box.children()) {
@@ -146,21 +175,22 @@ TEST_F(AboutBoxTest, TheBoxShowsItsTextsCentredAboveTheDefaultOkButton) {
         seen.buttonPlace = button->geometry();
         seen.isDefault = button->isDefault();
         seen.hasFocus = button->hasFocus();
+        seen.tabStop = (button->focusPolicy() & Qt::TabFocus) != 0;
       }
     }
     QTest::keyClick(&box, Qt::Key_Escape);
   });
   m_pFrame->WindowProc(CMessage::Command(ID_APP_ABOUT, kCommandFromMenu));
 
-  // Dialog units from the box's font: a quarter of the average character
-  // width across, an eighth of the character height down.
-  const QFontMetrics metrics(seen.font);
-  const int baseX =
-      (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
-  const int baseY = metrics.height();
-  const auto x = [&](int units) { return (units * baseX + 2) / 4; };
-  const auto y = [&](int units) { return (units * baseY + 4) / 8; };
+  // In dialog units of the box's font (dialog_units_test.cpp checks them).
+  const CDialogUnits units(seen.font);
+  const auto x = [&](int n) { return units.X(n); };
+  const auto y = [&](int n) { return units.Y(n); };
   EXPECT_EQ(seen.font.pointSize(), 8);
+  if (!QFontDatabase::hasFamily(QStringLiteral("Helv"))) {
+    EXPECT_EQ(seen.font.family(), QApplication::font().family()) << "the default face stands in for Helv";
+  }
+  EXPECT_TRUE(seen.closeButton) << "the box has a system menu";
 
   EXPECT_EQ(seen.size, QSize(x(144), y(75)));
   const std::vector<std::string> texts = {"Microsoft Windows", "Microsoft Foundation Classes",
@@ -175,6 +205,7 @@ TEST_F(AboutBoxTest, TheBoxShowsItsTextsCentredAboveTheDefaultOkButton) {
   EXPECT_EQ(seen.buttonPlace, QRect(x(56), y(53), x(32), y(14)));
   EXPECT_TRUE(seen.isDefault);
   EXPECT_TRUE(seen.hasFocus) << "OK has the focus when the box opens";
+  EXPECT_TRUE(seen.tabStop) << "OK is a tab stop";
   EXPECT_LE((seen.centre - frame->frameGeometry().center()).manhattanLength(), 2)
       << "centred over the frame: box centre " << seen.centre.x() << ", " << seen.centre.y();
 }

@@ -11,9 +11,10 @@
 
 #include "app/map_frame.h"
 #include "framework/device_context.h"
-#include "framework/test_probe.h"
 #include "gui_support.h"
 #include "map_frame_test_access.h"
+#include "recording_window_defaults.h"
+#include "test_probe.h"
 
 namespace gui_test {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(CreatedFrameTest, CreateReadsTheMapAndBuildsThePathfinderBeforeTheDefault
   };
   Seen seen;
   int creates = 0;
-  test_probe::OnDefaultHandling([&](CWindow& window, const CMessage& message) {
+  ObserveDefaultHandling([&](CWindow& window, const CMessage& message) {
     if (message.Kind() != WM_CREATE) return;
     ++creates;
     const auto& frame = static_cast<const CMapFrame&>(window);
@@ -67,7 +68,7 @@ TEST_F(CreatedFrameTest, CreateReadsTheMapAndBuildsThePathfinderBeforeTheDefault
     seen.pathfinder = Access::Pathfinder(frame);
   });
   m_pFrame = new CMapFrame;
-  test_probe::OnDefaultHandling({});
+  ObserveDefaultHandling({});
 
   EXPECT_EQ(creates, 1);
   EXPECT_TRUE(seen.map) << "the map is read before the default create handling";
@@ -79,6 +80,14 @@ TEST_F(CreatedFrameTest, CreateReadsTheMapAndBuildsThePathfinderBeforeTheDefault
   EXPECT_EQ(seen.pathfinder->IsWalkable(8 + 16, 8), 1);
   EXPECT_EQ(seen.pathfinder->IsWalkable(8, 8), 0);
   EXPECT_EQ(seen.pathfinder->IsWalkable(4 * 16 + 8, 2 * 16 + 8), 0);
+}
+
+TEST_F(CreatedFrameTest, TheDefaultCreatesAbortPassesOnAndNoWindowStays) {
+  WriteMap(m_scratch, OpenMap());
+  SetDefaultCreateResult(-1);
+  const std::unique_ptr<CMapFrame> frame(new CMapFrame);
+  SetDefaultCreateResult(0);
+  EXPECT_FALSE(frame->HasWindow()) << "the create handler returns the default's -1 unchanged";
 }
 
 TEST_F(CreatedFrameTest, WithoutTheMapFileOpensOnAnAllFloorMapAndSaysSoOnce) {

@@ -13,8 +13,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "framework/test_probe.h"
 #include "map/map_file.h"
+#include "recording_window_defaults.h"
+#include "test_probe.h"
 
 namespace gui_test {
 
@@ -64,7 +65,7 @@ std::string CStderrCapture::Text() const {
 }
 
 CDefaultHandlingLog::CDefaultHandlingLog() {
-  test_probe::OnDefaultHandling([this](CWindow&, const CMessage& message) {
+  ObserveDefaultHandling([this](CWindow&, const CMessage& message) {
     Entry entry{message.Kind(), 0, {}};
     if (message.Kind() == WM_SIZE) {
       entry.flags = message.SizeType();
@@ -77,7 +78,7 @@ CDefaultHandlingLog::CDefaultHandlingLog() {
   });
 }
 
-CDefaultHandlingLog::~CDefaultHandlingLog() { test_probe::OnDefaultHandling({}); }
+CDefaultHandlingLog::~CDefaultHandlingLog() { ObserveDefaultHandling({}); }
 
 std::vector<CDefaultHandlingLog::Entry> CDefaultHandlingLog::Of(unsigned kind) const {
   std::vector<Entry> found;
@@ -87,13 +88,13 @@ std::vector<CDefaultHandlingLog::Entry> CDefaultHandlingLog::Of(unsigned kind) c
 }
 
 CDeletionLog::CDeletionLog() {
-  test_probe::OnWindowDeleted([this](CWindow* window) { m_deleted.push_back(window); });
+  ObserveFrameDeletion([this](const void* frame) { m_deleted.push_back(frame); });
 }
 
-CDeletionLog::~CDeletionLog() { test_probe::OnWindowDeleted({}); }
+CDeletionLog::~CDeletionLog() { ObserveFrameDeletion({}); }
 
-int CDeletionLog::Count(const void* window) const {
-  return static_cast<int>(std::count(m_deleted.begin(), m_deleted.end(), window));
+int CDeletionLog::Count(const void* frame) const {
+  return static_cast<int>(std::count(m_deleted.begin(), m_deleted.end(), frame));
 }
 
 void Settle() {

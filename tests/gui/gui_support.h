@@ -78,14 +78,14 @@ class CDefaultHandlingLog {
   std::vector<Entry> m_entries;
 };
 
-// Counts deletions of window objects.
+// Counts the frame objects that the layer deletes.
 class CDeletionLog {
  public:
   CDeletionLog();
   ~CDeletionLog();
   CDeletionLog(const CDeletionLog&) = delete;
   CDeletionLog& operator=(const CDeletionLog&) = delete;
-  [[nodiscard]] int Count(const void* window) const;
+  [[nodiscard]] int Count(const void* frame) const;
 
  private:
   std::vector<const void*> m_deleted;

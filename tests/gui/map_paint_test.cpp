@@ -3,8 +3,8 @@
 #include <QRegion>
 
 #include "framework/device_context.h"
-#include "framework/test_probe.h"
 #include "gui_support.h"
+#include "test_probe.h"
 
 namespace gui_test {
 namespace {

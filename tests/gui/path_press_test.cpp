@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-#include "framework/test_probe.h"
 #include "gui_support.h"
 #include "map_frame_test_access.h"
+#include "test_probe.h"
 
 namespace gui_test {
 namespace {

@@ -8,10 +8,11 @@
 #include <QWidget>
 
 #include "app/the_app.h"
-#include "framework/test_probe.h"
 #include "framework/window_system.h"
 #include "gui_support.h"
 #include "map_frame_test_access.h"
+#include "recording_window_defaults.h"
+#include "test_probe.h"
 
 namespace gui_test {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(ProgramRunTest, WritesTheTraceOnceBeforeTheFrameAndPaintsBeforeTheLoop) {
   WriteMap(m_scratch, OpenMap({{0, 0}}, 4));
   CStderrCapture error;
   std::string atCreate;
-  test_probe::OnDefaultHandling([&](CWindow&, const CMessage& message) {
+  ObserveDefaultHandling([&](CWindow&, const CMessage& message) {
     if (message.Kind() == WM_CREATE) atCreate = error.Text();
   });
   QRgb firstPixel = 0;
@@ -59,7 +60,7 @@ TEST_F(ProgramRunTest, WritesTheTraceOnceBeforeTheFrameAndPaintsBeforeTheLoop) {
     firstPixel = test_probe::Surface(frame).pixel(3, 3);
     test_probe::FrameWidget(frame)->close();
   });
-  test_probe::OnDefaultHandling({});
+  ObserveDefaultHandling({});
   const std::string text = error.Text();
 
   EXPECT_EQ(code, 0);

@@ -1,4 +1,5 @@
-// The compiled-in tile strip and icon, loaded as the window layer loads them.
+// The compiled-in tile strip and icon, loaded through Qt from their paths
+// as the window layer and the companion programs load them.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,7 @@
 #include <QImageReader>
 #include <QSet>
 
-#include "resource.h"
-#include "resource_tables.h"
+#include "resource_set.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ const QSet<QRgb> kUnusedLeftColours = {qRgb(0, 255, 0), qRgb(0, 102, 0), qRgb(0,
 class TileStrip : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(m_strip.isNull()) << "cannot load " << res::FindBitmapPath(IDB_TILES);
+    ASSERT_FALSE(m_strip.isNull()) << "cannot load " << res::kTileStripPath;
   }
 
-  QImage m_strip{QString::fromLatin1(res::FindBitmapPath(IDB_TILES))};
+  QImage m_strip{QString::fromLatin1(res::kTileStripPath)};
 };
 
 TEST_F(TileStrip, IsAn8BitStripOf640By64) {
@@ -98,7 +98,7 @@ struct IconImage {
 };
 
 QList<IconImage> ReadIconImages() {
-  QImageReader reader(QString::fromLatin1(res::FindIconGroupPath(IDR_MAINFRAME)));
+  QImageReader reader(QString::fromLatin1(res::kIconPath));
   QList<IconImage> images;
   for (int i = 0; i < reader.imageCount(); ++i) {
     if (!reader.jumpToImage(i)) break;
@@ -114,7 +114,7 @@ QList<IconImage> ReadIconImages() {
 
 TEST(Icon, HasALargeDitheredAndASmallPlainImage) {
   const QList<IconImage> images = ReadIconImages();
-  ASSERT_EQ(images.size(), 2) << "images read from " << res::FindIconGroupPath(IDR_MAINFRAME);
+  ASSERT_EQ(images.size(), 2) << "images read from " << res::kIconPath;
   EXPECT_EQ(images[0].size, QSize(32, 32));
   EXPECT_EQ(images[0].colours, (QSet<QRgb>{kBlack, kBlue, kWhite}))
       << "the figure on a blue and white dither, every pixel opaque";
@@ -124,7 +124,7 @@ TEST(Icon, HasALargeDitheredAndASmallPlainImage) {
 }
 
 TEST(Icon, LargeBackgroundIsACheckerboard) {
-  QImageReader reader(QString::fromLatin1(res::FindIconGroupPath(IDR_MAINFRAME)));
+  QImageReader reader(QString::fromLatin1(res::kIconPath));
   const QImage image = reader.read();
   ASSERT_EQ(image.size(), QSize(32, 32));
   for (int y = 0; y < 32; ++y)
@@ -136,7 +136,7 @@ TEST(Icon, LargeBackgroundIsACheckerboard) {
 }
 
 TEST(Icon, GivesAWindowIconInBothSizes) {
-  const QIcon icon(QString::fromLatin1(res::FindIconGroupPath(IDR_MAINFRAME)));
+  const QIcon icon(QString::fromLatin1(res::kIconPath));
   const QList<QSize> sizes = icon.availableSizes();
   EXPECT_TRUE(sizes.contains(QSize(32, 32)));
   EXPECT_TRUE(sizes.contains(QSize(16, 16)));

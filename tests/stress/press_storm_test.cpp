@@ -12,12 +12,12 @@
 #include <memory>
 #include <sstream>
 
-#include "framework/test_probe.h"
 #include "gui_support.h"
 #include "heap_usage.h"
 #include "map_frame_test_access.h"
 #include "press_picker.h"
 #include "storm_map.h"
+#include "test_probe.h"
 
 namespace stress_test {
 namespace {

@@ -1,32 +1,44 @@
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
-#include "pathfinder_test_access.h"
+#include "node_list.h"
+#include "pathfinder/node_store.h"
 
 namespace {
 
-using Access = CPathfinderTestAccess;
+constexpr std::int32_t kCells = 64;
+constexpr std::int32_t kFirstTile = 10;
 
-// A pathfinder on an open map with fresh, empty lists.
+// A node store with fresh, empty lists.
 class NodeStore : public testing::Test {
  protected:
-  NodeStore() : m_pathfinder(m_map.data(), 1) { Access::BeginLists(m_pathfinder); }
+  NodeStore() {
+    m_store.IndexCells(kCells);
+    m_store.BeginLists();
+  }
 
-  // Puts nodes on OPEN in this order with these f values. They go in through
-  // the ordered insertion with rising keys, and then take their f, as a
-  // search lowers f in place, so any order (fallen f values included) can be
-  // set up.
+  PathNode* MakeNode(std::int32_t f, std::int32_t tile) {
+    PathNode* node = m_store.NewNode();
+    node->f = f;
+    node->tile = tile;
+    return node;
+  }
+
+  // Puts nodes on OPEN in this order with these f values, as a search can:
+  // each goes in through the ordered insertion with a key above every key
+  // before it, and then its f falls to the value given, as a shorter route
+  // lowers f in place. So any order, fallen f values included, can be set up.
   std::vector<PathNode*> LayOpen(std::initializer_list<std::int32_t> fs) {
     std::vector<PathNode*> nodes;
-    std::int32_t tile = 100;
-    std::int32_t key = -1000000;
-    for (std::size_t i = 0; i < fs.size(); ++i) {
-      PathNode* node = Access::NewNode(m_pathfinder, key, tile++);
-      Access::InsertOpen(m_pathfinder, node);
+    std::int32_t tile = kFirstTile;
+    for (const std::int32_t f : fs) {
+      const std::int32_t key = nodes.empty() ? f : std::max(f, nodes.back()->f + 1);
+      PathNode* node = MakeNode(key, tile++);
+      m_store.InsertOpen(node);
       nodes.push_back(node);
-      key += 1000;
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
       nodes[i]->f = std::data(fs)[i];
@@ -34,15 +46,14 @@ class NodeStore : public testing::Test {
     return nodes;
   }
 
-  std::vector<PathNode*> OpenList() const { return Access::List(Access::Open(m_pathfinder)); }
+  std::vector<PathNode*> OpenList() const { return ListNodes(m_store.OpenHead()); }
 
-  std::array<std::int32_t, CPathfinder::kMapCells> m_map{};
-  CPathfinder m_pathfinder;
+  CNodeStore m_store;
 };
 
 TEST_F(NodeStore, InsertIntoEmptyOpenMakesTheOnlyNode) {
-  PathNode* node = Access::NewNode(m_pathfinder, 42, 7);
-  Access::InsertOpen(m_pathfinder, node);
+  PathNode* node = MakeNode(42, 7);
+  m_store.InsertOpen(node);
   EXPECT_EQ(OpenList(), std::vector<PathNode*>{node});
   EXPECT_EQ(node->next, nullptr);
 }
@@ -64,75 +75,96 @@ TEST_F(NodeStore, InsertGoesInFrontOfTheFirstNodeNotSmaller) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Access::ReleaseNodes(m_pathfinder);
-    Access::BeginLists(m_pathfinder);
+    m_store.ReleaseNodes();
+    m_store.BeginLists();
     std::vector<PathNode*> expected = LayOpen(c.open);
-    PathNode* node = Access::NewNode(m_pathfinder, c.f, 1);
-    Access::InsertOpen(m_pathfinder, node);
+    ASSERT_EQ(OpenList(), expected) << "the fixture did not lay OPEN out as asked";
+    PathNode* node = MakeNode(c.f, 1);
+    m_store.InsertOpen(node);
     expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(c.position), node);
     EXPECT_EQ(OpenList(), expected);
   }
 }
 
 TEST_F(NodeStore, EqualKeysComeOutNewestFirst) {
-  PathNode* a = Access::NewNode(m_pathfinder, 10, 1);
-  PathNode* b = Access::NewNode(m_pathfinder, 10, 2);
-  PathNode* c = Access::NewNode(m_pathfinder, 10, 3);
+  PathNode* a = MakeNode(10, 1);
+  PathNode* b = MakeNode(10, 2);
+  PathNode* c = MakeNode(10, 3);
   for (PathNode* node : {a, b, c}) {
-    Access::InsertOpen(m_pathfinder, node);
+    m_store.InsertOpen(node);
   }
-  EXPECT_EQ(Access::TakeBestOpen(m_pathfinder), c);
-  EXPECT_EQ(Access::TakeBestOpen(m_pathfinder), b);
-  EXPECT_EQ(Access::TakeBestOpen(m_pathfinder), a);
+  EXPECT_EQ(m_store.CloseFirstOpen(), c);
+  EXPECT_EQ(m_store.CloseFirstOpen(), b);
+  EXPECT_EQ(m_store.CloseFirstOpen(), a);
+  EXPECT_TRUE(m_store.IsOpenEmpty());
   // CLOSED runs from the most recently taken node to the earliest.
-  EXPECT_EQ(Access::List(Access::Closed(m_pathfinder)), (std::vector<PathNode*>{a, b, c}));
+  EXPECT_EQ(ListNodes(m_store.ClosedHead()), (std::vector<PathNode*>{a, b, c}));
+}
+
+TEST_F(NodeStore, SeedMakesTheOnlyNodeOnOpen) {
+  EXPECT_TRUE(m_store.IsOpenEmpty());
+  PathNode* origin = MakeNode(30, 5);
+  m_store.SeedOpen(origin);
+  EXPECT_EQ(OpenList(), std::vector<PathNode*>{origin});
+  EXPECT_EQ(m_store.FindOpen(5), origin);
+  PathNode* later = MakeNode(20, 6);
+  m_store.InsertOpen(later);
+  EXPECT_EQ(OpenList(), (std::vector<PathNode*>{later, origin}));
 }
 
 TEST_F(NodeStore, FindLooksOnlyAtItsOwnList) {
-  EXPECT_EQ(Access::FindOpen(m_pathfinder, 100), nullptr);
-  EXPECT_EQ(Access::FindClosed(m_pathfinder, 100), nullptr);
+  EXPECT_EQ(m_store.FindOpen(kFirstTile), nullptr);
+  EXPECT_EQ(m_store.FindClosed(kFirstTile), nullptr);
   const std::vector<PathNode*> nodes = LayOpen({1, 2, 3});
-  ASSERT_EQ(Access::TakeBestOpen(m_pathfinder), nodes[0]);
-  EXPECT_EQ(Access::FindOpen(m_pathfinder, 100), nullptr);
-  EXPECT_EQ(Access::FindClosed(m_pathfinder, 100), nodes[0]);
-  EXPECT_EQ(Access::FindOpen(m_pathfinder, 101), nodes[1]);
-  EXPECT_EQ(Access::FindClosed(m_pathfinder, 101), nullptr);
-  EXPECT_EQ(Access::FindOpen(m_pathfinder, 102), nodes[2]);
-  EXPECT_EQ(Access::FindOpen(m_pathfinder, 103), nullptr);
+  ASSERT_EQ(m_store.CloseFirstOpen(), nodes[0]);
+  EXPECT_EQ(m_store.FindOpen(kFirstTile), nullptr);
+  EXPECT_EQ(m_store.FindClosed(kFirstTile), nodes[0]);
+  EXPECT_EQ(m_store.FindOpen(kFirstTile + 1), nodes[1]);
+  EXPECT_EQ(m_store.FindClosed(kFirstTile + 1), nullptr);
+  EXPECT_EQ(m_store.FindOpen(kFirstTile + 2), nodes[2]);
+  EXPECT_EQ(m_store.FindOpen(kFirstTile + 3), nullptr);
 }
 
 TEST_F(NodeStore, StackIsLastInFirstOut) {
+  EXPECT_TRUE(m_store.IsStackEmpty());
   const std::vector<PathNode*> nodes = LayOpen({1, 2, 3});
   for (PathNode* node : nodes) {
-    Access::PushNode(m_pathfinder, node);
+    m_store.PushNode(node);
   }
-  Access::PushNode(m_pathfinder, nodes[0]);  // no duplicate check: it comes off twice
-  EXPECT_EQ(Access::PopNode(m_pathfinder), nodes[0]);
-  EXPECT_EQ(Access::PopNode(m_pathfinder), nodes[2]);
-  EXPECT_EQ(Access::PopNode(m_pathfinder), nodes[1]);
-  EXPECT_EQ(Access::PopNode(m_pathfinder), nodes[0]);
-  EXPECT_EQ(Access::Stack(m_pathfinder)->top, nullptr);
+  m_store.PushNode(nodes[0]);  // no duplicate check: it comes off twice
+  EXPECT_EQ(m_store.PopNode(), nodes[0]);
+  EXPECT_EQ(m_store.PopNode(), nodes[2]);
+  EXPECT_EQ(m_store.PopNode(), nodes[1]);
+  EXPECT_FALSE(m_store.IsStackEmpty());
+  EXPECT_EQ(m_store.PopNode(), nodes[0]);
+  EXPECT_TRUE(m_store.IsStackEmpty());
 }
 
 TEST_F(NodeStore, ReleaseEmptiesBothListsAndCanRunTwice) {
-  LayOpen({4, 5, 6});
-  ASSERT_NE(Access::TakeBestOpen(m_pathfinder), nullptr);
-  Access::ReleaseNodes(m_pathfinder);
-  EXPECT_EQ(Access::Open(m_pathfinder), nullptr);
-  EXPECT_EQ(Access::Closed(m_pathfinder), nullptr);
-  Access::ReleaseNodes(m_pathfinder);
-  EXPECT_EQ(Access::Open(m_pathfinder), nullptr);
-  EXPECT_EQ(Access::Closed(m_pathfinder), nullptr);
-  // Leaks, if any, are reported by the sanitizer build.
+  const std::vector<PathNode*> nodes = LayOpen({4, 5, 6});
+  ASSERT_EQ(m_store.CloseFirstOpen(), nodes[0]);
+  m_store.ReleaseNodes();
+  EXPECT_EQ(m_store.OpenHead(), nullptr);
+  EXPECT_EQ(m_store.ClosedHead(), nullptr);
+  m_store.ReleaseNodes();
+  EXPECT_EQ(m_store.OpenHead(), nullptr);
+  EXPECT_EQ(m_store.ClosedHead(), nullptr);
+  // The released cells are forgotten: the next lists start empty.
+  m_store.BeginLists();
+  EXPECT_EQ(m_store.FindOpen(kFirstTile + 1), nullptr);
+  EXPECT_EQ(m_store.FindClosed(kFirstTile), nullptr);
+  EXPECT_TRUE(m_store.IsOpenEmpty());
+  // Leaks, if any, are reported by the sanitizer build and memcheck.
 }
 
-TEST(NodeStoreLifetime, ReleaseBeforeAnySearchDoesNothing) {
-  const std::array<std::int32_t, CPathfinder::kMapCells> map{};
-  CPathfinder pathfinder(map.data(), 1);
-  Access::ReleaseNodes(pathfinder);
-  EXPECT_EQ(Access::Open(pathfinder), nullptr);
-  EXPECT_EQ(Access::Closed(pathfinder), nullptr);
-  EXPECT_EQ(pathfinder.AtPathEnd(), 1);
+TEST(NodeStoreLifetime, StartsWithNoListsAndAnEmptyStack) {
+  CNodeStore store;
+  EXPECT_EQ(store.OpenHead(), nullptr);
+  EXPECT_EQ(store.ClosedHead(), nullptr);
+  EXPECT_TRUE(store.IsStackEmpty());
+  store.ReleaseNodes();
+  EXPECT_EQ(store.OpenHead(), nullptr);
+  EXPECT_EQ(store.ClosedHead(), nullptr);
 }
 
 }  // namespace

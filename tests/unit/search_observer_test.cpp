@@ -5,14 +5,12 @@
 #include <random>
 #include <vector>
 
+#include "node_list.h"
 #include "path_reading.h"
 #include "pathfinder/search_observer.h"
-#include "pathfinder_test_access.h"
 #include "recording_window_system.h"
 
 namespace {
-
-using Access = CPathfinderTestAccess;
 
 // Rebuilds the lists of a search from its events alone: OPEN ordered by the
 // insertion rule (in front of the first node whose current f is not
@@ -83,7 +81,7 @@ class CReplayingObserver : public CSearchObserver {
 
 std::vector<std::int32_t> Tiles(const PathNode* head) {
   std::vector<std::int32_t> tiles;
-  for (const PathNode* node : Access::List(head)) tiles.push_back(node->tile);
+  for (const PathNode* node : ListNodes(head)) tiles.push_back(node->tile);
   return tiles;
 }
 
@@ -99,11 +97,11 @@ void ExpectEventsRebuildTheSearch(const TileMap& map, Cell from, Cell to, bool i
   const std::int32_t found = pathfinder.RequestPath(sx, sy, dx, dy);
 
   ASSERT_EQ(observer.m_ends, std::vector<bool>{found == 1});
-  EXPECT_EQ(observer.m_open, Tiles(Access::Open(pathfinder)));
-  EXPECT_EQ(observer.m_closed, Tiles(Access::Closed(pathfinder)));
+  EXPECT_EQ(observer.m_open, Tiles(pathfinder.Nodes().OpenHead()));
+  EXPECT_EQ(observer.m_closed, Tiles(pathfinder.Nodes().ClosedHead()));
   EXPECT_EQ(observer.m_nOpened, static_cast<int>(observer.m_open.size() + observer.m_closed.size()));
-  for (const PathNode* head : {Access::Open(pathfinder), Access::Closed(pathfinder)}) {
-    for (const PathNode* node : Access::List(head)) {
+  for (const PathNode* head : {pathfinder.Nodes().OpenHead(), pathfinder.Nodes().ClosedHead()}) {
+    for (const PathNode* node : ListNodes(head)) {
       const auto& costs = observer.m_costs.at(node->tile);
       EXPECT_EQ(costs.g, node->g) << "cell " << node->tile;
       EXPECT_EQ(costs.f, node->f) << "cell " << node->tile;
@@ -119,8 +117,8 @@ void ExpectEventsRebuildTheSearch(const TileMap& map, Cell from, Cell to, bool i
   EXPECT_EQ(observer.m_closed.front(), startTile) << "the search ends when the start's node is taken";
   std::vector<Position> chain;
   for (std::int32_t tile : observer.ChainFrom(startTile)) {
-    const std::int32_t column = tile % CPathfinder::kGridColumns - 1;
-    const std::int32_t row = tile / CPathfinder::kGridColumns - 1;
+    const std::int32_t column = tile % pathfinder.Columns() - 1;
+    const std::int32_t row = tile / pathfinder.Columns() - 1;
     chain.push_back(Centre({column, row}));
   }
   EXPECT_EQ(static_cast<std::int32_t>(chain.size()), observer.m_costs.at(startTile).g + 1);

@@ -5,14 +5,12 @@
 #include <set>
 #include <string>
 
+#include "node_list.h"
 #include "path_reading.h"
-#include "pathfinder_test_access.h"
 #include "recording_window_system.h"
 #include "reference_search.h"
 
 namespace {
-
-using Access = CPathfinderTestAccess;
 
 // Map shapes, from empty to dense, plus walls with gaps and corridors.
 TileMap RandomMap(std::mt19937& random, int shape) {
@@ -90,10 +88,10 @@ std::int32_t RandomCoordinate(std::mt19937& random, std::int32_t mapPixels) {
 // border ring.
 void ExpectOneNodePerWalkableCell(const CPathfinder& pathfinder) {
   std::set<std::int32_t> cells;
-  for (const PathNode* head : {Access::Open(pathfinder), Access::Closed(pathfinder)}) {
-    for (const PathNode* node : Access::List(head)) {
+  for (const PathNode* head : {pathfinder.Nodes().OpenHead(), pathfinder.Nodes().ClosedHead()}) {
+    for (const PathNode* node : ListNodes(head)) {
       ASSERT_TRUE(cells.insert(node->tile).second) << "two nodes for cell " << node->tile;
-      ASSERT_EQ(Access::Tiles(pathfinder)[node->tile], 0) << "node on blocked cell " << node->tile;
+      ASSERT_EQ(pathfinder.Tiles()[static_cast<std::size_t>(node->tile)], 0) << "node on blocked cell " << node->tile;
       ASSERT_EQ(pathfinder.TileIndex(node->x, node->y), node->tile);
     }
   }
@@ -144,12 +142,12 @@ TEST_P(SearchProperties, MatchTheReferenceOnSeededRandomMaps) {
         continue;
       }
       ++found;
-      const std::int32_t startG = Access::Cursor(pathfinder)->g;
+      const std::int32_t startG = pathfinder.PathCursor()->g;
       const std::vector<Position> path = ReadPath(pathfinder);
       ASSERT_EQ(path, expected.path);
       ExpectWellFormedPath(path, startG);
       ExpectOneNodePerWalkableCell(pathfinder);
-      ASSERT_EQ(Access::Stack(pathfinder)->top, nullptr);
+      ASSERT_TRUE(pathfinder.Nodes().IsStackEmpty());
     }
   }
   // The sealed and dense shapes refuse or exhaust often; even so, each shape

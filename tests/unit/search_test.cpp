@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "node_list.h"
 #include "path_reading.h"
-#include "pathfinder_test_access.h"
 #include "framework/window_system.h"
 #include "recording_window_system.h"
 
 namespace {
-
-using Access = CPathfinderTestAccess;
 
 class Search : public testing::Test {
  protected:
@@ -122,17 +120,17 @@ TEST_P(Refusals, AreSilentAndKeepTheLastSearch) {
   CPathfinder pathfinder(c.map.data(), 1);
   // An earlier search whose nodes must survive the refusal.
   ASSERT_EQ(pathfinder.RequestPath(8, 8, 8 + 16 * 3, 8 + 16 * 20), 1);
-  PathNode* open = Access::Open(pathfinder);
-  PathNode* closed = Access::Closed(pathfinder);
-  PathNode* cursor = Access::Cursor(pathfinder);
+  const PathNode* open = pathfinder.Nodes().OpenHead();
+  const PathNode* closed = pathfinder.Nodes().ClosedHead();
+  const PathNode* cursor = pathfinder.PathCursor();
 
   const auto [sx, sy, dx, dy] = c.request;
   EXPECT_EQ(pathfinder.RequestPath(sx, sy, dx, dy), 0);
   EXPECT_EQ(pathfinder.AtPathEnd(), 1);
-  EXPECT_EQ(Access::HasPath(pathfinder), 0);
-  EXPECT_EQ(Access::Open(pathfinder), open);
-  EXPECT_EQ(Access::Closed(pathfinder), closed);
-  EXPECT_EQ(Access::Cursor(pathfinder), cursor);
+  EXPECT_EQ(pathfinder.HasPath(), 0);
+  EXPECT_EQ(pathfinder.Nodes().OpenHead(), open);
+  EXPECT_EQ(pathfinder.Nodes().ClosedHead(), closed);
+  EXPECT_EQ(pathfinder.PathCursor(), cursor);
   EXPECT_TRUE(RecordedWindowSystem().boxes.empty());
   EXPECT_TRUE(RecordedWindowSystem().quitCodes.empty());
 }
@@ -166,7 +164,7 @@ TEST_F(Search, UnreachableStartShowsTheErrorBoxAndPostsQuitOnce) {
   CPathfinder pathfinder(map.data(), 1);
   EXPECT_EQ(pathfinder.RequestPath(8, 8, 88, 88), 0);
   EXPECT_EQ(pathfinder.AtPathEnd(), 1);
-  EXPECT_EQ(Access::Cursor(pathfinder), nullptr);
+  EXPECT_EQ(pathfinder.PathCursor(), nullptr);
   const WindowSystemRecord& record = RecordedWindowSystem();
   ASSERT_EQ(record.boxes.size(), 1u);
   EXPECT_EQ(record.boxes[0].owner, nullptr);
@@ -175,8 +173,8 @@ TEST_F(Search, UnreachableStartShowsTheErrorBoxAndPostsQuitOnce) {
   EXPECT_EQ(record.boxes[0].type, MB_OK | MB_ICONERROR);
   EXPECT_EQ(record.quitCodes, std::vector<int>{0});
   // The exhausted search flooded every other cell: all 1196 are on CLOSED.
-  EXPECT_EQ(Access::List(Access::Open(pathfinder)).size(), 0u);
-  EXPECT_EQ(Access::List(Access::Closed(pathfinder)).size(), 1196u);
+  EXPECT_EQ(ListNodes(pathfinder.Nodes().OpenHead()).size(), 0u);
+  EXPECT_EQ(ListNodes(pathfinder.Nodes().ClosedHead()).size(), 1196u);
 }
 
 TEST_F(Search, AnAcceptedRequestAfterAFailedOneFindsItsPath) {

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <climits>
+#include <span>
 
-#include "pathfinder_test_access.h"
+#include "pathfinder/pathfinder.h"
 
 namespace {
 
-using Access = CPathfinderTestAccess;
 using Map = std::array<std::int32_t, CPathfinder::kMapCells>;
 
 Map OpenMap() { return Map{}; }
@@ -15,10 +15,10 @@ Map OpenMap() { return Map{}; }
 TEST(WalkabilityGrid, OpenMapHasOnlyTheBorderBlocked) {
   const Map map = OpenMap();
   const CPathfinder pathfinder(map.data(), 1);
-  ASSERT_EQ(Access::Rows(pathfinder), 32);
-  ASSERT_EQ(Access::Cols(pathfinder), 42);
-  ASSERT_EQ(Access::Cells(pathfinder), 1344);
-  const std::int32_t* tiles = Access::Tiles(pathfinder);
+  ASSERT_EQ(pathfinder.Rows(), 32);
+  ASSERT_EQ(pathfinder.Columns(), 42);
+  ASSERT_EQ(pathfinder.Tiles().size(), 1344u);
+  const std::span<const std::int32_t> tiles = pathfinder.Tiles();
   int blocked = 0;
   for (int r = 0; r < 32; ++r) {
     for (int c = 0; c < 42; ++c) {
@@ -45,7 +45,7 @@ TEST(WalkabilityGrid, MapValuesAreComparedSignedWithTheThreshold) {
     map[0] = c.value;
     const CPathfinder pathfinder(map.data(), c.threshold);
     EXPECT_EQ(pathfinder.IsWalkable(8, 8), c.walkable) << "value " << c.value << " threshold " << c.threshold;
-    EXPECT_EQ(Access::Tiles(pathfinder)[43], 1 - c.walkable);
+    EXPECT_EQ(pathfinder.Tiles()[43], 1 - c.walkable);
   }
 }
 
@@ -55,7 +55,7 @@ TEST(WalkabilityGrid, EachMapCellDecidesItsOwnGridCell) {
     Map map = OpenMap();
     map[static_cast<std::size_t>(index)] = 1;
     const CPathfinder pathfinder(map.data(), 1);
-    const std::int32_t* tiles = Access::Tiles(pathfinder);
+    const std::span<const std::int32_t> tiles = pathfinder.Tiles();
     const int expected = (index / 40 + 1) * 42 + index % 40 + 1;
     for (int cell = 0; cell < 1344; ++cell) {
       const int r = cell / 42;
@@ -133,12 +133,11 @@ TEST(WalkabilityGrid, KeepsNoReferenceToTheMap) {
 TEST(WalkabilityGrid, StartsWithNoListsNoPathAndAnEmptyStack) {
   const Map map = OpenMap();
   const CPathfinder pathfinder(map.data(), 1);
-  EXPECT_EQ(Access::Open(pathfinder), nullptr);
-  EXPECT_EQ(Access::Closed(pathfinder), nullptr);
-  EXPECT_EQ(Access::Cursor(pathfinder), nullptr);
-  EXPECT_EQ(Access::HasPath(pathfinder), 0);
-  ASSERT_NE(Access::Stack(pathfinder), nullptr);
-  EXPECT_EQ(Access::Stack(pathfinder)->top, nullptr);
+  EXPECT_EQ(pathfinder.Nodes().OpenHead(), nullptr);
+  EXPECT_EQ(pathfinder.Nodes().ClosedHead(), nullptr);
+  EXPECT_EQ(pathfinder.PathCursor(), nullptr);
+  EXPECT_EQ(pathfinder.HasPath(), 0);
+  EXPECT_TRUE(pathfinder.Nodes().IsStackEmpty());
   EXPECT_EQ(pathfinder.AtPathEnd(), 1);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 // What tests of the window layer and the program may observe and do that
-// the program itself never needs. Not part of the program's interface; this
-// header may use Qt types.
+// the program itself never needs: the widgets and pixels behind a window, and
+// presses and invalidations delivered as the window system delivers them.
+// The default handling and the frame's deletion are watched through the
+// recording replacement (recording_window_defaults.h).
 
 #include <QImage>
 #include <QRect>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "framework/message.h"
@@ -32,10 +33,6 @@ void Press(const CWindow& window, Point at, Qt::KeyboardModifiers modifiers = Qt
 void InvalidateRect(const CWindow& window, const QRect& rect, bool erase);
 // The invalid region, and whether a paint request is still to come.
 [[nodiscard]] QRegion InvalidRegion(const CWindow& window);
-
-// Observers; pass an empty function to remove one.
-void OnDefaultHandling(std::function<void(CWindow&, const CMessage&)> observer);
-void OnWindowDeleted(std::function<void(CWindow*)> observer);
 
 // A quit request that no loop has taken yet, taking it away.
 [[nodiscard]] std::optional<int> TakePendingQuit();

@@ -1,11 +1,10 @@
-#include "framework/test_probe.h"
+#include "test_probe.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
 #include "framework/client_widget.h"
 #include "framework/message_loop.h"
-#include "framework/probe_hooks.h"
 #include "framework/window_handle.h"
 
 namespace {
@@ -16,7 +15,6 @@ CClientWidget* ClientOf(const CWindow& window) {
 }
 
 }  // namespace
-
 
 namespace test_probe {
 
@@ -51,14 +49,6 @@ void InvalidateRect(const CWindow& window, const QRect& rect, bool erase) {
 QRegion InvalidRegion(const CWindow& window) {
   CClientWidget* client = ClientOf(window);
   return client != nullptr ? client->InvalidRegion() : QRegion();
-}
-
-void OnDefaultHandling(std::function<void(CWindow&, const CMessage&)> observer) {
-  probe_hooks::DefaultHandling() = std::move(observer);
-}
-
-void OnWindowDeleted(std::function<void(CWindow*)> observer) {
-  probe_hooks::WindowDeleted() = std::move(observer);
 }
 
 std::optional<int> TakePendingQuit() { return message_loop::TakePendingQuit(); }

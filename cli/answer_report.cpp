@@ -1,0 +1,175 @@
+#include "cli/answer_report.h"
+
+#include "cli/output_text.h"
+
+namespace {
+
+constexpr const char* kNone = "none";
+
+// The search's counts as each output names them.
+struct CountFigure {
+  const char* label;  // in the text report
+  const char* key;    // in batch lines and JSON
+  std::int32_t SearchCounts::*count;
+};
+constexpr CountFigure kCountFigures[] = {
+    {"nodes expanded", "expanded", &SearchCounts::expanded},
+    {"inserted into OPEN", "inserted", &SearchCounts::inserted},
+    {"improved", "improved", &SearchCounts::improved},
+    {"propagation steps", "propagated", &SearchCounts::propagated},
+    {"longest OPEN", "open_max", &SearchCounts::openMax},
+};
+
+// A path cell as tiles, "COL,ROW".
+void AppendTile(std::string& out, const PathPoint& point) {
+  AppendInteger(out, point.x / CPathfinder::kTileSize);
+  out += ',';
+  AppendInteger(out, point.y / CPathfinder::kTileSize);
+}
+
+void AppendPath(std::string& out, const PathAnswer& answer) {
+  for (std::size_t i = 0; i < answer.path.size(); ++i) {
+    if (i > 0) {
+      out += ' ';
+    }
+    AppendTile(out, answer.path[i]);
+  }
+}
+
+void AppendShortest(std::string& out, const PathAnswer& answer, const char* none) {
+  if (answer.shortestSteps) {
+    AppendInteger(out, *answer.shortestSteps);
+  } else {
+    out += none;
+  }
+}
+
+void AppendTextFigure(std::string& out, const char* label, std::int64_t value) {
+  out += label;
+  out += ": ";
+  AppendInteger(out, value);
+  out += '\n';
+}
+
+void AppendKeyValue(std::string& out, const char* key, std::int64_t value) {
+  out += ' ';
+  out += key;
+  out += '=';
+  AppendInteger(out, value);
+}
+
+void AppendJsonKey(std::string& out, const char* key) {
+  out += ",\"";
+  out += key;
+  out += "\":";
+}
+
+void AppendJsonFigure(std::string& out, const char* key, std::int64_t value) {
+  AppendJsonKey(out, key);
+  AppendInteger(out, value);
+}
+
+}  // namespace
+
+const char* RefusalName(RequestRefusal refusal) {
+  switch (refusal) {
+    case RequestRefusal::kDestinationBlocked:
+      return "destination-blocked";
+    case RequestRefusal::kStartBlocked:
+      return "start-blocked";
+    case RequestRefusal::kSameCell:
+      return "same-cell";
+    case RequestRefusal::kNone:
+      break;
+  }
+  return nullptr;
+}
+
+void AppendTextReport(std::string& out, const PathAnswer& answer) {
+  out += "path: ";
+  if (answer.found) {
+    AppendPath(out, answer);
+  } else if (answer.Unreachable()) {
+    out += "none, the destination cannot reach the start";
+  } else {
+    out += "none, refused: ";
+    out += RefusalName(answer.cells.refusal);
+  }
+  out += '\n';
+  AppendTextFigure(out, "steps", answer.Steps());
+  out += "shortest possible steps: ";
+  AppendShortest(out, answer, kNone);
+  out += '\n';
+  for (const CountFigure& figure : kCountFigures) {
+    AppendTextFigure(out, figure.label, answer.counts.*figure.count);
+  }
+  out += "microseconds: ";
+  AppendMicroseconds(out, answer.elapsed);
+  out += '\n';
+}
+
+void AppendTextLine(std::string& out, const PathAnswer& answer) {
+  if (answer.found) {
+    out += "found";
+  } else if (answer.Unreachable()) {
+    out += "unreachable";
+  } else {
+    out += "refused:";
+    out += RefusalName(answer.cells.refusal);
+  }
+  AppendKeyValue(out, "steps", answer.Steps());
+  out += " shortest_steps=";
+  AppendShortest(out, answer, kNone);
+  for (const CountFigure& figure : kCountFigures) {
+    AppendKeyValue(out, figure.key, answer.counts.*figure.count);
+  }
+  out += " microseconds=";
+  AppendMicroseconds(out, answer.elapsed);
+  out += " path=";
+  AppendPath(out, answer);
+  out += '\n';
+}
+
+void AppendJsonLine(std::string& out, const PathAnswer& answer) {
+  out += "{\"found\":";
+  out += answer.found ? "true" : "false";
+  AppendJsonKey(out, "refused");
+  if (const char* refusal = RefusalName(answer.cells.refusal)) {
+    AppendJsonString(out, refusal);
+  } else {
+    out += "null";
+  }
+  AppendJsonKey(out, "path");
+  out += '[';
+  for (std::size_t i = 0; i < answer.path.size(); ++i) {
+    out += i > 0 ? ",[" : "[";
+    AppendTile(out, answer.path[i]);
+    out += ']';
+  }
+  out += ']';
+  AppendJsonFigure(out, "steps", answer.Steps());
+  AppendJsonKey(out, "shortest_steps");
+  AppendShortest(out, answer, "null");
+  for (const CountFigure& figure : kCountFigures) {
+    AppendJsonFigure(out, figure.key, answer.counts.*figure.count);
+  }
+  AppendJsonKey(out, "microseconds");
+  AppendMicroseconds(out, answer.elapsed);
+  out += "}\n";
+}
+
+void AppendTextLineError(std::string& out, std::int64_t line, std::string_view error) {
+  out += "error: line ";
+  AppendInteger(out, line);
+  out += ": ";
+  out += error;
+  out += '\n';
+}
+
+void AppendJsonLineError(std::string& out, std::int64_t line, std::string_view error) {
+  out += "{\"line\":";
+  AppendInteger(out, line);
+  out += ",\"error\":";
+  AppendJsonString(out, error);
+  out += "}\n";
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "open_runs.h"
+#include "path_node.h"
+#include "record_arena.h"
+
+// One entry of the propagation stack.
+struct StackEntry {
+  PathNode* node;
+  StackEntry* next;  // the entry below
+};
+
+// Header of the propagation stack: last in, first out; empty outside a
+// propagation.
+struct NodeStack {
+  StackEntry* top;
+};
+
+// The state of one search: its nodes, the OPEN and CLOSED lists through
+// them, and the propagation stack. OPEN is kept in ascending order of f at
+// insertion time, the newest first among equals, and is never re-sorted;
+// CLOSED runs from the node closed last to the first. Nodes and entries are
+// zero-filled when made, and every node of a search lives until
+// ReleaseNodes. Lookups and the insertion go through an index by cell and
+// an index over OPEN; the lists stay the authority for order. The index
+// over OPEN relies on what the search does: the f of a node on OPEN may
+// fall (a shorter route) but never rise.
+class CNodeStore {
+ public:
+  // No lists and an empty stack; IndexCells must run before the first
+  // BeginLists.
+  CNodeStore();
+  ~CNodeStore();
+  CNodeStore(const CNodeStore&) = delete;
+  CNodeStore& operator=(const CNodeStore&) = delete;
+
+  // Lets the store hold nodes for the cells 0 to cells - 1.
+  void IndexCells(std::int32_t cells);
+
+  // Fresh, empty OPEN and CLOSED heads; there must be no lists.
+  void BeginLists();
+  // Releases every node and both heads; with no lists it does nothing.
+  void ReleaseNodes();
+
+  // A zero-filled node that lives until ReleaseNodes.
+  [[nodiscard]] inline PathNode* NewNode();
+  // Makes `origin` the only node on the empty OPEN list.
+  void SeedOpen(PathNode* origin);
+  // Links a new node (on no list, `next` null) into OPEN in front of the
+  // first node, counted from the front, whose f is not smaller than its own.
+  inline void InsertOpen(PathNode* node);
+  // Moves the first node of OPEN to the front of CLOSED and returns it; OPEN
+  // must not be empty.
+  [[nodiscard]] inline PathNode* CloseFirstOpen();
+
+  // The node on OPEN, or on CLOSED, whose `tile` is `tile`; null if none.
+  [[nodiscard]] inline PathNode* FindOpen(std::int32_t tile) const;
+  [[nodiscard]] inline PathNode* FindClosed(std::int32_t tile) const;
+
+  inline void PushNode(PathNode* node);
+  // The node pushed last; the stack must not be empty.
+  [[nodiscard]] inline PathNode* PopNode();
+  [[nodiscard]] bool IsStackEmpty() const { return m_pStack->top == nullptr; }
+
+  // The list heads, whose `next` leads through the list; null while there
+  // are no lists.
+  [[nodiscard]] const PathNode* OpenHead() const { return m_pOpen; }
+  [[nodiscard]] const PathNode* ClosedHead() const { return m_pClosed; }
+  [[nodiscard]] bool IsOpenEmpty() const { return m_pOpen->next == nullptr; }
+
+ private:
+  enum class NodeList : std::uint8_t { kNone, kOpen, kClosed };
+  static constexpr std::size_t kArenaChunk = 256;
+
+  inline void IndexNode(PathNode* node, NodeList list);
+
+  PathNode* m_pOpen;    // OPEN head, or null
+  PathNode* m_pClosed;  // CLOSED head, or null
+  std::unique_ptr<NodeStack> m_pStack;
+
+  CRecordArena<PathNode, kArenaChunk> m_nodeArena;     // every node and head of the search
+  CRecordArena<StackEntry, kArenaChunk> m_entryArena;  // stack entries, reused through the spare list
+  StackEntry* m_pSpareEntries;                         // popped entries, linked through `next`
+  // By cell: the list that holds the cell's node, and the node. Only the
+  // lists are cleared between searches; a node pointer counts only where
+  // its cell names a list.
+  std::int32_t m_nIndexedCells;
+  std::unique_ptr<NodeList[]> m_pCellLists;
+  std::unique_ptr<PathNode*[]> m_pCellNodes;
+  COpenRuns m_openRuns;  // where InsertOpen starts walking OPEN
+};
+
+// The operations that run once per node or per neighbour of a search are
+// defined here, so that the search inlines them.
+
+PathNode* CNodeStore::NewNode() { return m_nodeArena.Allocate(); }
+
+void CNodeStore::IndexNode(PathNode* node, NodeList list) {
+  assert(node->tile >= 0 && node->tile < m_nIndexedCells);
+  m_pCellLists[node->tile] = list;
+  m_pCellNodes[node->tile] = node;
+}
+
+void CNodeStore::InsertOpen(PathNode* node) {
+  m_openRuns.Insert(m_pOpen, node);
+  IndexNode(node, NodeList::kOpen);
+}
+
+PathNode* CNodeStore::CloseFirstOpen() {
+  PathNode* node = m_pOpen->next;
+  m_openRuns.DropFirst();
+  m_pOpen->next = node->next;
+  node->next = m_pClosed->next;
+  m_pClosed->next = node;
+  m_pCellLists[node->tile] = NodeList::kClosed;
+  return node;
+}
+
+PathNode* CNodeStore::FindOpen(std::int32_t tile) const {
+  return m_pCellLists[tile] == NodeList::kOpen ? m_pCellNodes[tile] : nullptr;
+}
+
+PathNode* CNodeStore::FindClosed(std::int32_t tile) const {
+  return m_pCellLists[tile] == NodeList::kClosed ? m_pCellNodes[tile] : nullptr;
+}
+
+void CNodeStore::PushNode(PathNode* node) {
+  // Popped entries come back through the spare list, so a propagation
+  // allocates only when it goes deeper than any before it.
+  StackEntry* entry = m_pSpareEntries;
+  if (entry != nullptr) {
+    m_pSpareEntries = entry->next;
+  } else {
+    entry = m_entryArena.Allocate();
+  }
+  entry->node = node;
+  entry->next = m_pStack->top;
+  m_pStack->top = entry;
+}
+
+PathNode* CNodeStore::PopNode() {
+  StackEntry* entry = m_pStack->top;
+  m_pStack->top = entry->next;
+  PathNode* node = entry->node;
+  *entry = StackEntry{nullptr, m_pSpareEntries};
+  m_pSpareEntries = entry;
+  return node;
+}

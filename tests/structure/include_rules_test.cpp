@@ -1,0 +1,87 @@
+#include "include_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "scratch_directory.h"
+
+namespace {
+
+std::string Describe(const std::vector<IncludeViolation>& violations) {
+  std::ostringstream text;
+  for (const IncludeViolation& v : violations) {
+    text << v.file << ":" << v.line << ": #include " << v.included << ": " << v.reason << "\n";
+  }
+  return text.str();
+}
+
+TEST(IncludeRules, TheTreeFollowsTheLayout) {
+  const std::vector<IncludeViolation> violations = CheckIncludes(ZANDREL_SOURCE_DIR, ZANDREL_QT_HEADERS);
+  EXPECT_TRUE(violations.empty()) << Describe(violations);
+}
+
+// One include planted in a small tree of its own, which also holds the
+// project headers the cases name.
+struct PlantedCase {
+  const char* file;
+  const char* include;
+  bool allowed;
+};
+
+TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
+  const PlantedCase cases[] = {
+      {"pathfinder/search.cpp", "<vector>", true},
+      {"pathfinder/search.cpp", "\"framework/window_system.h\"", true},
+      {"pathfinder/search.cpp", "\"path_node.h\"", true},
+      {"pathfinder/search.cpp", "<QImage>", false},
+      {"pathfinder/search.cpp", "\"framework/window.h\"", false},
+      {"pathfinder/search.cpp", "<unistd.h>", false},
+      {"pathfinder/search.cpp", "\"no_such_header.h\"", false},
+      {"map/map_file.cpp", "<fstream>", true},
+      {"map/map_file.cpp", "\"pathfinder/path_node.h\"", false},
+      {"map/draw_tile_map.cpp", "\"app/map_frame.h\"", true},
+      {"framework/window.cpp", "<QWidget>", true},
+      {"framework/window.cpp", "\"res/resource.h\"", false},
+      {"framework/window.cpp", "\"app/map_frame.h\"", false},
+      {"res/menu.cpp", "<QImage>", false},
+      {"res/menu.cpp", "\"framework/window.h\"", false},
+      {"app/map_frame.cpp", "\"framework/window.h\"", true},
+      {"app/map_frame.cpp", "<QWidget>", false},
+      {"render/map_image.cpp", "<QImage>", true},
+      {"render/map_image.cpp", "<QtGui/QPainter>", true},
+      {"render/map_image.cpp", "<QWidget>", false},
+      {"render/map_image.cpp", "\"framework/window.h\"", false},
+      {"cli/main.cpp", "<QApplication>", false},
+      {"tests/unit/search_test.cpp", "<QImage>", false},
+      {"tests/gui/frame_test.cpp", "<QWidget>", true},
+      {"fuzz/path_request_fuzzer.cpp", "\"pathfinder/path_node.h\"", true},
+      {"fuzz/path_request_fuzzer.cpp", "\"tests/unit/node_list.h\"", false},
+      {"tools/new_tool.cpp", "<vector>", false},
+  };
+  for (const PlantedCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.file << " includes " << c.include);
+    CScratchDirectory tree;
+    for (const char* header : {"framework/window_system.h", "framework/window.h", "res/resource.h",
+                               "app/map_frame.h", "pathfinder/path_node.h",
+                               "tests/unit/node_list.h"}) {
+      std::filesystem::create_directories(std::filesystem::path(header).parent_path());
+      tree.WriteFile(header, "#pragma once\n");
+    }
+    std::filesystem::create_directories(std::filesystem::path(c.file).parent_path());
+    tree.WriteFile(c.file, std::string("// planted\n\n#include ") + c.include + "\n");
+
+    const std::vector<IncludeViolation> violations = CheckIncludes(tree.Path(), ZANDREL_QT_HEADERS);
+    if (c.allowed) {
+      EXPECT_TRUE(violations.empty()) << Describe(violations);
+      continue;
+    }
+    ASSERT_EQ(violations.size(), 1u) << Describe(violations);
+    EXPECT_EQ(violations[0].file, c.file);
+    EXPECT_EQ(violations[0].line, 3);
+    EXPECT_FALSE(violations[0].reason.empty());
+  }
+}
+
+}  // namespace
