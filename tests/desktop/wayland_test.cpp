@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <csignal>
+#include <signal.h>
 #include <memory>
 
 #include "child_process.h"

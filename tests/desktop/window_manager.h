@@ -3,7 +3,6 @@
 // A real window manager on a test's display: openbox with the system's own
 // configuration, as a user of it gets it, and what it draws around a window.
 
-#include <QDir>
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
