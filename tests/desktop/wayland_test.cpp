@@ -3,13 +3,13 @@
 // up, and ends when asked.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <signal.h>
 #include <memory>
 
 #include "child_process.h"
