@@ -1,0 +1,90 @@
+#include "figures_panel.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "path_search.h"
+
+namespace {
+
+constexpr double kNanosecondsPerMillisecond = 1e6;
+
+QString Milliseconds(std::int64_t nanoseconds) {
+  return CFiguresPanel::tr("%1 ms").arg(static_cast<double>(nanoseconds) / kNanosecondsPerMillisecond, 0, 'f', 3);
+}
+
+QString Dash() { return QStringLiteral("\u2013"); }
+
+}  // namespace
+
+CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  m_pMessage = new QLabel(this);
+  m_pMessage->setWordWrap(true);
+  m_pMessage->setObjectName(QStringLiteral("message"));
+  m_pMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(m_pMessage);
+  m_pForm = new QFormLayout;
+  m_pForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  layout->addLayout(m_pForm);
+  layout->addStretch();
+
+  m_pPathSteps = AddRow(tr("Path steps"), tr("Steps of the path this search found; each step, straight or "
+                                             "diagonal, costs 1"));
+  m_pShortestSteps = AddRow(tr("Shortest possible"), tr("The fewest steps between the two tiles, found by a "
+                                                        "breadth-first search"));
+  m_pExpanded = AddRow(tr("Nodes expanded"), tr("Nodes moved from OPEN to CLOSED, the start's node included"));
+  m_pInserted = AddRow(tr("Nodes inserted"), tr("Nodes put on OPEN, the destination's node included"));
+  m_pImproved = AddRow(tr("Improvements"), tr("Shorter routes found to a node on OPEN or on CLOSED"));
+  m_pPropagated = AddRow(tr("Propagation steps"), tr("Successors whose g fell as a shorter route was pushed down"));
+  m_pOpenMax = AddRow(tr("Longest OPEN"), tr("The most nodes OPEN held at any moment"));
+  m_pSearchTime = AddRow(tr("Search time"), tr("The path request alone, as the window program runs it"));
+  m_pPaintTime = AddRow(tr("Search + repaint"), tr("From the start of the search to its picture in the view"));
+  m_pDrag = AddRow(tr("Last drag"), tr("Searches during the last marker drag, and the longest of them with its "
+                                       "repaint"));
+}
+
+QLabel* CFiguresPanel::AddRow(const QString& name, const QString& toolTip) {
+  auto* value = new QLabel(Dash(), this);
+  value->setToolTip(toolTip);
+  value->setObjectName(name);
+  auto* label = new QLabel(name, this);
+  label->setToolTip(toolTip);
+  m_pForm->addRow(label, value);
+  return value;
+}
+
+QString CFiguresPanel::Message() const { return m_pMessage->text(); }
+
+void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome) {
+  const bool searched = outcome.result != SearchResult::kRefused;
+  switch (outcome.result) {
+    case SearchResult::kFound:
+      m_pMessage->setText(tr("Path found: %1 steps.").arg(outcome.path.size() - 1));
+      break;
+    case SearchResult::kRefused:
+      m_pMessage->setText(tr("No search: %1.").arg(outcome.refusal));
+      break;
+    case SearchResult::kUnreachable:
+      m_pMessage->setText(tr("The destination cannot reach the start: OPEN ran empty after %1 nodes were "
+                             "expanded. The window program shows its error box here and quits.")
+                              .arg(outcome.counts.expanded));
+      break;
+  }
+  m_pPathSteps->setText(outcome.result == SearchResult::kFound ? QString::number(outcome.path.size() - 1) : Dash());
+  m_pShortestSteps->setText(outcome.shortestSteps ? QString::number(*outcome.shortestSteps) : Dash());
+  const auto count = [searched](std::int32_t value) { return searched ? QString::number(value) : Dash(); };
+  m_pExpanded->setText(count(outcome.counts.expanded));
+  m_pInserted->setText(count(outcome.counts.inserted));
+  m_pImproved->setText(count(outcome.counts.improved));
+  m_pPropagated->setText(count(outcome.counts.propagated));
+  m_pOpenMax->setText(count(outcome.counts.openMax));
+  m_pSearchTime->setText(searched ? Milliseconds(outcome.searchNanoseconds) : Dash());
+}
+
+void CFiguresPanel::ShowPaintTime(std::int64_t nanoseconds) { m_pPaintTime->setText(Milliseconds(nanoseconds)); }
+
+void CFiguresPanel::ShowDrag(int searches, std::int64_t longestNanoseconds) {
+  m_pDrag->setText(tr("%1 searches, longest %2").arg(searches).arg(Milliseconds(longestNanoseconds)));
+}
