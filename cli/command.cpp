@@ -1,0 +1,164 @@
+#include "cli/command.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "cli/answer_report.h"
+#include "cli/batch_line.h"
+#include "cli/exit_codes.h"
+#include "cli/line_reader.h"
+#include "cli/picture_export.h"
+#include "cli/search_message.h"
+#include "cli/usage.h"
+#include "map/map_file.h"
+#include "pathfinder/grid_cells.h"
+#include "pathfinder/path_query.h"
+#include "pathfinder/search_cell_recorder.h"
+
+namespace {
+
+using TileMap = std::array<std::int32_t, CPathfinder::kMapCells>;
+
+// One diagnostic line on standard error: "zandrel-path: <where><text>".
+void Diagnose(std::string_view where, std::string_view text) {
+  std::fprintf(stderr, "%s: %.*s%.*s\n", kCommandName, static_cast<int>(where.size()), where.data(),
+               static_cast<int>(text.size()), text.data());
+}
+
+void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+// The map is zero-filled first, so that tiles the file does not supply are
+// floor, as in the window program.
+bool ReadMap(const std::string& path, TileMap& map) {
+  const MapReadReport report = ReadMapFile(path, map.data());
+  if (!report.opened) {
+    Diagnose("", "cannot read the map '" + path + "': " + report.error);
+    return false;
+  }
+  if (report.digits < CPathfinder::kMapCells) {
+    Diagnose("", "warning: the map '" + path + "' holds " + std::to_string(report.digits) + " of " +
+                     std::to_string(CPathfinder::kMapCells) + " tiles; the others are floor");
+  }
+  return true;
+}
+
+void ReportSearchMessage(std::string_view where) {
+  if (const std::optional<std::string> message = TakeSearchMessage()) {
+    Diagnose(where, *message);
+  }
+}
+
+// Standard output, flushed and checked; 74 when anything written was lost.
+int Finish(int code) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    Diagnose("", std::string("cannot write the output: ") + std::strerror(errno));
+    return kExitIoError;
+  }
+  return code;
+}
+
+int RunOne(const CommandOptions& options, CPathQuery& query, const TileMap& map) {
+  CSearchCellRecorder cells;
+  const PixelRequest& r = options.request;
+  const PathAnswer& answer = query.Ask(r.sx, r.sy, r.dx, r.dy, options.layers ? &cells : nullptr);
+  ReportSearchMessage("");
+
+  std::string out;
+  if (options.json) {
+    AppendJsonLine(out, answer);
+  } else {
+    AppendTextReport(out, answer);
+  }
+  Write(out);
+
+  int code = answer.found ? kExitFound : answer.Unreachable() ? kExitUnreachable : kExitRefused;
+  if (options.pngPath) {
+    if (const std::string error = WritePicture(*options.pngPath, map, answer, options.layers ? &cells : nullptr);
+        !error.empty()) {
+      Diagnose("", "cannot write the picture '" + *options.pngPath + "': " + error);
+      code = kExitCannotCreate;
+    }
+  }
+  return Finish(code);
+}
+
+// Standard input in chunks. Before it waits for more, whatever answers are
+// pending go out, so that a program that writes one request and waits for
+// its answer is served at once, while a file is answered in large writes.
+std::ptrdiff_t ReadStandardInput(char* buffer, std::size_t capacity) {
+  std::fflush(stdout);
+  for (;;) {
+    const ssize_t got = read(STDIN_FILENO, buffer, capacity);
+    if (got >= 0 || errno != EINTR) {
+      return got;
+    }
+  }
+}
+
+int RunBatch(const CommandOptions& options, CPathQuery& query) {
+  CLineReader reader(ReadStandardInput);
+  std::string out;
+  std::string where;
+  bool malformed = false;
+  for (;;) {
+    const CLineReader::Line line = reader.Next();
+    if (line.kind == CLineReader::Line::Kind::kEnd) {
+      break;
+    }
+    if (line.kind == CLineReader::Line::Kind::kError) {
+      Diagnose("", std::string("cannot read standard input: ") + std::strerror(errno));
+      Finish(kExitIoError);
+      return kExitIoError;
+    }
+    where = "line " + std::to_string(line.number) + ": ";
+    BatchLine request;
+    if (line.kind == CLineReader::Line::Kind::kTooLong) {
+      request = {BatchLine::Kind::kMalformed, {},
+                 "longer than " + std::to_string(CLineReader::kMaxLineBytes) + " bytes"};
+    } else {
+      request = ReadBatchLine(line.text, options.unit);
+    }
+    out.clear();
+    if (request.kind == BatchLine::Kind::kBlank) {
+      continue;
+    }
+    if (request.kind == BatchLine::Kind::kMalformed) {
+      malformed = true;
+      Diagnose(where, request.error);
+      if (options.json) {
+        AppendJsonLineError(out, line.number, request.error);
+      } else {
+        AppendTextLineError(out, line.number, request.error);
+      }
+    } else {
+      const PixelRequest& r = request.request;
+      const PathAnswer& answer = query.Ask(r.sx, r.sy, r.dx, r.dy);
+      ReportSearchMessage(where);
+      if (options.json) {
+        AppendJsonLine(out, answer);
+      } else {
+        AppendTextLine(out, answer);
+      }
+    }
+    Write(out);
+  }
+  return Finish(malformed ? kExitDataError : kExitFound);
+}
+
+}  // namespace
+
+int RunCommand(const CommandOptions& options) {
+  TileMap map{};
+  if (!ReadMap(options.mapPath, map)) {
+    return kExitNoInput;
+  }
+  CPathfinder pathfinder(map.data(), kWalkThreshold);
+  CPathQuery query(pathfinder);
+  return options.batch ? RunBatch(options, query) : RunOne(options, query, map);
+}

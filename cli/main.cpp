@@ -1,0 +1,29 @@
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/exit_codes.h"
+#include "cli/options.h"
+#include "cli/usage.h"
+#include "cli/version.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const ArgumentsRead read = ReadArguments(arguments);
+  if (!read.error.empty()) {
+    std::fprintf(stderr, "%s: %s (see %s --help)\n", kCommandName, read.error.c_str(), kCommandName);
+    return kExitUsage;
+  }
+  switch (read.options.action) {
+    case CommandOptions::Action::kHelp:
+      std::fputs(HelpText(), stdout);
+      break;
+    case CommandOptions::Action::kVersion:
+      std::printf("%s\n", VersionLine().c_str());
+      break;
+    case CommandOptions::Action::kRun:
+      return RunCommand(read.options);
+  }
+  return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? kExitFound : kExitIoError;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/positions.h"
+
+// What the command line asks for.
+struct CommandOptions {
+  enum class Action : std::uint8_t { kRun, kHelp, kVersion };
+  Action action = Action::kRun;
+  std::string mapPath;               // the map file; the window program's own name when not given
+  PositionUnit unit = PositionUnit::kTiles;
+  bool json = false;
+  bool batch = false;                // requests from standard input
+  std::optional<std::string> pngPath;
+  bool layers = false;               // the search drawn into the picture
+  PixelRequest request{};            // the one request, unless batch
+};
+
+struct ArgumentsRead {
+  CommandOptions options;
+  std::string error;  // one line, empty when the arguments are good
+};
+
+// Reads the arguments after the program's name. Options may come anywhere;
+// "--" ends them; an argument that starts with a minus and a digit is a
+// position, so negative pixels need no "--". --help and --version stop the
+// reading where they stand.
+[[nodiscard]] ArgumentsRead ReadArguments(std::span<const std::string_view> arguments);

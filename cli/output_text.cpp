@@ -1,0 +1,59 @@
+#include "cli/output_text.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr std::size_t kNumberRoom = 32;
+
+}  // namespace
+
+void AppendInteger(std::string& out, std::int64_t value) {
+  char digits[kNumberRoom];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, result.ptr);
+}
+
+void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed) {
+  // Tenths of a microsecond, rounded to nearest, in whole numbers: no
+  // floating point, so the same time always prints the same.
+  constexpr std::int64_t kNanosecondsPerTenth = 100;
+  const std::int64_t tenths = (elapsed.count() + kNanosecondsPerTenth / 2) / kNanosecondsPerTenth;
+  AppendInteger(out, tenths / 10);
+  out += '.';
+  out += static_cast<char>('0' + tenths % 10);
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (byte < 0x20) {
+          out += "\\u00";
+          out += kHex[byte >> 4];
+          out += kHex[byte & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}

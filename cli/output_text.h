@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Pieces of the command's output, written the same way whatever the
+// process's locale: numbers in plain ASCII digits with a point.
+
+void AppendInteger(std::string& out, std::int64_t value);
+
+// Microseconds with one decimal, "12.3".
+void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed);
+
+// A JSON string with its quotes: quotation mark, backslash and control
+// bytes escaped, other bytes as they stand.
+void AppendJsonString(std::string& out, std::string_view text);

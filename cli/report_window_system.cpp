@@ -1,0 +1,26 @@
+// The window system as the command links it: no box and no message loop.
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "cli/search_message.h"
+#include "framework/window_system.h"
+
+namespace {
+
+std::optional<std::string>& PendingMessage() {
+  static std::optional<std::string> message;
+  return message;
+}
+
+}  // namespace
+
+std::optional<std::string> TakeSearchMessage() { return std::exchange(PendingMessage(), std::nullopt); }
+
+int MessageBoxA(void*, const char* text, const char*, unsigned) {
+  PendingMessage() = text != nullptr ? text : "";
+  return IDOK;
+}
+
+void PostQuitMessage(int) {}

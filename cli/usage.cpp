@@ -1,0 +1,50 @@
+#include "cli/usage.h"
+
+const char* HelpText() {
+  return R"(Usage: zandrel-path [OPTION]... START DEST
+  or:  zandrel-path [OPTION]... --batch
+Answer path requests on a zandrel tile map with zandrel's own A* search,
+without a window: the path, its steps against the fewest possible, and the
+search's figures, as text, as JSON or as a picture.
+
+START and DEST are tiles COL,ROW counted from 0 (columns 0 to 39, rows 0 to
+29). With --pixels they are client pixels X,Y of the window, handed to the
+search unchanged, so that the answer is the window's for presses there.
+
+  --map FILE    read the map from FILE (default: map1.txt)
+  --pixels      positions are client pixels X,Y instead of tiles
+  --json        print one JSON object (with --batch, one per line)
+  --png FILE    also write a picture of the map and the path to FILE (PNG)
+  --layers      with --png: show the search's cells, the ends and a strip
+                with the legend and the figures below the map
+  --batch       read requests "SX SY DX DY" from standard input, one a line,
+                and answer each on one line of its own
+  --help        print this help and exit
+  --version     print the version and exit
+
+Figures:
+  steps            steps of the path found (its tiles less one), 0 without
+  shortest steps   the fewest steps between the two tiles over floor tiles,
+                   none (null) when no route joins them
+  expanded         nodes taken from OPEN to CLOSED, the start's included
+  inserted         nodes put on OPEN, the destination's included
+  improved         shorter routes found to a node on OPEN or on CLOSED
+  propagated       children whose steps fell while a shorter route to an
+                   expanded node was pushed down
+  longest OPEN     the most nodes OPEN held at once
+  microseconds     the path request alone, counting included
+
+In a batch, blank lines are passed over; a malformed line is reported on
+standard error with its number, and answered with an error line.
+
+Exit status:
+  0   a path was found (with --batch: every line was read)
+  2   the request was refused (a blocked tile, or both ends on one tile)
+  3   the destination cannot reach the start
+  64  bad usage
+  65  a malformed line in a batch
+  66  the map file cannot be read
+  73  the picture cannot be written
+  74  reading standard input or writing the output failed
+)";
+}

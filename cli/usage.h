@@ -1,0 +1,6 @@
+#pragma once
+
+inline constexpr const char* kCommandName = "zandrel-path";
+
+// What --help prints.
+[[nodiscard]] const char* HelpText();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "pathfinder/grid_cells.h"
+#include "pathfinder/pathfinder.h"
+
+// Why a path request is refused before any search, in the order in which
+// the request checks.
+enum class RequestRefusal : std::uint8_t {
+  kNone,                // the search runs
+  kDestinationBlocked,  // the destination's cell is blocked, on the border or off the grid
+  kStartBlocked,        // likewise the start's
+  kSameCell,            // both ends snap to one cell
+};
+
+struct RequestCells {
+  std::int32_t start = kNoCell;  // grid cell of the snapped start, kNoCell off the grid
+  std::int32_t destination = kNoCell;
+  RequestRefusal refusal = RequestRefusal::kNone;
+};
+
+// How `RequestPath` takes these client pixels: the cells its ends snap to,
+// and whether and why it refuses them. It answers for the request without
+// running it, so that a caller can say why nothing was found.
+[[nodiscard]] RequestCells ClassifyRequest(const CPathfinder& pathfinder, std::int32_t sx, std::int32_t sy,
+                                           std::int32_t dx, std::int32_t dy);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+#include "pathfinder/path_query.h"
+
+// The strip below a search picture: a legend of the layers on the first
+// line, then the answer (found, refused and why, or unreachable) with its
+// steps against the fewest possible, then the search's counts. The time is
+// left out, so that the same request always gives the same picture.
+void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include "pathfinder/path_query.h"
+#include "pathfinder/search_cell_recorder.h"
+#include "render/map_picture.h"
+
+// Height of the strip below the map that holds the legend and the figures.
+inline constexpr int kFiguresStripHeight = 66;
+
+// The map, the search and its path in one picture, kPictureWidth x
+// (kMapPictureHeight + kFiguresStripHeight) RGB32: the map as the window
+// paints it; over it the cells on CLOSED and on OPEN when the search ended,
+// a frame in each cell whose g fell while a shorter route was pushed down,
+// the path as the window draws it, and markers on the start and the
+// destination; below, the legend and the answer's figures. `cells` must
+// have watched the request that gave `answer`. The text needs a
+// QGuiApplication.
+[[nodiscard]] QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells);
+
+// The pieces of the layers, for the legend to draw its samples with.
+void TintTile(QPainter& painter, QPoint topLeft, const QColor& tint);
+void FrameTile(QPainter& painter, QPoint topLeft);
+void DrawEndMarker(QPainter& painter, QPoint centre, const QColor& fill);

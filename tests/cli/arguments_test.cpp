@@ -1,0 +1,71 @@
+// What the argument reader makes of argument lists that the command table
+// does not run: the forms of options, the order of reading, the defaults.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "cli/options.h"
+#include "map/map_file.h"
+
+namespace {
+
+ArgumentsRead Read(std::vector<std::string_view> arguments) { return ReadArguments(arguments); }
+
+TEST(Arguments, DefaultsAreTilesTextAndTheWindowProgramsMap) {
+  const ArgumentsRead read = Read({"0,0", "39,29"});
+  ASSERT_EQ(read.error, "");
+  EXPECT_EQ(read.options.action, CommandOptions::Action::kRun);
+  EXPECT_EQ(read.options.mapPath, kMapFileName);
+  EXPECT_EQ(read.options.unit, PositionUnit::kTiles);
+  EXPECT_FALSE(read.options.json || read.options.batch || read.options.layers || read.options.pngPath);
+  EXPECT_EQ(read.options.request, (PixelRequest{8, 8, 632, 472})) << "tiles are taken at their centres";
+}
+
+TEST(Arguments, OptionsComeAnywhereInEitherForm) {
+  const ArgumentsRead read = Read({"--png=a.png", "-7,3", "--map", "m.txt", "--pixels", "--layers", "1,2", "--json"});
+  ASSERT_EQ(read.error, "");
+  EXPECT_EQ(read.options.mapPath, "m.txt");
+  EXPECT_EQ(read.options.pngPath, "a.png");
+  EXPECT_TRUE(read.options.layers && read.options.json);
+  EXPECT_EQ(read.options.request, (PixelRequest{-7, 3, 1, 2})) << "pixels unchanged, a minus and a digit is no option";
+}
+
+TEST(Arguments, DoubleDashEndsTheOptions) {
+  const ArgumentsRead read = Read({"--pixels", "--", "-1,-1", "--json"});
+  EXPECT_EQ(read.error, "DEST '--json' is not X,Y (two integers)");
+}
+
+TEST(Arguments, TheLastMapWinsAndAFileMayLookLikeAnOption) {
+  const ArgumentsRead read = Read({"--map", "a.txt", "--map", "--json", "1,1", "2,2"});
+  ASSERT_EQ(read.error, "");
+  EXPECT_EQ(read.options.mapPath, "--json");
+  EXPECT_FALSE(read.options.json);
+}
+
+TEST(Arguments, HelpAndVersionStopTheReading) {
+  EXPECT_EQ(Read({"--version", "--help"}).options.action, CommandOptions::Action::kVersion);
+  EXPECT_EQ(Read({"1,1", "--help", "--bogus"}).options.action, CommandOptions::Action::kHelp);
+  const ArgumentsRead bad = Read({"--bogus", "--help"});
+  EXPECT_EQ(bad.error, "unknown option '--bogus'") << "an error before --help still counts";
+}
+
+TEST(Arguments, BatchTakesNoPositions) {
+  const ArgumentsRead read = Read({"--batch", "--pixels", "--json"});
+  ASSERT_EQ(read.error, "");
+  EXPECT_TRUE(read.options.batch);
+  EXPECT_EQ(read.options.unit, PositionUnit::kPixels);
+}
+
+TEST(Arguments, EveryErrorIsOneLine) {
+  const std::vector<std::vector<std::string_view>> lists = {
+      {"-", "1,1"}, {"", "1,1"}, {"--\x01", "1,1"}, {"--png="}, {"1,1", "2,2\n3"}, {"--map=\n"}, {"1,,1", "2,2"}};
+  for (const auto& list : lists) {
+    const ArgumentsRead read = ReadArguments(list);
+    EXPECT_FALSE(read.error.empty());
+    EXPECT_EQ(read.error.find('\n'), std::string::npos) << read.error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Runs the built zandrel-path to its end: standard input from a string,
+// standard output and error captured, killed when it outlives its time.
+struct CommandCall {
+  CommandCall(std::vector<std::string> arguments, std::string input = {}, std::string directory = {})
+      : arguments(std::move(arguments)), input(std::move(input)), directory(std::move(directory)) {}
+
+  std::vector<std::string> arguments;  // after the program's name
+  std::string input;                   // all of standard input
+  std::string directory;               // working directory; the test's own when empty
+  std::optional<uid_t> user;           // run as this user (for a root test run)
+  std::chrono::milliseconds timeout{20000};
+  // Keeps standard input open, once all of `input` is written, until a
+  // first line of output has come: an answer that waits for the end of the
+  // input then never comes, and the run times out.
+  bool holdInputForAnswer = false;
+};
+
+struct CommandRun {
+  int exitCode = -1;      // -1 when ended by a signal
+  int signal = 0;         // the signal that ended it, or 0
+  bool timedOut = false;  // killed for outliving its time
+  std::string out;
+  std::string err;
+  long maxResidentKb = 0;  // its peak memory
+};
+
+[[nodiscard]] CommandRun RunZandrelPath(const CommandCall& call);
+
+// The lines of a text, without their line feeds.
+[[nodiscard]] std::vector<std::string> Lines(const std::string& text);

@@ -1,0 +1,146 @@
+// The counts, the recorded cells and the query, against the lists that the
+// search leaves behind and against small searches worked out by hand.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "pathfinder/path_query.h"
+#include "pathfinder/search_cell_recorder.h"
+#include "pathfinder/search_counter.h"
+#include "pathfinder/search_observer_pair.h"
+#include "recording_window_system.h"
+#include "tests/unit/path_reading.h"
+#include "tests/unit/pathfinder_test_access.h"
+
+namespace {
+
+using Access = CPathfinderTestAccess;
+
+std::set<std::int32_t> TilesOf(const PathNode* head) {
+  std::set<std::int32_t> tiles;
+  for (const PathNode* node : Access::List(head)) tiles.insert(node->tile);
+  return tiles;
+}
+
+TEST(SearchCounter, OneStepWorkedOutByHand) {
+  // From the destination (1, 0): its node is opened and expanded; its five
+  // walkable neighbours come onto OPEN, and the start (0, 0) among them has
+  // the lowest f, so it is taken next and ends the search.
+  const TileMap map = MapWithBlocked({});
+  CPathfinder pathfinder(map.data(), kWalkThreshold);
+  CSearchCounter counter;
+  pathfinder.SetObserver(&counter);
+  ASSERT_EQ(pathfinder.RequestPath(8, 8, 24, 8), 1);
+  const SearchCounts& counts = counter.Counts();
+  EXPECT_EQ(counts.expanded, 2);
+  EXPECT_EQ(counts.inserted, 6);
+  EXPECT_EQ(counts.openMax, 5);
+  EXPECT_EQ(counts.improved, 0);
+  EXPECT_EQ(counts.propagated, 0);
+}
+
+// Cross-checks on any search: the counts and the recorded cells against the
+// lists the search leaves.
+void ExpectFiguresMatchTheLists(const TileMap& map, Cell from, Cell to) {
+  CPathfinder pathfinder(map.data(), kWalkThreshold);
+  CSearchCounter counter;
+  CSearchCellRecorder cells;
+  CSearchObserverPair both(counter, cells);
+  pathfinder.SetObserver(&both);
+  const auto [sx, sy] = Centre(from);
+  const auto [dx, dy] = Centre(to);
+  ResetRecordedWindowSystem();
+  const std::int32_t found = pathfinder.RequestPath(sx, sy, dx, dy);
+
+  const std::set<std::int32_t> open = TilesOf(Access::Open(pathfinder));
+  const std::set<std::int32_t> closed = TilesOf(Access::Closed(pathfinder));
+  const SearchCounts& counts = counter.Counts();
+  EXPECT_EQ(counts.expanded, static_cast<std::int32_t>(closed.size()));
+  EXPECT_EQ(counts.inserted, static_cast<std::int32_t>(open.size() + closed.size()));
+  EXPECT_GE(counts.openMax, static_cast<std::int32_t>(open.size()));
+  EXPECT_LE(counts.openMax, std::max(1, counts.inserted - 1)) << "the destination's node leaves OPEN first";
+  bool anyFell = false;
+  for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
+    const SearchCellList expected = open.contains(cell)     ? SearchCellList::kOpen
+                                    : closed.contains(cell) ? SearchCellList::kClosed
+                                                            : SearchCellList::kUnseen;
+    EXPECT_EQ(cells.ListOf(cell), expected) << "cell " << cell;
+    if (cells.FellByPropagation(cell)) {
+      anyFell = true;
+      EXPECT_NE(expected, SearchCellList::kUnseen) << "cell " << cell;
+    }
+  }
+  EXPECT_EQ(anyFell, counts.propagated > 0);
+  if (found == 1) {
+    std::vector<PathPoint> points;
+    const std::int32_t startG = Access::Cursor(pathfinder)->g;
+    ReadPathPoints(pathfinder, points);
+    EXPECT_EQ(static_cast<std::int32_t>(points.size()), startG + 1);
+  }
+}
+
+TEST(SearchFigures, MatchTheListsOfKnownSearches) {
+  TileMap columnFive{};
+  for (int row = 0; row <= 10; ++row) columnFive[static_cast<std::size_t>(row * CPathfinder::kMapColumns + 5)] = 1;
+  SCOPED_TRACE("column wall: shorter routes pushed down");
+  ExpectFiguresMatchTheLists(columnFive, {0, 0}, {10, 0});
+  CPathfinder pathfinder(columnFive.data(), kWalkThreshold);
+  CSearchCounter counter;
+  pathfinder.SetObserver(&counter);
+  ASSERT_EQ(pathfinder.RequestPath(8, 8, 168, 8), 1);
+  EXPECT_GT(counter.Counts().improved, 0);
+  EXPECT_GT(counter.Counts().propagated, 0);
+}
+
+TEST(SearchFigures, MatchTheListsOnRandomMaps) {
+  std::mt19937 random(31);
+  std::bernoulli_distribution blocked(0.3);
+  std::uniform_int_distribution<int> column(0, 39), row(0, 29);
+  for (int round = 0; round < 60; ++round) {
+    TileMap map{};
+    for (std::int32_t& value : map) value = blocked(random) ? 1 : 0;
+    const Cell from{column(random), row(random)}, to{column(random), row(random)};
+    if (from == to) continue;
+    map[static_cast<std::size_t>(from.second * CPathfinder::kMapColumns + from.first)] = 0;
+    map[static_cast<std::size_t>(to.second * CPathfinder::kMapColumns + to.first)] = 0;
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    ExpectFiguresMatchTheLists(map, from, to);
+  }
+}
+
+TEST(PathQuery, AnswersEachRequestOnItsOwn) {
+  const TileMap map = MapWithBlocked({{1, 0}, {0, 1}, {1, 1}, {20, 20}});
+  CPathfinder pathfinder(map.data(), kWalkThreshold);
+  CPathQuery query(pathfinder);
+  CSearchCellRecorder cells;
+
+  const PathAnswer& found = query.Ask(3 * 16, 3 * 16, 6 * 16, 3 * 16, &cells);
+  ASSERT_TRUE(found.found);
+  EXPECT_EQ(found.path, (std::vector<PathPoint>{{56, 56}, {72, 56}, {88, 56}, {104, 56}}));
+  EXPECT_EQ(found.Steps(), 3);
+  EXPECT_EQ(found.shortestSteps, 3);
+  EXPECT_GT(found.counts.inserted, 0);
+  EXPECT_EQ(cells.ListOf(GridCellOfTile(3, 3)), SearchCellList::kClosed) << "the other watcher saw it too";
+  EXPECT_EQ(pathfinder.AtPathEnd(), 1) << "the path was read";
+
+  const PathAnswer& refused = query.Ask(20 * 16, 20 * 16, 8, 8);
+  EXPECT_EQ(refused.cells.refusal, RequestRefusal::kStartBlocked);
+  EXPECT_FALSE(refused.found || refused.Unreachable());
+  EXPECT_TRUE(refused.path.empty());
+  EXPECT_EQ(refused.counts.inserted, 0) << "a refusal counts nothing, not the last search";
+  EXPECT_EQ(refused.shortestSteps, std::nullopt);
+
+  ResetRecordedWindowSystem();
+  const PathAnswer& unreachable = query.Ask(8, 8, 100, 100);
+  EXPECT_TRUE(unreachable.Unreachable());
+  EXPECT_EQ(unreachable.shortestSteps, std::nullopt);
+  EXPECT_EQ(RecordedWindowSystem().boxes.size(), 1u) << "the search's own box, as for a press";
+  EXPECT_EQ(unreachable.Steps(), 0);
+
+  EXPECT_EQ(query.Ask(3, 5, 14, 1).shortestSteps, 0) << "one cell is no step away";
+}
+
+}  // namespace
