@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
@@ -12,7 +13,8 @@
 #include "figures_panel.h"
 #include "replay_model.h"
 #include "replay_player.h"
-#include "scene_image.h"
+#include "pathfinder/search_cell_recorder.h"
+#include "render/search_picture.h"
 #include "search_model.h"
 #include "step_text.h"
 
@@ -20,9 +22,9 @@ void CExplorerWindow::OnSearched() {
   const SearchOutcome& outcome = m_pSearch->Outcome();
   m_pFigures->ShowOutcome(outcome);
   if (m_bDragging) ++m_nDragSearches;
-  switch (outcome.result) {
+  switch (outcome.Result()) {
     case SearchResult::kRefused:
-      statusBar()->showMessage(tr("Refused: %1.").arg(outcome.refusal));
+      statusBar()->showMessage(tr("Refused: %1.").arg(outcome.Refusal()));
       m_bRefusalShown = true;
       break;
     case SearchResult::kUnreachable:
@@ -73,6 +75,13 @@ void CExplorerWindow::OnReplayPositionChanged() {
   m_pStepForwardAction->setEnabled(!replay->AtEnd());
   m_pToEndAction->setEnabled(!replay->AtEnd());
   m_pPlayAction->setEnabled(replay->Length() > 0);
+  // The replay's step stays in sight; the end of a search, where a drag
+  // or an edit puts it, is where the user already looks.
+  if (const TraceEvent* step = replay->LastStep(); step != nullptr && !replay->AtEnd()) {
+    const QPoint at = m_pView->ViewPointOf(CentreOf(MapCellOfGrid(step->tile)));
+    const int margin = 2 * CPathfinder::kTileSize * m_pView->Zoom();
+    m_pScroll->ensureVisible(at.x(), at.y(), margin, margin);
+  }
 }
 
 void CExplorerWindow::OnPlayingChanged(bool playing) {
@@ -104,8 +113,9 @@ void CExplorerWindow::OnPointerMoved(std::optional<QPoint> pixel) {
 }
 
 QImage CExplorerWindow::ExportImage() const {
-  const CReplayModel* replay = m_pSearch->Replay();
-  const std::vector<QPoint> none;
-  return SceneImage({&m_pDocument->Values(), replay->AtEnd() ? &m_pSearch->Outcome().path : &none,
-                     m_pView->Layers().search ? &replay->State() : nullptr});
+  // The path command's picture, its lists as they stand at the replay's step.
+  const SearchOutcome& outcome = m_pSearch->Outcome();
+  CSearchCellRecorder cells;
+  outcome.trace.ReplayInto(cells, static_cast<std::size_t>(m_pSearch->Replay()->Position()));
+  return RenderSearchPicture(m_pDocument->Values(), outcome.answer, cells);
 }

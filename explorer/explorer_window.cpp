@@ -13,11 +13,14 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
-#include <cmath>
+#include <algorithm>
+#include <array>
 
 #include "figures_panel.h"
+#include "legend_panel.h"
 #include "random_map_dialog.h"
 #include "recent_files.h"
 #include "replay_model.h"
@@ -42,19 +45,19 @@ const QString kSeedKey = QStringLiteral("random/seed");
 
 // Room for the map at 1x with the panels beside it.
 constexpr QSize kDefaultSize(1180, 760);
+constexpr int kDockWidth = 330;
+constexpr int kFiguresHeight = 270;
 
-// The speed slider is logarithmic: equal moves multiply the speed alike.
-constexpr int kSpeedSteps = 100;
+// The speed slider's stops, steps a second: round numbers, each about twice
+// the one before.
+constexpr std::array kSpeeds = {1, 2, 5, 10, 20, 30, 60, 100, 200, 500, 1000, 2000};
+static_assert(kSpeeds.front() == CReplayPlayer::kMinSpeed && kSpeeds.back() == CReplayPlayer::kMaxSpeed);
 
-int SpeedOfSlider(int value) {
-  const double ratio = static_cast<double>(CReplayPlayer::kMaxSpeed) / CReplayPlayer::kMinSpeed;
-  return static_cast<int>(std::lround(CReplayPlayer::kMinSpeed * std::pow(ratio, static_cast<double>(value) / kSpeedSteps)));
-}
+int SpeedOfSlider(int value) { return kSpeeds.at(static_cast<std::size_t>(value)); }
 
 int SliderOfSpeed(int speed) {
-  const double ratio = static_cast<double>(CReplayPlayer::kMaxSpeed) / CReplayPlayer::kMinSpeed;
-  return static_cast<int>(
-      std::lround(kSpeedSteps * std::log(static_cast<double>(speed) / CReplayPlayer::kMinSpeed) / std::log(ratio)));
+  const auto* at = std::lower_bound(kSpeeds.begin(), kSpeeds.end(), speed);
+  return static_cast<int>(std::min(at, kSpeeds.end() - 1) - kSpeeds.begin());
 }
 
 QAction* MakeAction(QObject* parent, const QString& name, const QString& text, const QString& statusTip) {
@@ -313,7 +316,8 @@ void CExplorerWindow::CreateToolBars() {
   replay->addWidget(new QLabel(tr(" Speed "), replay));
   m_pSpeedSlider = new QSlider(Qt::Horizontal, replay);
   m_pSpeedSlider->setObjectName(QStringLiteral("speed"));
-  m_pSpeedSlider->setRange(0, kSpeedSteps);
+  m_pSpeedSlider->setRange(0, static_cast<int>(kSpeeds.size()) - 1);
+  m_pSpeedSlider->setPageStep(1);
   m_pSpeedSlider->setFocusPolicy(Qt::NoFocus);
   m_pSpeedSlider->setMaximumWidth(160);
   m_pSpeedSlider->setToolTip(tr("Steps a second while playing"));
@@ -337,15 +341,38 @@ void CExplorerWindow::CreateDocks() {
   replay->setWidget(m_pReplayPanel);
   addDockWidget(Qt::RightDockWidgetArea, replay);
 
+  auto* legend = new QDockWidget(tr("Legend"), this);
+  legend->setObjectName(QStringLiteral("legendDock"));
+  // Scrolled, so that the long legend asks for no height of its own.
+  auto* legendScroll = new QScrollArea(legend);
+  legendScroll->setWidget(new CLegendPanel(legendScroll));
+  legendScroll->setWidgetResizable(true);
+  legendScroll->setFrameShape(QFrame::NoFrame);
+  legend->setWidget(legendScroll);
+  addDockWidget(Qt::RightDockWidgetArea, legend);
+  tabifyDockWidget(figures, legend);
+  figures->raise();
+
   m_pViewPanelsMenu->addAction(figures->toggleViewAction());
+  m_pViewPanelsMenu->addAction(legend->toggleViewAction());
   m_pViewPanelsMenu->addAction(replay->toggleViewAction());
+  m_pFiguresDock = figures;
+  m_pReplayDock = replay;
 }
 
 void CExplorerWindow::ReadSettings() {
   QSettings settings;
   if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) resize(kDefaultSize);
-  restoreState(settings.value(kStateKey).toByteArray());
-  const int zoom = settings.value(kZoomKey, 1).toInt();
+  if (!restoreState(settings.value(kStateKey).toByteArray())) {
+    // Once the window is laid out: wide enough for OPEN's five columns
+    // without a scroll bar, and most of the height for OPEN, which grows
+    // longest.
+    QTimer::singleShot(0, this, [this] {
+      resizeDocks({m_pFiguresDock, m_pReplayDock}, {kDockWidth, kDockWidth}, Qt::Horizontal);
+      resizeDocks({m_pFiguresDock, m_pReplayDock}, {kFiguresHeight, height() - kFiguresHeight}, Qt::Vertical);
+    });
+  }
+  const int zoom = settings.value(kZoomKey, 0).toInt();
   m_pSearchLayersAction->setChecked(settings.value(kSearchLayersKey, true).toBool());
   m_pPlacesAction->setChecked(settings.value(kPlacesKey, false).toBool());
   m_pShortestAction->setChecked(settings.value(kShortestKey, false).toBool());

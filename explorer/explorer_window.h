@@ -16,6 +16,7 @@ class CReplayPanel;
 class CReplayPlayer;
 class CSearchModel;
 class CTilePalette;
+class QDockWidget;
 class QLabel;
 class QScrollArea;
 class QSlider;
@@ -140,6 +141,8 @@ class CExplorerWindow : public QMainWindow {
   QAction* m_pAboutAction = nullptr;
   QMenu* m_pRecentMenu = nullptr;
   QMenu* m_pViewPanelsMenu = nullptr;
+  QDockWidget* m_pFiguresDock = nullptr;
+  QDockWidget* m_pReplayDock = nullptr;
 
   bool m_bDragging = false;
   int m_nDragSearches = 0;

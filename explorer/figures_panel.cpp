@@ -58,28 +58,31 @@ QLabel* CFiguresPanel::AddRow(const QString& name, const QString& toolTip) {
 QString CFiguresPanel::Message() const { return m_pMessage->text(); }
 
 void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome) {
-  const bool searched = outcome.result != SearchResult::kRefused;
-  switch (outcome.result) {
+  const PathAnswer& answer = outcome.answer;
+  const SearchResult result = outcome.Result();
+  const bool searched = result != SearchResult::kRefused;
+  switch (result) {
     case SearchResult::kFound:
-      m_pMessage->setText(tr("Path found: %1 steps.").arg(outcome.path.size() - 1));
+      m_pMessage->setText(answer.Steps() == 1 ? tr("Path found: 1 step.")
+                                              : tr("Path found: %1 steps.").arg(answer.Steps()));
       break;
     case SearchResult::kRefused:
-      m_pMessage->setText(tr("No search: %1.").arg(outcome.refusal));
+      m_pMessage->setText(tr("No search: %1.").arg(outcome.Refusal()));
       break;
     case SearchResult::kUnreachable:
       m_pMessage->setText(tr("The destination cannot reach the start: OPEN ran empty after %1 nodes were "
                              "expanded. The window program shows its error box here and quits.")
-                              .arg(outcome.counts.expanded));
+                              .arg(answer.counts.expanded));
       break;
   }
-  m_pPathSteps->setText(outcome.result == SearchResult::kFound ? QString::number(outcome.path.size() - 1) : Dash());
-  m_pShortestSteps->setText(outcome.shortestSteps ? QString::number(*outcome.shortestSteps) : Dash());
+  m_pPathSteps->setText(result == SearchResult::kFound ? QString::number(answer.Steps()) : Dash());
+  m_pShortestSteps->setText(searched && answer.shortestSteps ? QString::number(*answer.shortestSteps) : Dash());
   const auto count = [searched](std::int32_t value) { return searched ? QString::number(value) : Dash(); };
-  m_pExpanded->setText(count(outcome.counts.expanded));
-  m_pInserted->setText(count(outcome.counts.inserted));
-  m_pImproved->setText(count(outcome.counts.improved));
-  m_pPropagated->setText(count(outcome.counts.propagated));
-  m_pOpenMax->setText(count(outcome.counts.openMax));
+  m_pExpanded->setText(count(answer.counts.expanded));
+  m_pInserted->setText(count(answer.counts.inserted));
+  m_pImproved->setText(count(answer.counts.improved));
+  m_pPropagated->setText(count(answer.counts.propagated));
+  m_pOpenMax->setText(count(answer.counts.openMax));
   m_pSearchTime->setText(searched ? Milliseconds(outcome.searchNanoseconds) : Dash());
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pathfinder/grid_cells.h"
 #include "pathfinder/pathfinder.h"
 
 // The tile map as the explorer edits it: one tile value from 0 to 9 per
@@ -12,8 +13,6 @@ using MapTiles = std::array<std::int32_t, CPathfinder::kMapCells>;
 
 inline constexpr std::int32_t kFloorTile = 0;
 inline constexpr std::int32_t kTileKinds = 10;
-// Tile values from this one up are walls, as in the window program.
-inline constexpr std::int32_t kWalkThreshold = 1;
 
 // A cell of the map by column and row; may lie outside the map.
 struct MapCell {
@@ -33,12 +32,10 @@ struct MapCell {
 }
 
 // The pathfinder's grid cell index: the map sits inside a one-cell border.
-[[nodiscard]] constexpr std::int32_t GridCellOf(MapCell cell) {
-  return (cell.row + 1) * CPathfinder::kGridColumns + cell.column + 1;
-}
+[[nodiscard]] constexpr std::int32_t GridCellOf(MapCell cell) { return GridCellOfTile(cell.column, cell.row); }
 
 [[nodiscard]] constexpr MapCell MapCellOfGrid(std::int32_t gridCell) {
-  return {gridCell % CPathfinder::kGridColumns - 1, gridCell / CPathfinder::kGridColumns - 1};
+  return {TileColumnOfCell(gridCell), TileRowOfCell(gridCell)};
 }
 
 [[nodiscard]] constexpr bool IsWall(std::int32_t value) { return value >= kWalkThreshold; }

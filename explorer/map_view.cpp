@@ -3,12 +3,15 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
+#include "render/layer_style.h"
+#include "render/map_picture.h"
 #include "replay_model.h"
 #include "scene_image.h"
+#include "overlay_painting.h"
+#include "overlay_style.h"
 #include "path_search.h"
 #include "search_model.h"
 
@@ -21,27 +24,25 @@ constexpr int kMapHeight = CPathfinder::kMapRows * kTile;
 // refused as the window program refuses presses there: the grid's border.
 constexpr int kBand = kTile;
 
-const QColor kStartColour(27, 158, 75);
-const QColor kDestinationColour(123, 50, 148);
-const QColor kExpandingColour(255, 127, 0);
-const QColor kOpenedColour(0, 160, 0);
-const QColor kImprovedColour(220, 0, 160);
-const QColor kPropagatedColour(0, 170, 220);
-const QColor kRouteColour(60, 60, 60);
+// The shortest path runs beside the search's, shifted by this much of a
+// tile: a shift along no step direction keeps the two lines apart however
+// they run.
+constexpr double kGhostShiftX = 0.375;
+constexpr double kGhostShiftY = 0.1875;
 
 QColor StepColour(SearchStep step) {
   switch (step) {
     case SearchStep::kOpened:
-      return kOpenedColour;
-    case SearchStep::kExpanded:
-      return kExpandingColour;
+      return overlay_style::kOpened;
     case SearchStep::kImprovedOpen:
     case SearchStep::kImprovedClosed:
-      return kImprovedColour;
+      return overlay_style::kImproved;
     case SearchStep::kPropagated:
-      return kPropagatedColour;
+      return overlay_style::kPropagated;
+    case SearchStep::kExpanded:
+      break;
   }
-  return kExpandingColour;
+  return overlay_style::kExpandingFill;
 }
 
 // Cells on the straight line between two cells, both ends included, so that
@@ -65,7 +66,10 @@ CMapView::CMapView(const CMapDocument* document, const CSearchModel* search, QWi
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  connect(document, &CMapDocument::ValuesChanged, this, &CMapView::OnSceneChanged);
+  connect(document, &CMapDocument::ValuesChanged, this, [this] {
+    m_tiles = QImage();
+    OnSceneChanged();
+  });
   connect(document, &CMapDocument::MarkersChanged, this, &CMapView::OnSceneChanged);
   connect(search, &CSearchModel::Searched, this, &CMapView::OnSearched);
   connect(search->Replay(), &CReplayModel::PositionChanged, this, &CMapView::OnSceneChanged);
@@ -108,17 +112,10 @@ void CMapView::OnSearched() {
   OnSceneChanged();
 }
 
-void CMapView::Compose() {
+void CMapView::ComposeScene() {
+  if (m_tiles.isNull()) m_tiles = RenderMap(m_pDocument->Values());
   const CReplayModel& replay = *m_pSearch->Replay();
-  const SearchOutcome& outcome = m_pSearch->Outcome();
-  // The path appears when the replay has come to the end of the search.
-  const std::vector<QPoint> none;
-  const SceneContent content{&m_pDocument->Values(), replay.AtEnd() ? &outcome.path : &none,
-                             m_layers.search ? &replay.State() : nullptr};
-  const QImage scene = SceneImage(content);
-  m_frame = scene.scaled(scene.size() * m_nZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  QPainter painter(&m_frame);
-  PaintOverlays(painter);
+  m_scene = SceneImage({&m_tiles, &m_pSearch->Outcome().Path(), m_layers.search ? &replay.State() : nullptr});
   m_bStale = false;
 }
 
@@ -133,32 +130,28 @@ void CMapView::PaintOverlays(QPainter& painter) const {
   const double tile = kTile * m_nZoom;
   const CReplayModel& replay = *m_pSearch->Replay();
   const CSearchState& state = replay.State();
+  if (m_layers.shortest) {
+    const std::vector<PathPoint>& shortest = m_pSearch->Outcome().shortestPath;
+    QPolygonF line;
+    for (const PathPoint& point : shortest) {
+      line << QPointF((point.x + 0.5) * m_nZoom + kGhostShiftX * tile, (point.y + 0.5) * m_nZoom + kGhostShiftY * tile);
+    }
+    painter.setPen(ShortestPen(m_nZoom));
+    painter.drawPolyline(line);
+  }
   if (m_layers.search && !replay.AtEnd()) {
     // The route the node being expanded has now, back to the destination.
-    const std::int32_t expanding = state.Expanding();
-    if (expanding >= 0) {
-      QPainterPath route;
-      const std::vector<std::int32_t> chain = state.ChainFrom(expanding);
-      for (std::size_t i = 0; i < chain.size(); ++i) {
-        if (i == 0) {
-          route.moveTo(ViewCentreOf(chain[i]));
-        } else {
-          route.lineTo(ViewCentreOf(chain[i]));
-        }
-      }
-      painter.setPen(QPen(kRouteColour, std::max(1, m_nZoom), Qt::DashLine));
-      painter.drawPath(route);
-      painter.setPen(QPen(kExpandingColour, 2.0 * m_nZoom));
-      painter.setBrush(Qt::NoBrush);
-      const QPointF centre = ViewCentreOf(expanding);
-      painter.drawRect(QRectF(centre - QPointF(tile / 2 - m_nZoom, tile / 2 - m_nZoom),
-                              QSizeF(tile - 2.0 * m_nZoom, tile - 2.0 * m_nZoom)));
+    if (const std::int32_t expanding = state.Expanding(); expanding >= 0) {
+      QPolygonF route;
+      for (const std::int32_t cell : state.ChainFrom(expanding)) route << ViewCentreOf(cell);
+      painter.setPen(RoutePen(m_nZoom));
+      painter.drawPolyline(route);
+      PaintExpandingFrame(painter, ViewCentreOf(expanding), m_nZoom);
     }
     if (const TraceEvent* step = replay.LastStep(); step != nullptr && step->step != SearchStep::kExpanded) {
-      const QPointF centre = ViewCentreOf(step->tile);
-      painter.setPen(QPen(StepColour(step->step), 2.0 * m_nZoom));
-      if (step->parent >= 0) painter.drawLine(centre, ViewCentreOf(step->parent));
-      painter.drawEllipse(centre, tile * 0.3, tile * 0.3);
+      PaintStepRing(painter, ViewCentreOf(step->tile),
+                    step->parent >= 0 ? std::optional(ViewCentreOf(step->parent)) : std::nullopt,
+                    StepColour(step->step), m_nZoom);
     }
   }
   if (m_layers.search && m_layers.places) {
@@ -178,42 +171,25 @@ void CMapView::PaintOverlays(QPainter& painter) const {
 }
 
 void CMapView::PaintMarker(QPainter& painter, Marker marker) const {
-  const QPoint pixel = m_pDocument->MarkerAt(marker);
-  const MapCell cell = SnappedCell(pixel);
+  const MapCell cell = SnappedCell(m_pDocument->MarkerAt(marker));
   const double tile = kTile * m_nZoom;
-  const QPointF centre((cell.column + 0.5) * tile, (cell.row + 0.5) * tile);
-  const bool start = marker == Marker::kStart;
-  const double pen = 1.5 * m_nZoom;
-  painter.setPen(QPen(Qt::white, pen));
-  painter.setBrush(start ? kStartColour : kDestinationColour);
-  // Inside its tile, pen included: a marker never covers a neighbour.
-  const double reach = tile / 2 - pen / 2 - 0.5;
-  if (start) {
-    painter.drawEllipse(centre, reach * 0.9, reach * 0.9);
-  } else {
-    // A diamond, so that the two markers differ by more than their colour.
-    const QPointF corners[] = {centre + QPointF(0, -reach), centre + QPointF(reach, 0), centre + QPointF(0, reach),
-                               centre + QPointF(-reach, 0)};
-    painter.drawPolygon(corners, 4);
-  }
-  if (m_nZoom >= 2) {
-    QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(tile * 0.45));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRectF(centre - QPointF(tile / 2, tile / 2), QSizeF(tile, tile)), Qt::AlignCenter,
-                     start ? tr("S") : tr("D"));
-  }
+  PaintMarkerAt(painter, marker, QPointF((cell.column + 0.5) * tile, (cell.row + 0.5) * tile), m_nZoom);
 }
 
 void CMapView::paintEvent(QPaintEvent* event) {
-  if (m_bStale) Compose();
+  if (m_bStale) ComposeScene();
   QPainter painter(this);
+  const QRect map(QPoint(0, 0), m_scene.size() * m_nZoom);
   for (const QRect& rect : event->region()) {
     painter.fillRect(rect, Qt::white);
-    const QRect onFrame = rect.intersected(m_frame.rect());
-    if (!onFrame.isEmpty()) painter.drawImage(onFrame.topLeft(), m_frame, onFrame);
+    // Only the map pixels under the area, each as a square of zoom x zoom:
+    // without smoothing the painter repeats pixels, nearest neighbour.
+    const QRect onMap = rect.intersected(map);
+    if (onMap.isEmpty()) continue;
+    const QRect source(MapPixelAt(onMap.topLeft()), MapPixelAt(onMap.bottomRight()));
+    painter.drawImage(QRect(source.topLeft() * m_nZoom, source.size() * m_nZoom), m_scene, source);
   }
+  PaintOverlays(painter);
   painter.end();
   if (m_bFreshSearch) {
     m_bFreshSearch = false;

@@ -67,7 +67,7 @@ class CMapView : public QWidget {
  private:
   void OnSceneChanged();
   void OnSearched();
-  void Compose();
+  void ComposeScene();
   void PaintOverlays(QPainter& painter) const;
   void PaintMarker(QPainter& painter, Marker marker) const;
   void PaintStroke(MapCell to);
@@ -80,7 +80,8 @@ class CMapView : public QWidget {
   const CSearchModel* m_pSearch;
   int m_nZoom = kMinZoom;
   ViewLayers m_layers;
-  QImage m_frame;  // the zoomed map with its layers; rebuilt when stale
+  QImage m_tiles;  // the map alone at 1x; null when the map changed
+  QImage m_scene;  // the map with its layers at 1x; rebuilt when stale
   bool m_bStale = true;
   bool m_bFreshSearch = false;  // the next paint shows a search not painted yet
   std::optional<Marker> m_dragged;

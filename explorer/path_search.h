@@ -4,11 +4,12 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "map_tiles.h"
+#include "pathfinder/path_query.h"
 #include "pathfinder/pathfinder.h"
+#include "pathfinder/shortest_path.h"
 #include "search_trace.h"
 
 enum class SearchResult : std::uint8_t {
@@ -17,24 +18,17 @@ enum class SearchResult : std::uint8_t {
   kUnreachable,  // the search ran out of nodes on OPEN
 };
 
-// TEMPORARY: the counting observer of the path command takes its place.
-struct SearchCounts {
-  std::int32_t expanded = 0;
-  std::int32_t inserted = 0;
-  std::int32_t improved = 0;
-  std::int32_t propagated = 0;
-  std::int32_t openMax = 0;
-};
-
 struct SearchOutcome {
-  SearchResult result = SearchResult::kRefused;
-  std::vector<QPoint> path;  // tile centres from the start to the destination; empty unless found
-  CSearchTrace trace;        // every step of the search; empty when refused
-  QString refusal;           // why the request was refused, in words for the status bar
-  SearchCounts counts;
-  std::optional<std::int32_t> shortestSteps;  // fewest steps possible; none when unreachable or refused
-  std::vector<QPoint> shortestPath;           // one shortest path, tile centres, start first
+  PathAnswer answer;  // the request's own: its cells and refusal, path, counts and fewest steps
+  CSearchTrace trace;  // every step of the search; empty when refused
+  std::vector<PathPoint> shortestPath;  // one path of the fewest steps, start first; empty without one
   std::int64_t searchNanoseconds = 0;  // the path request alone, with nothing watching it
+
+  [[nodiscard]] SearchResult Result() const;
+  [[nodiscard]] const std::vector<PathPoint>& Path() const { return answer.path; }
+  // Why the request was refused, in words for the status bar; empty when it
+  // was not.
+  [[nodiscard]] QString Refusal() const;
 };
 
 // Answers path requests on one map with the pathfinder the window program
@@ -56,11 +50,9 @@ class CPathSearch {
  private:
   MapTiles m_values;
   std::unique_ptr<CPathfinder> m_pPathfinder;
+  std::unique_ptr<CPathQuery> m_pQuery;
+  std::unique_ptr<CShortestPath> m_pShortest;
 };
-
-// Why the pathfinder refuses a request between these map pixels, or an
-// empty text when it accepts it.
-[[nodiscard]] QString RefusalReason(const MapTiles& values, QPoint start, QPoint destination);
 
 // The cell the path request snaps a map pixel to (division truncates toward
 // zero), on the map or not.

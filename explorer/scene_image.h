@@ -1,22 +1,23 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 #include <vector>
 
 #include "map_tiles.h"
+#include "pathfinder/path_points.h"
 
 class CSearchState;
 
-// What the map view shows at 1x: the map, the search's lists and the path.
+// What the map view shows beneath its markers: the map, the search's lists
+// at some step and the path.
 struct SceneContent {
-  const MapTiles* values = nullptr;
-  const std::vector<QPoint>* path = nullptr;  // tile centres; may be empty
-  const CSearchState* search = nullptr;       // null: no search layers
+  const QImage* tiles = nullptr;                 // the map as RenderMap paints it
+  const std::vector<PathPoint>* path = nullptr;  // may be null or empty
+  const CSearchState* search = nullptr;          // null: no search layers
 };
 
-// The 640 x 480 picture of the scene.
+// The scene at 1x, kPictureWidth x kMapPictureHeight, painted by the
+// renderer in the order of its search pictures: the tiles, the lists'
+// tints and the frames of cells whose g fell by propagation, then the path.
+// The tiles come painted, as they change less often than the rest.
 [[nodiscard]] QImage SceneImage(const SceneContent& content);
-
-// Tile `value` of the tile strip, 16 x 16 pixels.
-[[nodiscard]] QImage TileImage(std::int32_t value);

@@ -21,6 +21,6 @@ CSearchModel::~CSearchModel() = default;
 void CSearchModel::Search() {
   m_sinceSearch.start();
   m_outcome = m_pSearch->Run(m_pDocument->MarkerAt(Marker::kStart), m_pDocument->MarkerAt(Marker::kDestination));
-  m_pReplay->SetTrace(m_outcome.trace.Events(), m_outcome.result == SearchResult::kFound);
+  m_pReplay->SetTrace(m_outcome.trace.Events(), m_outcome.Result() == SearchResult::kFound);
   emit Searched();
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pathfinder/pathfinder.h"
+#include "pathfinder/grid_cells.h"
 #include "search_trace.h"
 
 // Where a cell's node stands at some step of a search.
@@ -44,7 +44,7 @@ class CSearchState {
   [[nodiscard]] std::vector<std::int32_t> ChainFrom(std::int32_t tile) const;
 
  private:
-  std::array<NodeRecord, static_cast<std::size_t>(CPathfinder::kGridColumns* CPathfinder::kGridRows)> m_nodes{};
+  std::array<NodeRecord, static_cast<std::size_t>(kGridCells)> m_nodes{};
   std::vector<std::int32_t> m_open;
   std::vector<std::int32_t> m_closed;
 };

@@ -1,5 +1,7 @@
 #include "search_trace.h"
 
+#include <algorithm>
+
 void CSearchTrace::OnOpened(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) {
   m_events.push_back({SearchStep::kOpened, tile, parent, g, f});
 }
@@ -26,8 +28,10 @@ void CSearchTrace::OnSearchEnded(bool found) {
   m_bFound = found;
 }
 
-void CSearchTrace::ReplayInto(CSearchObserver& observer) const {
-  for (const TraceEvent& event : m_events) {
+void CSearchTrace::ReplayInto(CSearchObserver& observer, std::size_t steps) const {
+  steps = std::min(steps, m_events.size());
+  for (std::size_t i = 0; i < steps; ++i) {
+    const TraceEvent& event = m_events[i];
     switch (event.step) {
       case SearchStep::kOpened:
         observer.OnOpened(event.tile, event.parent, event.g, event.f);
@@ -46,5 +50,5 @@ void CSearchTrace::ReplayInto(CSearchObserver& observer) const {
         break;
     }
   }
-  if (m_bEnded) observer.OnSearchEnded(m_bFound);
+  if (m_bEnded && steps == m_events.size()) observer.OnSearchEnded(m_bFound);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,8 +43,9 @@ class CSearchTrace : public CSearchObserver {
   [[nodiscard]] bool Ended() const { return m_bEnded; }
   [[nodiscard]] bool Found() const { return m_bFound; }
 
-  // Calls `observer` with the recorded steps, in their order.
-  void ReplayInto(CSearchObserver& observer) const;
+  // Calls `observer` with the first `steps` recorded steps, in their order,
+  // and with the search's end once every step has been given.
+  void ReplayInto(CSearchObserver& observer, std::size_t steps = SIZE_MAX) const;
 
  private:
   std::vector<TraceEvent> m_events;

@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "map_tiles.h"
-#include "scene_image.h"
+#include "render/tile_strip.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ CTilePalette::CTilePalette(QWidget* parent) : QToolBar(tr("Tiles"), parent), m_n
   setObjectName(QStringLiteral("tiles"));
   auto* group = new QActionGroup(this);
   for (std::int32_t tile = 0; tile < kTileKinds; ++tile) {
-    const QImage image = TileImage(tile);
+    const QImage image = TileStrip().copy(tile * CPathfinder::kTileSize, 0, CPathfinder::kTileSize,
+                                          CPathfinder::kTileSize);
     QAction* action = addAction(
         QIcon(QPixmap::fromImage(image.scaled(image.size() * kIconScale, Qt::IgnoreAspectRatio,
                                               Qt::FastTransformation))),

@@ -36,14 +36,17 @@ TEST_F(DragTimingTest, ASearchAndItsRepaintStayFarBelowAFrame) {
     for (int column = 38; column >= 0; --column) cells.push_back({column, 29});
     for (int row = 28; row >= 0; --row) cells.push_back({20, row});
     for (int step = 1; step < 20; ++step) cells.push_back({20 - step, step});
-    std::vector<std::int64_t> frames;
+    std::vector<std::int64_t> frames, paints;
     for (const MapCell cell : cells) {
       QElapsedTimer timer;
       timer.start();
       QTest::mouseMove(view, ViewPoint(cell));
+      const std::int64_t moved = timer.nsecsElapsed();
       view->repaint();
       frames.push_back(timer.nsecsElapsed());
+      paints.push_back(frames.back() - moved);
     }
+    std::sort(paints.begin(), paints.end());
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, ViewPoint(cells.back()));
     EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kDestination), CentreOf(cells.back()));
 
@@ -52,6 +55,7 @@ TEST_F(DragTimingTest, ASearchAndItsRepaintStayFarBelowAFrame) {
     const std::int64_t longest = frames.back();
     std::cout << "drag at " << zoom << "x: " << frames.size() << " moves, search + repaint median "
               << static_cast<double>(median) / 1e6 << " ms, longest " << static_cast<double>(longest) / 1e6
+              << " ms, of which the repaint median " << static_cast<double>(paints[paints.size() / 2]) / 1e6
               << " ms\n";
     RecordProperty("longest_ns_" + std::to_string(zoom), std::to_string(longest));
     EXPECT_LT(longest, kSlowFrameNanoseconds);

@@ -63,11 +63,11 @@ DirectAnswer AskPathfinder(const MapTiles& values, QPoint start, QPoint destinat
   DirectAnswer answer{pathfinder.RequestPath(start.x(), start.y(), destination.x(), destination.y()), false, {}};
   answer.searched = watcher.m_bEnded;
   if (answer.result == 1) {
-    answer.path.emplace_back(pathfinder.PathX(), pathfinder.PathY());
+    answer.path.push_back({pathfinder.PathX(), pathfinder.PathY()});
     // A path visits each cell once at most.
     while (pathfinder.AtPathEnd() == 0 && answer.path.size() <= static_cast<std::size_t>(CPathfinder::kMapCells)) {
       pathfinder.StepPath();
-      answer.path.emplace_back(pathfinder.PathX(), pathfinder.PathY());
+      answer.path.push_back({pathfinder.PathX(), pathfinder.PathY()});
     }
   }
   return answer;

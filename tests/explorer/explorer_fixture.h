@@ -16,6 +16,7 @@
 
 #include "explorer/explorer_window.h"
 #include "explorer/map_tiles.h"
+#include "pathfinder/path_points.h"
 
 namespace explorer_test {
 
@@ -34,7 +35,7 @@ inline constexpr int kTile = CPathfinder::kTileSize;
 struct DirectAnswer {
   std::int32_t result;
   bool searched;  // the request ran a search: it was not refused
-  std::vector<QPoint> path;
+  std::vector<PathPoint> path;
 };
 [[nodiscard]] DirectAnswer AskPathfinder(const MapTiles& values, QPoint start, QPoint destination);
 

@@ -155,7 +155,7 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
     EXPECT_EQ(Replay().State().Closed(), closedOrder);
     if (found == 1) {
       EXPECT_EQ(Replay().State().ChainFrom(GridCellOf(c.start)).size(),
-                m_pWindow->Search()->Outcome().path.size());
+                m_pWindow->Search()->Outcome().Path().size());
     }
 
     // Back to the start, through the same states.

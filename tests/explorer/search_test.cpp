@@ -26,15 +26,15 @@ class SearchTest : public ExplorerTest {
     const DirectAnswer direct = AskPathfinder(document.Values(), start, destination);
     SCOPED_TRACE(testing::Message() << "start " << start.x() << "," << start.y() << " destination "
                                     << destination.x() << "," << destination.y());
-    EXPECT_EQ(Outcome().path, direct.path);
-    switch (Outcome().result) {
+    EXPECT_EQ(Outcome().Path(), direct.path);
+    switch (Outcome().Result()) {
       case SearchResult::kFound:
         EXPECT_EQ(direct.result, 1);
         break;
       case SearchResult::kRefused:
         EXPECT_FALSE(direct.searched);
-        EXPECT_FALSE(Outcome().refusal.isEmpty());
-        EXPECT_EQ(StatusText(), QStringLiteral("Refused: %1.").arg(Outcome().refusal));
+        EXPECT_FALSE(Outcome().Refusal().isEmpty());
+        EXPECT_EQ(StatusText(), QStringLiteral("Refused: %1.").arg(Outcome().Refusal()));
         break;
       case SearchResult::kUnreachable:
         EXPECT_TRUE(direct.searched);
@@ -70,9 +70,9 @@ TEST_F(SearchTest, MarkerDragsFindThePathRequestsPathOnMapsNotSeenBefore) {
     ExpectTheRequestsAnswer();
     DragMarker(Marker::kStart, pick(Marker::kDestination));
     ExpectTheRequestsAnswer();
-    found += Outcome().result == SearchResult::kFound;
-    refused += Outcome().result == SearchResult::kRefused;
-    unreachable += Outcome().result == SearchResult::kUnreachable;
+    found += Outcome().Result() == SearchResult::kFound;
+    refused += Outcome().Result() == SearchResult::kRefused;
+    unreachable += Outcome().Result() == SearchResult::kUnreachable;
   }
   // The rounds are meant to reach every kind of answer.
   EXPECT_GT(found, 0);
@@ -84,7 +84,7 @@ TEST_F(SearchTest, TheBundledMapsPathsAcrossADrag) {
   UseMap(BundledMap());
   PlaceMarkers({10, 0}, {39, 29});
   ExpectTheRequestsAnswer();
-  ASSERT_EQ(Outcome().result, SearchResult::kFound);
+  ASSERT_EQ(Outcome().Result(), SearchResult::kFound);
   // Every tile on the way is a search of its own.
   for (const MapCell to : {MapCell{20, 15}, MapCell{0, 29}, MapCell{30, 5}}) {
     DragMarker(Marker::kDestination, to);
@@ -111,15 +111,15 @@ TEST_F(SearchTest, RefusalsSayWhyInTheStatusBar) {
     SCOPED_TRACE(c.name);
     UseMap(MapWith({{10, 10}}));
     PlaceMarkers({2, 2}, {30, 20});
-    ASSERT_EQ(Outcome().result, SearchResult::kFound);
+    ASSERT_EQ(Outcome().Result(), SearchResult::kFound);
     DragMarker(c.moved, c.to);
-    EXPECT_EQ(Outcome().result, SearchResult::kRefused);
+    EXPECT_EQ(Outcome().Result(), SearchResult::kRefused);
     EXPECT_EQ(StatusText(), QString::fromUtf8(c.message));
     EXPECT_TRUE(m_pWindow->Figures()->Message().startsWith(QStringLiteral("No search:")));
     ExpectTheRequestsAnswer();
     // Back on floor, the path is there and the reason gone.
     DragMarker(c.moved, {5, 25});
-    EXPECT_EQ(Outcome().result, SearchResult::kFound);
+    EXPECT_EQ(Outcome().Result(), SearchResult::kFound);
     EXPECT_EQ(StatusText(), QString());
   }
 }
@@ -139,7 +139,7 @@ TEST_F(SearchTest, AnUnreachableDestinationIsAMessageAndTheProgramStaysOpen) {
   });
   EXPECT_EQ(loop.exec(), kLoopCode);
   EXPECT_FALSE(boxShown);
-  EXPECT_EQ(Outcome().result, SearchResult::kUnreachable);
+  EXPECT_EQ(Outcome().Result(), SearchResult::kUnreachable);
   ExpectTheRequestsAnswer();
   EXPECT_TRUE(m_pWindow->Figures()->Message().contains(QStringLiteral("cannot reach the start")))
       << m_pWindow->Figures()->Message().toStdString();
@@ -147,7 +147,7 @@ TEST_F(SearchTest, AnUnreachableDestinationIsAMessageAndTheProgramStaysOpen) {
   EXPECT_TRUE(m_pWindow->isVisible());
   // And it goes on searching.
   DragMarker(Marker::kStart, {3, 3});
-  EXPECT_EQ(Outcome().result, SearchResult::kFound);
+  EXPECT_EQ(Outcome().Result(), SearchResult::kFound);
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <limits>
 
 #include "explorer/map_view.h"
 #include "explorer/replay_model.h"
-#include "explorer/scene_image.h"
+#include "pathfinder/path_query.h"
+#include "pathfinder/search_cell_recorder.h"
+#include "render/layer_style.h"
+#include "render/search_picture.h"
 #include "explorer/search_model.h"
 #include "explorer_fixture.h"
 
@@ -18,8 +22,52 @@ namespace {
 constexpr int kMapWidth = CPathfinder::kMapColumns * kTile;
 constexpr int kMapHeight = CPathfinder::kMapRows * kTile;
 
+// Lets the first `steps` events of a search through to another observer.
+class CFirstSteps : public CSearchObserver {
+ public:
+  CFirstSteps(CSearchObserver& next, std::size_t steps) : m_next(next), m_nLeft(steps) {}
+  void OnOpened(std::int32_t t, std::int32_t p, std::int32_t g, std::int32_t f) override {
+    if (Take()) m_next.OnOpened(t, p, g, f);
+  }
+  void OnExpanded(std::int32_t t) override {
+    if (Take()) m_next.OnExpanded(t);
+  }
+  void OnImprovedOpen(std::int32_t t, std::int32_t p, std::int32_t g, std::int32_t f) override {
+    if (Take()) m_next.OnImprovedOpen(t, p, g, f);
+  }
+  void OnImprovedClosed(std::int32_t t, std::int32_t p, std::int32_t g, std::int32_t f) override {
+    if (Take()) m_next.OnImprovedClosed(t, p, g, f);
+  }
+  void OnPropagated(std::int32_t t, std::int32_t p, std::int32_t g, std::int32_t f) override {
+    if (Take()) m_next.OnPropagated(t, p, g, f);
+  }
+  void OnSearchEnded(bool found) override { m_next.OnSearchEnded(found); }
+
+ private:
+  bool Take() {
+    if (m_nLeft == 0) return false;
+    --m_nLeft;
+    return true;
+  }
+  CSearchObserver& m_next;
+  std::size_t m_nLeft;
+};
+
 class ViewTest : public ExplorerTest {
  protected:
+  // The path command's picture of the markers' request, its lists as the
+  // first `steps` events of the search leave them.
+  [[nodiscard]] QImage PathCommandPicture(std::size_t steps) const {
+    const MapTiles& values = m_pWindow->Document()->Values();
+    const QPoint start = m_pWindow->Document()->MarkerAt(Marker::kStart);
+    const QPoint destination = m_pWindow->Document()->MarkerAt(Marker::kDestination);
+    CPathfinder pathfinder(values.data(), kWalkThreshold);
+    CPathQuery query(pathfinder);
+    CSearchCellRecorder cells;
+    CFirstSteps first(cells, steps);
+    const PathAnswer& answer = query.Ask(start.x(), start.y(), destination.x(), destination.y(), &first);
+    return RenderSearchPicture(values, answer, cells);
+  }
   void SetUp() override {
     ExplorerTest::SetUp();
     UseMap(BundledMap());
@@ -39,24 +87,24 @@ class ViewTest : public ExplorerTest {
   }
 };
 
-TEST_F(ViewTest, TheMapIsTheScenesPixelsScaledByWholeNumbers) {
-  const CSearchModel& search = *m_pWindow->Search();
-  ASSERT_EQ(search.Outcome().result, SearchResult::kFound);
-  const QImage scene =
-      SceneImage({&m_pWindow->Document()->Values(), &search.Outcome().path, &search.Replay()->State()});
+TEST_F(ViewTest, TheMapIsThePathCommandsPictureScaledByWholeNumbers) {
+  const QImage picture = PathCommandPicture(std::numeric_limits<std::size_t>::max());
+  ASSERT_FALSE(picture.isNull());
   for (int zoom = CMapView::kMinZoom; zoom <= CMapView::kMaxZoom; ++zoom) {
     SCOPED_TRACE(testing::Message() << zoom << "x");
     Trigger(QStringLiteral("zoom%1").arg(zoom));
     ASSERT_EQ(m_pWindow->View()->Zoom(), zoom);
     const QImage shown = ViewPixels();
     ASSERT_GE(shown.width(), (kMapWidth + kTile) * zoom);
+    ASSERT_GE(shown.height(), (kMapHeight + kTile) * zoom);
     int differences = 0;
     for (int y = 0; y < shown.height(); ++y) {
       for (int x = 0; x < shown.width(); ++x) {
+        // The markers are the view's own, drawn at the zoom.
         const QPoint mapPixel(x / zoom, y / zoom);
         if (OnMarker(mapPixel)) continue;
         const bool onMap = mapPixel.x() < kMapWidth && mapPixel.y() < kMapHeight;
-        const QRgb wanted = onMap ? scene.pixel(mapPixel) : qRgb(255, 255, 255);
+        const QRgb wanted = onMap ? picture.pixel(mapPixel) : qRgb(255, 255, 255);
         if (shown.pixel(x, y) != wanted && ++differences <= 3) {
           ADD_FAILURE() << "view pixel " << x << "," << y << " is " << std::hex << shown.pixel(x, y) << ", not "
                         << wanted;
@@ -70,20 +118,11 @@ TEST_F(ViewTest, TheMapIsTheScenesPixelsScaledByWholeNumbers) {
 TEST_F(ViewTest, MarkersShowWhereTheyStand) {
   Trigger(QStringLiteral("zoom2"));
   const QImage shown = ViewPixels();
-  const QImage plain = SceneImage({&m_pWindow->Document()->Values(), nullptr, nullptr});
   for (const Marker marker : {Marker::kStart, Marker::kDestination}) {
-    const QPoint centre = m_pWindow->Document()->MarkerAt(marker);
-    // Off the centre, where a letter is drawn at this zoom.
-    const QPoint probe = m_pWindow->View()->ViewPointOf(centre) + QPoint(-8, 0);
-    const QRgb pixel = shown.pixel(probe);
-    EXPECT_NE(pixel, plain.pixel(centre));
-    // Saturated, unlike the tiles around: green for the start, purple for the destination.
-    const QColor colour(pixel);
-    if (marker == Marker::kStart) {
-      EXPECT_GT(colour.green(), colour.red() + 60);
-    } else {
-      EXPECT_GT(colour.blue(), colour.green() + 60);
-    }
+    // Above the letter drawn at this zoom, inside the marker.
+    const QPoint probe = m_pWindow->View()->ViewPointOf(m_pWindow->Document()->MarkerAt(marker)) + QPoint(0, -9);
+    const QColor fill = marker == Marker::kStart ? layer_style::kStartFill : layer_style::kDestinationFill;
+    EXPECT_EQ(QColor(shown.pixel(probe)), fill) << (marker == Marker::kStart ? "start" : "destination");
   }
 }
 
@@ -130,12 +169,13 @@ TEST_F(ViewTest, ZoomLayersAndSizeAreRememberedByTheNextWindow) {
   EXPECT_EQ(m_pWindow->size(), size);
 }
 
-TEST_F(ViewTest, TheExportIsTheSceneAtTheReplaysPosition) {
-  const CSearchModel& search = *m_pWindow->Search();
-  EXPECT_EQ(m_pWindow->ExportImage(),
-            SceneImage({&m_pWindow->Document()->Values(), &search.Outcome().path, &search.Replay()->State()}));
-  search.Replay()->SetPosition(search.Replay()->Length() / 2);
-  EXPECT_EQ(m_pWindow->ExportImage(), SceneImage({&m_pWindow->Document()->Values(), nullptr, &search.Replay()->State()}));
+TEST_F(ViewTest, TheExportIsThePathCommandsPictureAtTheReplaysStep) {
+  CReplayModel& replay = *m_pWindow->Search()->Replay();
+  for (const int position : {replay.Length(), replay.Length() / 2, 0}) {
+    SCOPED_TRACE(testing::Message() << "step " << position);
+    replay.SetPosition(position);
+    EXPECT_EQ(m_pWindow->ExportImage(), PathCommandPicture(static_cast<std::size_t>(position)));
+  }
 }
 
 }  // namespace
