@@ -3,6 +3,7 @@
 // pathfinder gives when asked directly, and the window says which.
 
 #include <QEventLoop>
+#include <QLabel>
 #include <QTest>
 #include <random>
 
@@ -90,6 +91,16 @@ TEST_F(SearchTest, TheBundledMapsPathsAcrossADrag) {
     DragMarker(Marker::kDestination, to);
     ExpectTheRequestsAnswer();
   }
+}
+
+TEST_F(SearchTest, TheFiguresCountTheSearchesOfADrag) {
+  UseMap(BundledMap());
+  PlaceMarkers({10, 0}, {39, 29});
+  // 25 tiles on the way, each a search of its own.
+  DragMarker(Marker::kDestination, {24, 4});
+  const auto* drag = m_pWindow->Figures()->findChild<QLabel*>(QStringLiteral("Last drag"));
+  ASSERT_NE(drag, nullptr);
+  EXPECT_TRUE(drag->text().startsWith(QStringLiteral("25 searches, longest "))) << drag->text().toStdString();
 }
 
 TEST_F(SearchTest, RefusalsSayWhyInTheStatusBar) {
