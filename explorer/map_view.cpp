@@ -191,10 +191,10 @@ void CMapView::paintEvent(QPaintEvent* event) {
   }
   PaintOverlays(painter);
   painter.end();
-  if (m_bFreshSearch) {
-    m_bFreshSearch = false;
-    emit SearchPainted(m_pSearch->NanosecondsSinceSearch());
-  }
+  // The window's first paint sets up far more than a search's picture.
+  if (m_bFreshSearch && m_bPaintedBefore) emit SearchPainted(m_pSearch->NanosecondsSinceSearch());
+  m_bFreshSearch = false;
+  m_bPaintedBefore = true;
 }
 
 std::optional<Marker> CMapView::MarkerUnder(QPoint mapPixel) const {

@@ -84,6 +84,7 @@ class CMapView : public QWidget {
   QImage m_scene;  // the map with its layers at 1x; rebuilt when stale
   bool m_bStale = true;
   bool m_bFreshSearch = false;  // the next paint shows a search not painted yet
+  bool m_bPaintedBefore = false;
   std::optional<Marker> m_dragged;
   std::optional<MapCell> m_strokeCell;  // last cell the brush reached in this press
   bool m_bStrokeFloor = false;
