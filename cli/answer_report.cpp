@@ -6,6 +6,20 @@ namespace {
 
 constexpr const char* kNone = "none";
 
+// The search's counts as each output names them.
+struct CountFigure {
+  const char* label;  // in the text report
+  const char* key;    // in batch lines and JSON
+  std::int32_t SearchCounts::*count;
+};
+constexpr CountFigure kCountFigures[] = {
+    {"nodes expanded", "expanded", &SearchCounts::expanded},
+    {"inserted into OPEN", "inserted", &SearchCounts::inserted},
+    {"improved", "improved", &SearchCounts::improved},
+    {"propagation steps", "propagated", &SearchCounts::propagated},
+    {"longest OPEN", "open_max", &SearchCounts::openMax},
+};
+
 // A path cell as tiles, "COL,ROW".
 void AppendTile(std::string& out, const PathPoint& point) {
   AppendInteger(out, point.x / CPathfinder::kTileSize);
@@ -86,11 +100,9 @@ void AppendTextReport(std::string& out, const PathAnswer& answer) {
   out += "shortest possible steps: ";
   AppendShortest(out, answer, kNone);
   out += '\n';
-  AppendTextFigure(out, "nodes expanded", answer.counts.expanded);
-  AppendTextFigure(out, "inserted into OPEN", answer.counts.inserted);
-  AppendTextFigure(out, "improved", answer.counts.improved);
-  AppendTextFigure(out, "propagation steps", answer.counts.propagated);
-  AppendTextFigure(out, "longest OPEN", answer.counts.openMax);
+  for (const CountFigure& figure : kCountFigures) {
+    AppendTextFigure(out, figure.label, answer.counts.*figure.count);
+  }
   out += "microseconds: ";
   AppendMicroseconds(out, answer.elapsed);
   out += '\n';
@@ -108,11 +120,9 @@ void AppendTextLine(std::string& out, const PathAnswer& answer) {
   AppendKeyValue(out, "steps", answer.Steps());
   out += " shortest_steps=";
   AppendShortest(out, answer, kNone);
-  AppendKeyValue(out, "expanded", answer.counts.expanded);
-  AppendKeyValue(out, "inserted", answer.counts.inserted);
-  AppendKeyValue(out, "improved", answer.counts.improved);
-  AppendKeyValue(out, "propagated", answer.counts.propagated);
-  AppendKeyValue(out, "open_max", answer.counts.openMax);
+  for (const CountFigure& figure : kCountFigures) {
+    AppendKeyValue(out, figure.key, answer.counts.*figure.count);
+  }
   out += " microseconds=";
   AppendMicroseconds(out, answer.elapsed);
   out += " path=";
@@ -140,11 +150,9 @@ void AppendJsonLine(std::string& out, const PathAnswer& answer) {
   AppendJsonFigure(out, "steps", answer.Steps());
   AppendJsonKey(out, "shortest_steps");
   AppendShortest(out, answer, "null");
-  AppendJsonFigure(out, "expanded", answer.counts.expanded);
-  AppendJsonFigure(out, "inserted", answer.counts.inserted);
-  AppendJsonFigure(out, "improved", answer.counts.improved);
-  AppendJsonFigure(out, "propagated", answer.counts.propagated);
-  AppendJsonFigure(out, "open_max", answer.counts.openMax);
+  for (const CountFigure& figure : kCountFigures) {
+    AppendJsonFigure(out, figure.key, answer.counts.*figure.count);
+  }
   AppendJsonKey(out, "microseconds");
   AppendMicroseconds(out, answer.elapsed);
   out += "}\n";

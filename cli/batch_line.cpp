@@ -1,6 +1,7 @@
 #include "cli/batch_line.h"
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -46,14 +47,15 @@ BatchLine ReadBatchLine(std::string_view line, PositionUnit unit) {
   for (std::size_t i = 0; i < kFields; ++i) {
     const std::optional<std::int32_t> value = ReadInteger(fields[i]);
     if (!value) {
-      return Malformed("field " + std::to_string(i + 1) + " (" + kFieldNames[i] +
-                       ") is not an integer from -2147483648 to 2147483647");
+      return Malformed("field " + std::to_string(i + 1) + " (" + kFieldNames[i] + ") is not an integer from " +
+                       std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
+                       std::to_string(std::numeric_limits<std::int32_t>::max()));
     }
     values[i] = *value;
   }
   BatchLine read{BatchLine::Kind::kRequest, {}, {}};
-  std::string error =
-      ToPixelRequest({values[0], values[1]}, {values[2], values[3]}, unit, read.request, "the start", "the destination");
+  std::string error = ToPixelRequest({values[0], values[1]}, {values[2], values[3]}, unit, read.request, "the start",
+                                     "the destination");
   if (!error.empty()) {
     return Malformed(std::move(error));
   }

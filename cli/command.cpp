@@ -13,6 +13,7 @@
 #include "cli/batch_line.h"
 #include "cli/exit_codes.h"
 #include "cli/line_reader.h"
+#include "cli/output_text.h"
 #include "cli/picture_export.h"
 #include "cli/search_message.h"
 #include "cli/usage.h"
@@ -38,11 +39,11 @@ void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 bool ReadMap(const std::string& path, TileMap& map) {
   const MapReadReport report = ReadMapFile(path, map.data());
   if (!report.opened) {
-    Diagnose("", "cannot read the map '" + path + "': " + report.error);
+    Diagnose("", "cannot read the map " + QuotedForMessage(path) + ": " + report.error);
     return false;
   }
   if (report.digits < CPathfinder::kMapCells) {
-    Diagnose("", "warning: the map '" + path + "' holds " + std::to_string(report.digits) + " of " +
+    Diagnose("", "warning: the map " + QuotedForMessage(path) + " holds " + std::to_string(report.digits) + " of " +
                      std::to_string(CPathfinder::kMapCells) + " tiles; the others are floor");
   }
   return true;
@@ -52,15 +53,6 @@ void ReportSearchMessage(std::string_view where) {
   if (const std::optional<std::string> message = TakeSearchMessage()) {
     Diagnose(where, *message);
   }
-}
-
-// Standard output, flushed and checked; 74 when anything written was lost.
-int Finish(int code) {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    Diagnose("", std::string("cannot write the output: ") + std::strerror(errno));
-    return kExitIoError;
-  }
-  return code;
 }
 
 int RunOne(const CommandOptions& options, CPathQuery& query, const TileMap& map) {
@@ -81,11 +73,11 @@ int RunOne(const CommandOptions& options, CPathQuery& query, const TileMap& map)
   if (options.pngPath) {
     if (const std::string error = WritePicture(*options.pngPath, map, answer, options.layers ? &cells : nullptr);
         !error.empty()) {
-      Diagnose("", "cannot write the picture '" + *options.pngPath + "': " + error);
+      Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
       code = kExitCannotCreate;
     }
   }
-  return Finish(code);
+  return FinishOutput(code);
 }
 
 // Standard input in chunks. Before it waits for more, whatever answers are
@@ -113,8 +105,7 @@ int RunBatch(const CommandOptions& options, CPathQuery& query) {
     }
     if (line.kind == CLineReader::Line::Kind::kError) {
       Diagnose("", std::string("cannot read standard input: ") + std::strerror(errno));
-      Finish(kExitIoError);
-      return kExitIoError;
+      return FinishOutput(kExitIoError);
     }
     where = "line " + std::to_string(line.number) + ": ";
     BatchLine request;
@@ -148,10 +139,18 @@ int RunBatch(const CommandOptions& options, CPathQuery& query) {
     }
     Write(out);
   }
-  return Finish(malformed ? kExitDataError : kExitFound);
+  return FinishOutput(malformed ? kExitDataError : kExitFound);
 }
 
 }  // namespace
+
+int FinishOutput(int code) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    Diagnose("", std::string("cannot write the output: ") + std::strerror(errno));
+    return kExitIoError;
+  }
+  return code;
+}
 
 int RunCommand(const CommandOptions& options) {
   TileMap map{};

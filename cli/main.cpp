@@ -25,5 +25,5 @@ int main(int argc, char** argv) {
     case CommandOptions::Action::kRun:
       return RunCommand(read.options);
   }
-  return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? kExitFound : kExitIoError;
+  return FinishOutput(kExitFound);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cli/output_text.h"
 #include "map/map_file.h"
 
 namespace {
@@ -11,24 +12,6 @@ constexpr std::string_view kOptionPng = "--png";
 
 bool IsPosition(std::string_view argument) {
   return argument.size() >= 2 && argument[0] == '-' && argument[1] >= '0' && argument[1] <= '9';
-}
-
-// An argument shown in a message: quoted, with control bytes written out,
-// so that the message stays one line whatever the argument holds.
-std::string Quoted(std::string_view text) {
-  constexpr char kHex[] = "0123456789abcdef";
-  std::string quoted = "'";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      quoted += "\\x";
-      quoted += kHex[byte >> 4];
-      quoted += kHex[byte & 0xF];
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
 }
 
 // Reads the options one by one; positions are kept for the end.
@@ -85,7 +68,7 @@ class CArgumentReader {
     const bool pixels = name == "--pixels";
     const bool stops = name == "--help" || name == "--version";
     if (flag == nullptr && !pixels && !stops) {
-      Fail("unknown option " + Quoted(argument));
+      Fail("unknown option " + QuotedForMessage(argument));
     } else if (attached) {
       Fail("option " + std::string(name) + " takes no value");
     } else if (stops) {
@@ -113,7 +96,7 @@ class CArgumentReader {
     } else if (options.batch && options.pngPath) {
       Fail("option --png draws one request; it cannot be used with --batch");
     } else if (options.batch && !m_positions.empty()) {
-      Fail("--batch reads the requests from standard input; unexpected argument " + Quoted(m_positions[0]));
+      Fail("--batch reads the requests from standard input; unexpected argument " + QuotedForMessage(m_positions[0]));
     } else if (!options.batch) {
       ReadEnds();
     }
@@ -125,7 +108,7 @@ class CArgumentReader {
       return;
     }
     if (m_positions.size() > 2) {
-      Fail("unexpected argument " + Quoted(m_positions[2]));
+      Fail("unexpected argument " + QuotedForMessage(m_positions[2]));
       return;
     }
     const bool pixels = m_read.options.unit == PositionUnit::kPixels;
@@ -133,9 +116,9 @@ class CArgumentReader {
     const std::optional<EndPosition> start = ReadPair(m_positions[0]);
     const std::optional<EndPosition> destination = ReadPair(m_positions[1]);
     if (!start) {
-      Fail("START " + Quoted(m_positions[0]) + " is not " + form);
+      Fail("START " + QuotedForMessage(m_positions[0]) + " is not " + form);
     } else if (!destination) {
-      Fail("DEST " + Quoted(m_positions[1]) + " is not " + form);
+      Fail("DEST " + QuotedForMessage(m_positions[1]) + " is not " + form);
     } else if (std::string error = ToPixelRequest(*start, *destination, m_read.options.unit,
                                                   m_read.options.request, "START", "DEST");
                !error.empty()) {

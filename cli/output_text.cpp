@@ -5,6 +5,7 @@
 namespace {
 
 constexpr std::size_t kNumberRoom = 32;
+constexpr char kHexDigits[] = "0123456789abcdef";
 
 }  // namespace
 
@@ -25,7 +26,6 @@ void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed) {
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {
-  constexpr char kHex[] = "0123456789abcdef";
   out += '"';
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -48,12 +48,27 @@ void AppendJsonString(std::string& out, std::string_view text) {
       default:
         if (byte < 0x20) {
           out += "\\u00";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0xF];
+          out += kHexDigits[byte >> 4];
+          out += kHexDigits[byte & 0xF];
         } else {
           out += c;
         }
     }
   }
   out += '"';
+}
+
+std::string QuotedForMessage(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      quoted += "\\x";
+      quoted += kHexDigits[byte >> 4];
+      quoted += kHexDigits[byte & 0xF];
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
 }

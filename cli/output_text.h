@@ -16,3 +16,7 @@ void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed);
 // A JSON string with its quotes: quotation mark, backslash and control
 // bytes escaped, other bytes as they stand.
 void AppendJsonString(std::string& out, std::string_view text);
+
+// Text from outside (an argument, a file name) shown in a message: quoted,
+// with control bytes written out as \xNN, so the message stays one line.
+[[nodiscard]] std::string QuotedForMessage(std::string_view text);

@@ -1,11 +1,14 @@
 #include "cli/picture_export.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QString>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/usage.h"
 #include "render/search_picture.h"
@@ -18,6 +21,22 @@ void PassOnQtErrors(QtMsgType type, const QMessageLogContext&, const QString& me
   if (type == QtCriticalMsg || type == QtFatalMsg) {
     std::fprintf(stderr, "%s: %s\n", kCommandName, message.toLocal8Bit().constData());
   }
+}
+
+std::string WriteFile(const std::string& path, const QByteArray& bytes) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    return std::strerror(errno);
+  }
+  const std::size_t size = static_cast<std::size_t>(bytes.size());
+  const bool written = std::fwrite(bytes.constData(), 1, size, file) == size;
+  const int writeError = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    return std::strerror(written ? errno : writeError);
+  }
+  return {};
 }
 
 }  // namespace
@@ -43,8 +62,17 @@ std::string WritePicture(const std::string& path, TileMapView map, const PathAns
     picture = RenderMap(map);
     DrawPath(picture, answer.path);
   }
-  QImageWriter writer(QFile::decodeName(path.c_str()), "png");
-  const bool written = writer.write(picture);
+  // Encoded in memory first, then written with the system's own calls, so
+  // that a failure at any point, the final close included, is reported
+  // with the system's reason.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  const bool encoded = writer.write(picture);
   qInstallMessageHandler(previous);
-  return written ? std::string() : writer.errorString().toStdString();
+  if (!encoded) {
+    return writer.errorString().toStdString();
+  }
+  return WriteFile(path, png);
 }

@@ -112,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"MapIsMissing", {"--map", "none.txt", "1,1", "2,2"}, 66, "",
                     "cannot read the map 'none.txt': No such file or directory"},
         CommandCase{"PictureInAMissingFolder", {"--png", "no/such/folder/a.png", "3,3", "6,3"}, 73,
-                    "path: 3,3 4,3 5,3 6,3\n", "cannot write the picture 'no/such/folder/a.png': "}),
+                    "path: 3,3 4,3 5,3 6,3\n",
+                    "cannot write the picture 'no/such/folder/a.png': No such file or directory"},
+        CommandCase{"PictureOnAFullDevice", {"--png", "/dev/full", "3,3", "6,3"}, 73, "",
+                    "cannot write the picture '/dev/full': No space left on device"}),
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
 // Root reads any file, so the unreadable map is read as an unprivileged user then.
