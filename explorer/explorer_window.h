@@ -59,9 +59,15 @@ class CExplorerWindow : public QMainWindow {
 
  private:
   void CreateActions();
+  void CreateFileActions();
+  void CreateEditActions();
+  void CreateViewActions();
+  void CreateReplayActions();
   void CreateMenus();
   void CreateToolBars();
   void CreateDocks();
+  // Sizes the panels for a first start, with no layout saved.
+  void ArrangeDocks();
   void ReadSettings();
   void WriteSettings() const;
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "pathfinder/path_points.h"
 #include "pathfinder/pathfinder.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop.h"
@@ -37,13 +38,11 @@ const QString kTitle = kMapName + QStringLiteral(" \u2014 Zandrel Explorer");
 std::vector<Cell> DirectPath(const MapValues& values, Cell from, Cell to) {
   CPathfinder pathfinder(values.data(), 1);
   const QPoint start = CentreOf(from), destination = CentreOf(to);
+  static_cast<void>(pathfinder.RequestPath(start.x(), start.y(), destination.x(), destination.y()));
+  std::vector<PathPoint> points;
+  ReadPathPoints(pathfinder, points);
   std::vector<Cell> cells;
-  if (pathfinder.RequestPath(start.x(), start.y(), destination.x(), destination.y()) == 0) return cells;
-  cells.push_back({pathfinder.PathX() / kTile, pathfinder.PathY() / kTile});
-  while (pathfinder.AtPathEnd() == 0 && cells.size() <= static_cast<std::size_t>(CPathfinder::kMapCells)) {
-    pathfinder.StepPath();
-    cells.push_back({pathfinder.PathX() / kTile, pathfinder.PathY() / kTile});
-  }
+  for (const PathPoint& point : points) cells.push_back({point.x / kTile, point.y / kTile});
   return cells;
 }
 

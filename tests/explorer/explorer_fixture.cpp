@@ -62,14 +62,7 @@ DirectAnswer AskPathfinder(const MapTiles& values, QPoint start, QPoint destinat
   pathfinder.SetObserver(&watcher);
   DirectAnswer answer{pathfinder.RequestPath(start.x(), start.y(), destination.x(), destination.y()), false, {}};
   answer.searched = watcher.m_bEnded;
-  if (answer.result == 1) {
-    answer.path.push_back({pathfinder.PathX(), pathfinder.PathY()});
-    // A path visits each cell once at most.
-    while (pathfinder.AtPathEnd() == 0 && answer.path.size() <= static_cast<std::size_t>(CPathfinder::kMapCells)) {
-      pathfinder.StepPath();
-      answer.path.push_back({pathfinder.PathX(), pathfinder.PathY()});
-    }
-  }
+  ReadPathPoints(pathfinder, answer.path);
   return answer;
 }
 
