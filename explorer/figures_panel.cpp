@@ -8,10 +8,18 @@
 
 namespace {
 
+constexpr double kNanosecondsPerMicrosecond = 1e3;
 constexpr double kNanosecondsPerMillisecond = 1e6;
+// The message can take three lines; the figures below keep their place.
+constexpr int kMessageLines = 3;
 
-QString Milliseconds(std::int64_t nanoseconds) {
-  return CFiguresPanel::tr("%1 ms").arg(static_cast<double>(nanoseconds) / kNanosecondsPerMillisecond, 0, 'f', 3);
+// Searches take microseconds, their pictures milliseconds.
+QString Duration(std::int64_t nanoseconds) {
+  const auto value = static_cast<double>(nanoseconds);
+  if (value < kNanosecondsPerMillisecond) {
+    return CFiguresPanel::tr("%1 µs").arg(value / kNanosecondsPerMicrosecond, 0, 'f', 1);
+  }
+  return CFiguresPanel::tr("%1 ms").arg(value / kNanosecondsPerMillisecond, 0, 'f', 2);
 }
 
 QString Dash() { return QStringLiteral("\u2013"); }
@@ -24,6 +32,8 @@ CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
   m_pMessage->setWordWrap(true);
   m_pMessage->setObjectName(QStringLiteral("message"));
   m_pMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_pMessage->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  m_pMessage->setMinimumHeight(m_pMessage->fontMetrics().lineSpacing() * kMessageLines);
   layout->addWidget(m_pMessage);
   m_pForm = new QFormLayout;
   m_pForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -70,9 +80,12 @@ void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome) {
       m_pMessage->setText(tr("No search: %1.").arg(outcome.Refusal()));
       break;
     case SearchResult::kUnreachable:
-      m_pMessage->setText(tr("The destination cannot reach the start: OPEN ran empty after %1 nodes were "
-                             "expanded. The window program shows its error box here and quits.")
-                              .arg(answer.counts.expanded));
+      m_pMessage->setText(
+          (answer.counts.expanded == 1
+               ? tr("The destination cannot reach the start: OPEN ran empty after 1 node was expanded.")
+               : tr("The destination cannot reach the start: OPEN ran empty after %1 nodes were expanded.")
+                     .arg(answer.counts.expanded)) +
+          tr(" The window program shows its error box here and quits."));
       break;
   }
   m_pPathSteps->setText(result == SearchResult::kFound ? QString::number(answer.Steps()) : Dash());
@@ -83,11 +96,12 @@ void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome) {
   m_pImproved->setText(count(answer.counts.improved));
   m_pPropagated->setText(count(answer.counts.propagated));
   m_pOpenMax->setText(count(answer.counts.openMax));
-  m_pSearchTime->setText(searched ? Milliseconds(outcome.searchNanoseconds) : Dash());
+  m_pSearchTime->setText(searched ? Duration(outcome.searchNanoseconds) : Dash());
 }
 
-void CFiguresPanel::ShowPaintTime(std::int64_t nanoseconds) { m_pPaintTime->setText(Milliseconds(nanoseconds)); }
+void CFiguresPanel::ShowPaintTime(std::int64_t nanoseconds) { m_pPaintTime->setText(Duration(nanoseconds)); }
 
 void CFiguresPanel::ShowDrag(int searches, std::int64_t longestNanoseconds) {
-  m_pDrag->setText(tr("%1 searches, longest %2").arg(searches).arg(Milliseconds(longestNanoseconds)));
+  m_pDrag->setText((searches == 1 ? tr("1 search, longest %2") : tr("%1 searches, longest %2").arg(searches))
+                       .arg(Duration(longestNanoseconds)));
 }

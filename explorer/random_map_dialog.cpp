@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSlider>
@@ -15,12 +16,15 @@ namespace {
 
 // A spin box holds an int; seeds stay within its range.
 constexpr int kMaxSeed = std::numeric_limits<int>::max();
+constexpr int kTitleRoom = 60;  // characters
 
 }  // namespace
 
 CRandomMapDialog::CRandomMapDialog(QWidget* parent)
     : QDialog(parent), m_pDensity(new QSpinBox(this)), m_pSeed(new QSpinBox(this)) {
   setWindowTitle(tr("Random Map"));
+  // Room for the title, which the window system extends by the program's name.
+  setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * kTitleRoom);
   auto* form = new QFormLayout(this);
 
   auto* slider = new QSlider(Qt::Horizontal, this);
@@ -33,7 +37,9 @@ CRandomMapDialog::CRandomMapDialog(QWidget* parent)
   auto* density = new QHBoxLayout;
   density->addWidget(slider, 1);
   density->addWidget(m_pDensity);
-  form->addRow(tr("&Walls:"), density);
+  auto* densityLabel = new QLabel(tr("&Walls:"), this);
+  densityLabel->setBuddy(m_pDensity);
+  form->addRow(densityLabel, density);
 
   m_pSeed->setRange(0, kMaxSeed);
   m_pSeed->setObjectName(QStringLiteral("seed"));
@@ -43,7 +49,9 @@ CRandomMapDialog::CRandomMapDialog(QWidget* parent)
   auto* seed = new QHBoxLayout;
   seed->addWidget(m_pSeed, 1);
   seed->addWidget(fresh);
-  form->addRow(tr("&Seed:"), seed);
+  auto* seedLabel = new QLabel(tr("&Seed:"), this);
+  seedLabel->setBuddy(m_pSeed);
+  form->addRow(seedLabel, seed);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
