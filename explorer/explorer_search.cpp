@@ -11,12 +11,11 @@
 
 #include "explorer_window.h"
 #include "figures_panel.h"
-#include "replay_model.h"
-#include "replay_player.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/search_picture.h"
+#include "replay_model.h"
+#include "replay_player.h"
 #include "search_model.h"
-#include "step_text.h"
 
 void CExplorerWindow::OnSearched() {
   const SearchOutcome& outcome = m_pSearch->Outcome();

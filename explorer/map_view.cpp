@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/layer_style.h"
-#include "render/map_picture.h"
-#include "replay_model.h"
-#include "scene_image.h"
 #include "overlay_painting.h"
 #include "overlay_style.h"
 #include "path_search.h"
+#include "render/map_picture.h"
+#include "replay_model.h"
+#include "scene_image.h"
 #include "search_model.h"
 
 namespace {
@@ -240,13 +239,13 @@ void CMapView::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   if (m_strokeCell) {
-    PaintStroke(SnappedCell(pixel));
+    ContinueStroke(SnappedCell(pixel));
     return;
   }
   UpdateCursor(pixel);
 }
 
-void CMapView::PaintStroke(MapCell to) {
+void CMapView::ContinueStroke(MapCell to) {
   if (to == *m_strokeCell) return;
   for (const MapCell cell : CellsBetween(*m_strokeCell, to)) {
     if (IsOnMap(cell)) emit CellPainted(cell, m_bStrokeFloor, m_nStroke);

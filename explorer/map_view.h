@@ -70,7 +70,7 @@ class CMapView : public QWidget {
   void ComposeScene();
   void PaintOverlays(QPainter& painter) const;
   void PaintMarker(QPainter& painter, Marker marker) const;
-  void PaintStroke(MapCell to);
+  void ContinueStroke(MapCell to);
   [[nodiscard]] std::optional<Marker> MarkerUnder(QPoint mapPixel) const;
   [[nodiscard]] QPointF ViewCentreOf(std::int32_t gridCell) const;
   [[nodiscard]] QPoint ClampedMapPixel(QPoint viewPoint) const;
