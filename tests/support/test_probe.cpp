@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "framework/client_widget.h"
+#include "framework/context_state.h"
 #include "framework/message_loop.h"
 #include "framework/window_handle.h"
 
@@ -29,6 +30,8 @@ QImage Surface(const CWindow& window) {
   CClientWidget* client = ClientOf(window);
   return client != nullptr ? client->Surface().copy() : QImage();
 }
+
+QImage BitmapPixels(CBitmap& bitmap) { return BitmapAccess::State(bitmap).image.copy(); }
 
 void Press(const CWindow& window, Point at, Qt::KeyboardModifiers modifiers) {
   CClientWidget* client = ClientOf(window);

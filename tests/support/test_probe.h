@@ -13,6 +13,7 @@
 
 #include "framework/message.h"
 
+class CBitmap;
 class CWindow;
 
 namespace test_probe {
@@ -24,6 +25,9 @@ namespace test_probe {
 
 // A copy of the window's pixels, client coordinates.
 [[nodiscard]] QImage Surface(const CWindow& window);
+
+// A copy of a bitmap's pixels; null while it holds none.
+[[nodiscard]] QImage BitmapPixels(CBitmap& bitmap);
 
 // A left press at a client point, delivered as the window system delivers
 // one: through the widget, so that disabled or blocked windows ignore it.
