@@ -60,7 +60,10 @@ void CClientWidget::DispatchPaint() {
   m_bPaintBegun = false;
   m_pOwner->WindowProc(CMessage::Paint());
   // A handler that never begins the request must not bring it back forever.
-  if (!m_bPaintBegun) (void)BeginPaint();
+  if (!m_bPaintBegun) {
+    (void)BeginPaint();
+    EndPaint();
+  }
 }
 
 QRegion CClientWidget::BeginPaint() {
@@ -70,7 +73,7 @@ QRegion CClientWidget::BeginPaint() {
     QPainter painter(&m_surface);
     painter.setClipRegion(area);
     painter.fillRect(SurfaceRect(), QColor::fromRgb(kWindowColour));
-    Flush(area.boundingRect());
+    m_erased += area;
   }
   m_invalid = QRegion();
   m_bErase = false;
@@ -99,7 +102,13 @@ QRect CClientWidget::SurfaceRect() const {
   return {QPoint(0, 0), m_surface.deviceIndependentSize().toSize()};
 }
 
-void CClientWidget::Flush(const QRect& rect) { update(rect); }
+void CClientWidget::EndPaint(const QRegion& drew) {
+  const QRegion shown = m_erased.united(drew);
+  m_erased = QRegion();
+  if (!shown.isEmpty()) Flush(shown);
+}
+
+void CClientWidget::Flush(const QRegion& area) { update(area); }
 
 void CClientWidget::paintEvent(QPaintEvent* event) {
   if (m_surface.devicePixelRatio() != devicePixelRatioF()) FollowPixelRatio();

@@ -16,11 +16,15 @@ void PrepareDefaults(QPainter& painter, const ContextState& state) {
   if (state.clip) painter.setClipRegion(*state.clip);
 }
 
-// Shows what a window context drew.
-void Flush(const ContextState& state, const QRect& changed) {
+// Shows what a window context drew: at once outside a paint request, at
+// its end within one.
+void Flush(ContextState& state, const QRect& changed) {
   if (state.window.isNull()) return;
-  const QRect shown = state.clip ? changed & state.clip->boundingRect() : changed;
-  if (!shown.isEmpty()) state.window->Flush(shown);
+  if (state.clip) {
+    state.drew |= changed;
+  } else if (!changed.isEmpty()) {
+    state.window->Flush(changed);
+  }
 }
 
 CClientWidget* ClientOf(CWindow& window) {
@@ -96,8 +100,11 @@ CPaintContext::CPaintContext(CWindow& window) {
   }
 }
 
-// The request was validated when it began; nothing is left to end.
-CPaintContext::~CPaintContext() = default;
+// The request was validated when it began; ending it shows the pixels.
+CPaintContext::~CPaintContext() {
+  if (m_pState->window.isNull() || !m_pState->clip) return;
+  m_pState->window->EndPaint(m_pState->clip->intersected(m_pState->drew));
+}
 
 CClientContext::CClientContext(CWindow& window) { m_pState->window = ClientOf(window); }
 
