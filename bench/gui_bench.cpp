@@ -88,7 +88,7 @@ void BenchRepaintFloor(benchmark::State& state) {
     auto* to = reinterpret_cast<QRgb*>(target.bits());
     const auto* from = reinterpret_cast<const QRgb*>(source.constBits());
     const qsizetype count = target.sizeInBytes() / qsizetype{sizeof(QRgb)};
-    for (qsizetype i = 0; i < count; ++i) to[i] = (to[i] & from[i]) | 0xFF000000u;
+    for (qsizetype i = 0; i < count; ++i) to[i] = (to[i] & from[i]) | ~RGB_MASK;
     benchmark::ClobberMemory();
   }
 }

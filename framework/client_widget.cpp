@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "framework/pixel_rows.h"
 #include "framework/window.h"
 
 namespace {
@@ -70,9 +71,14 @@ QRegion CClientWidget::BeginPaint() {
   m_bPaintBegun = true;
   QRegion area = m_invalid;
   if (m_bErase && !area.isEmpty()) {
-    QPainter painter(&m_surface);
-    painter.setClipRegion(area);
-    painter.fillRect(SurfaceRect(), QColor::fromRgb(kWindowColour));
+    if (IsRowDrawable(m_surface)) {
+      FillRows(m_surface, area, kWindowColour);
+    } else {
+      // Device pixels of a scaled desktop: the painter maps the region.
+      QPainter painter(&m_surface);
+      painter.setClipRegion(area);
+      painter.fillRect(SurfaceRect(), QColor::fromRgb(kWindowColour));
+    }
     m_erased += area;
   }
   m_invalid = QRegion();

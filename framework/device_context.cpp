@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 
 #include "framework/context_state.h"
+#include "framework/pixel_rows.h"
 #include "framework/window_handle.h"
 
 namespace {
@@ -61,7 +62,10 @@ int CDeviceContext::StretchBlt(std::int32_t x, std::int32_t y, std::int32_t widt
   const QImage& pixels = from == target ? copied : *from;
 
   const QRect destination(x, y, width, height);
-  {
+  if (width == sourceWidth && height == sourceHeight && IsRowDrawable(*target) && IsRowDrawable(pixels)) {
+    // Nothing to scale: the rows are ANDed directly.
+    AndRows(*target, destination, pixels, QPoint(sourceX, sourceY), m_pState->clip ? &*m_pState->clip : nullptr);
+  } else {
     QPainter painter(target);
     PrepareDefaults(painter, *m_pState);
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);

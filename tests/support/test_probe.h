@@ -26,8 +26,13 @@ namespace test_probe {
 // A copy of the window's pixels, client coordinates.
 [[nodiscard]] QImage Surface(const CWindow& window);
 
-// A copy of a bitmap's pixels; null while it holds none.
+// Overwrites the window's pixels with `pixels`, from the top left.
+void SetSurfacePixels(const CWindow& window, const QImage& pixels);
+
+// A copy of a bitmap's pixels; null while it holds none. Setting them gives
+// a test a source of known pixels.
 [[nodiscard]] QImage BitmapPixels(CBitmap& bitmap);
+void SetBitmapPixels(CBitmap& bitmap, const QImage& pixels);
 
 // A left press at a client point, delivered as the window system delivers
 // one: through the widget, so that disabled or blocked windows ignore it.
