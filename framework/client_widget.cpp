@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstdlib>
 
 #include "framework/pixel_rows.h"
 #include "framework/window.h"
@@ -40,6 +41,26 @@ unsigned SizeTypeOf(const QWidget& window) {
   if (window.isMinimized()) return SIZE_MINIMIZED;
   if (window.isMaximized()) return SIZE_MAXIMIZED;
   return SIZE_RESTORED;
+}
+
+// Each row of the surface is one cache line longer than its pixels. The
+// copy to the screen is one memcpy per row; were the rows as long as the
+// screen's, either no row or every row would start a few bytes past its
+// source modulo 4 KiB, where the string copy that memcpy uses stalls on
+// false dependencies and runs ten times slower on some processors. With
+// rows of different lengths the distance moves 64 bytes a row, so at most
+// one row in 64 is hit.
+constexpr qsizetype kRowPadding = 64;
+
+QImage NewSurface(QSize size) {
+  if (size.isEmpty()) return QImage();
+  const qsizetype stride = qsizetype{size.width()} * qsizetype{sizeof(QRgb)} + kRowPadding;
+  // QImage does not own pixels handed to it; the last copy frees them.
+  auto* bits = static_cast<uchar*>(std::malloc(static_cast<std::size_t>(stride * size.height())));
+  if (bits == nullptr) return QImage();
+  return QImage(
+      bits, size.width(), size.height(), stride, QImage::Format_RGB32, [](void* pixels) { std::free(pixels); },
+      bits);
 }
 
 }  // namespace
@@ -93,7 +114,7 @@ void CClientWidget::FitSurface() {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
   if (m_surface.size() == pixels && m_surface.devicePixelRatio() == ratio) return;
-  QImage fresh(pixels, QImage::Format_RGB32);
+  QImage fresh = NewSurface(pixels);
   fresh.setDevicePixelRatio(ratio);
   fresh.fill(kWindowColour);
   if (!m_surface.isNull()) {
