@@ -13,6 +13,13 @@ void AndRow(QRgb* __restrict out, const QRgb* __restrict in, int width) {
   for (int i = 0; i < width; ++i) out[i] = (out[i] & in[i]) | kOpaque;
 }
 
+// The part two rectangles share, empty when they share none. QRect's own
+// operator& is not inline, and this runs several times for every tile.
+QRect Overlap(const QRect& a, const QRect& b) {
+  return {QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+          QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom()))};
+}
+
 // `rect` already lies within both images: `offset` takes a target pixel to
 // its source pixel.
 void AndRect(uchar* to, qsizetype toStride, const uchar* from, qsizetype fromStride, const QRect& rect,
@@ -46,9 +53,9 @@ void AndRows(QImage& target, const QRect& destination, const QImage& source, QPo
              const QRegion* clip) {
   const QPoint offset = sourceTopLeft - destination.topLeft();
   // The destination pixels that have a source pixel and lie on the target.
-  const QRect drawable = destination & source.rect().translated(-offset) & target.rect();
+  const QRect drawable = Overlap(Overlap(destination, source.rect().translated(-offset)), target.rect());
   if (drawable.isEmpty()) return;
-  if (clip != nullptr && !clip->boundingRect().intersects(drawable)) return;
+  if (clip != nullptr && Overlap(clip->boundingRect(), drawable).isEmpty()) return;
   // Writing detaches the target once from any image that shares its pixels.
   uchar* to = target.bits();
   const qsizetype toStride = target.bytesPerLine();
@@ -59,7 +66,7 @@ void AndRows(QImage& target, const QRect& destination, const QImage& source, QPo
     return;
   }
   for (const QRect& part : *clip) {
-    const QRect rect = part & drawable;
+    const QRect rect = Overlap(part, drawable);
     if (!rect.isEmpty()) AndRect(to, toStride, from, fromStride, rect, offset);
   }
 }
