@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr const char* kMedian = "median";
 constexpr const char* kDiffers = "differs";
-constexpr double kParity = 1.0;
 
 double ToMicroseconds(double value, benchmark::TimeUnit unit) {
   switch (unit) {
@@ -25,7 +26,7 @@ double ToMicroseconds(double value, benchmark::TimeUnit unit) {
 
 }  // namespace
 
-CRatioReporter::CRatioReporter(std::string numerator, std::vector<std::string> peers, OutputOptions options)
+CRatioReporter::CRatioReporter(std::string numerator, std::vector<Peer> peers, OutputOptions options)
     : ConsoleReporter(options), m_sNumerator(std::move(numerator)), m_peers(std::move(peers)) {}
 
 void CRatioReporter::MarkDiffers(const std::string& peer, const std::string& caseName) {
@@ -36,7 +37,7 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
   for (const Run& run : reports) {
     const std::string& name = run.run_name.function_name;
     const std::size_t slash = name.find('/');
-    if (run.error_occurred || slash == std::string::npos) {
+    if (run.error_occurred) {
       continue;
     }
     const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == kMedian;
@@ -44,8 +45,9 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
     if (!median && !single) {
       continue;
     }
+    // A name without a case is the yardstick, kept under the empty case.
     const std::string implementation = name.substr(0, slash);
-    const std::string caseName = name.substr(slash + 1);
+    const std::string caseName = slash == std::string::npos ? std::string() : name.substr(slash + 1);
     // Shuffled repetitions arrive in any order; the table keeps the order
     // in which the cases were registered.
     const auto known = m_caseOrder.find(caseName);
@@ -57,62 +59,75 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
   ConsoleReporter::ReportRuns(reports);
 }
 
+const CRatioReporter::Timing* CRatioReporter::Find(const std::string& caseName,
+                                                  const std::string& implementation) const {
+  const auto timings = m_timings.find(caseName);
+  if (timings == m_timings.end()) {
+    return nullptr;
+  }
+  const auto found = timings->second.find(implementation);
+  return found != timings->second.end() ? &found->second : nullptr;
+}
+
 void CRatioReporter::PrintSummary() {
   std::FILE* out = stdout;
   std::fflush(out);
   std::fprintf(out, "\n%-12s %16s", "case", (m_sNumerator + " us").c_str());
-  for (const std::string& peer : m_peers) {
-    std::fprintf(out, " %16s %8s", (peer + " us").c_str(), "ratio");
+  for (const Peer& peer : m_peers) {
+    std::fprintf(out, " %16s %8s", (peer.name + " us").c_str(), "ratio");
   }
   std::fprintf(out, "\n");
   std::vector<std::pair<std::int64_t, std::string>> cases;
   for (const auto& [caseName, order] : m_caseOrder) {
-    cases.emplace_back(order, caseName);
+    if (!caseName.empty()) {
+      cases.emplace_back(order, caseName);
+    }
   }
   std::sort(cases.begin(), cases.end());
 
   std::map<std::string, double> worst;  // peer -> largest ratio where the paths agree
   bool anySingle = false;
   for (const auto& [order, caseName] : cases) {
-    const auto& timings = m_timings[caseName];
-    const auto numerator = timings.find(m_sNumerator);
-    if (numerator == timings.end()) {
+    const Timing* numerator = Find(caseName, m_sNumerator);
+    if (numerator == nullptr) {
       continue;
     }
-    anySingle = anySingle || !numerator->second.median;
-    std::fprintf(out, "%-12s %16.2f", caseName.c_str(), numerator->second.microseconds);
-    for (const std::string& peer : m_peers) {
-      const auto denominator = timings.find(peer);
-      if (denominator == timings.end()) {
+    anySingle = anySingle || !numerator->median;
+    std::fprintf(out, "%-12s %16.2f", caseName.c_str(), numerator->microseconds);
+    for (const Peer& peer : m_peers) {
+      const Timing* own = Find(caseName, peer.name);
+      const Timing* denominator = own != nullptr ? own : Find(std::string(), peer.name);
+      if (denominator == nullptr) {
         std::fprintf(out, " %16s %8s", "-", "-");
         continue;
       }
-      anySingle = anySingle || !denominator->second.median;
-      std::fprintf(out, " %16.2f", denominator->second.microseconds);
-      if (m_differs.contains({peer, caseName})) {
+      anySingle = anySingle || !denominator->median;
+      std::fprintf(out, " %16.2f", denominator->microseconds);
+      if (m_differs.contains({peer.name, caseName})) {
         std::fprintf(out, " %8s", kDiffers);
         continue;
       }
-      const double ratio = numerator->second.microseconds / denominator->second.microseconds;
-      worst[peer] = std::max(worst[peer], ratio);
+      const double ratio = numerator->microseconds / denominator->microseconds;
+      worst[peer.name] = std::max(worst[peer.name], ratio);
       std::fprintf(out, " %8.2f", ratio);
     }
     std::fprintf(out, "\n");
   }
-  std::fprintf(out, "%s; ratio = %s / peer, below %.2f means %s is faster; \"%s\": the peer finds another path\n",
+  std::fprintf(out, "%s; ratio = %s / peer; \"%s\": the peer finds another path\n",
                anySingle ? "single runs (pass --benchmark_repetitions=N for medians)" : "medians of repetitions",
-               m_sNumerator.c_str(), kParity, m_sNumerator.c_str(), kDiffers);
-  for (const std::string& peer : m_peers) {
-    const auto largest = worst.find(peer);
+               m_sNumerator.c_str(), kDiffers);
+  for (const Peer& peer : m_peers) {
     const bool anyDiffers = std::any_of(cases.begin(), cases.end(), [&](const auto& entry) {
-      return m_differs.contains({peer, entry.second});
+      return m_differs.contains({peer.name, entry.second});
     });
     const char* scope = anyDiffers ? " where the paths agree" : "";
+    const auto largest = worst.find(peer.name);
     if (largest == worst.end()) {
-      std::fprintf(out, "against %s: no ratio%s\n", peer.c_str(), scope);
+      std::fprintf(out, "against %s: no ratio%s\n", peer.name.c_str(), scope);
       continue;
     }
-    std::fprintf(out, "against %s: largest ratio %.2f, %s%s\n", peer.c_str(), largest->second,
-                 largest->second <= kParity ? "at or below 1.00 on every case" : "above 1.00 on some case", scope);
+    const bool within = largest->second <= peer.bound;
+    std::fprintf(out, "against %s: largest ratio %.2f, %s %.2f on %s%s\n", peer.name.c_str(), largest->second,
+                 within ? "at or below" : "above", peer.bound, within ? "every case" : "some case", scope);
   }
 }

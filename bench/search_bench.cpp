@@ -23,6 +23,10 @@ constexpr const char* kPathfinderName = "RequestPath";
 constexpr const char* kGraphPeerName = "astar_search";
 constexpr const char* kHeapPeerName = "heap_astar";
 constexpr std::int32_t kThreshold = 1;
+// What the path request is meant to show against each peer: about half the
+// general graph search's time, and a tenth less than the textbook heap A*.
+constexpr double kGraphPeerBound = 0.55;
+constexpr double kHeapPeerBound = 0.9;
 
 // Used unless the command line says otherwise: enough repetitions for a
 // steady median, only the aggregates on the console, and the repetitions of
@@ -147,7 +151,8 @@ int main(int argc, char** argv) {
   // only a terminal, so that piped output stays plain text.
   const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_ColorTabular
                                                   : benchmark::ConsoleReporter::OO_Tabular;
-  CRatioReporter reporter(kPathfinderName, {kGraphPeerName, kHeapPeerName}, options);
+  CRatioReporter reporter(kPathfinderName, {{kGraphPeerName, kGraphPeerBound}, {kHeapPeerName, kHeapPeerBound}},
+                          options);
   for (const BenchCase& c : BenchCases()) {
     CGridHeapSearch heap(c.map);
     static_cast<void>(heap.Search(c.destination, c.start));

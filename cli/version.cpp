@@ -17,7 +17,10 @@ std::string VersionLine() {
   }
   line += ' ';
   for (std::size_t i = 0; i < std::size(version.fileVersion); ++i) {
-    line += (i > 0 ? "." : "") + std::to_string(version.fileVersion[i]);
+    if (i > 0) {
+      line += '.';
+    }
+    line += std::to_string(version.fileVersion[i]);
   }
   return line;
 }

@@ -1,14 +1,15 @@
 // The program's main routine: the window system, then the application
 // object that the program defines as a global.
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "framework/application.h"
 #include "framework/resource_registry.h"
+#include "framework/window_system_session.h"
 
 int main(int argc, char** argv) {
-  QApplication qtApplication(argc, argv);
+  const CWindowSystemSession windowSystem(argc, argv);
   if (const VersionInfo* version = FindVersionInfo(VS_VERSION_INFO))
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
                                                 .arg(version->fileVersion[0])

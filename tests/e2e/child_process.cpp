@@ -1,5 +1,7 @@
 #include "child_process.h"
 
+#include <sys/resource.h>
+
 #include <QDeadlineTimer>
 
 namespace e2e {
@@ -12,6 +14,16 @@ int Count(Milliseconds duration) { return static_cast<int>(duration.count()); }
 }  // namespace
 
 CChildProcess::~CChildProcess() { Stop(); }
+
+void CChildProcess::AllowCoreFiles() {
+  m_process.setChildProcessModifier([] {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_CORE, &limit) == 0) {
+      limit.rlim_cur = limit.rlim_max;
+      setrlimit(RLIMIT_CORE, &limit);
+    }
+  });
+}
 
 bool CChildProcess::Start(const QString& program, const QStringList& arguments,
                           const QProcessEnvironment& environment, const QString& workingDirectory) {
@@ -41,6 +53,15 @@ std::optional<QByteArray> CChildProcess::ReadLine(Milliseconds timeout) {
 QByteArray CChildProcess::ReadAllOutput() { return m_process.readAllStandardOutput(); }
 
 QByteArray CChildProcess::ReadAllError() { return m_process.readAllStandardError(); }
+
+QByteArray CChildProcess::ReadErrorSoFar(Milliseconds settle) {
+  // Output reaches QProcess only while something waits on it.
+  m_process.setReadChannel(QProcess::StandardError);
+  while (m_process.waitForReadyRead(Count(settle))) {
+  }
+  m_process.setReadChannel(QProcess::StandardOutput);
+  return m_process.readAllStandardError();
+}
 
 void CChildProcess::Stop() {
   if (!IsRunning()) return;

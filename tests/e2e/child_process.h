@@ -18,7 +18,7 @@ using Milliseconds = std::chrono::milliseconds;
 struct ExitResult {
   bool finished;  // false: still running when the wait ended
   bool crashed;   // ended by a signal
-  int code;
+  int code;       // the exit code, or the signal's number when crashed
 };
 
 class CChildProcess {
@@ -28,17 +28,25 @@ class CChildProcess {
   CChildProcess(const CChildProcess&) = delete;
   CChildProcess& operator=(const CChildProcess&) = delete;
 
+  // Before Start: the program may write a core file, as large as the
+  // system allows, so that a crash leaves one where a test can see it.
+  void AllowCoreFiles();
   // False, with the reason in Error(), when the program could not start.
   [[nodiscard]] bool Start(const QString& program, const QStringList& arguments,
                            const QProcessEnvironment& environment,
                            const QString& workingDirectory = {});
   [[nodiscard]] bool IsRunning() const;
+  // The process's id while it runs, else 0.
+  [[nodiscard]] qint64 ProcessId() const { return m_process.processId(); }
   [[nodiscard]] ExitResult WaitForExit(Milliseconds timeout);
   // The next line of standard output without its line end; nothing when
   // none came within `timeout` or the program ended.
   [[nodiscard]] std::optional<QByteArray> ReadLine(Milliseconds timeout);
   [[nodiscard]] QByteArray ReadAllOutput();
   [[nodiscard]] QByteArray ReadAllError();
+  // What the running program has written to standard error by now, taking
+  // in what is still on its way for up to `settle`.
+  [[nodiscard]] QByteArray ReadErrorSoFar(Milliseconds settle = Milliseconds(200));
   [[nodiscard]] QString Error() const { return m_process.errorString(); }
   // Asks the program to end, then forces it; waits until it has ended.
   void Stop();

@@ -14,7 +14,9 @@ const QString kXwininfo = QStringLiteral("xwininfo");
 const QString kImport = QStringLiteral("import");
 constexpr Milliseconds kPollInterval(20);
 
-// A line of `xwininfo -root -children`: id, "title", class, geometry.
+// A line of `xwininfo -root -tree`: id, "title", class, geometry. Under a
+// window manager the program's windows are children of its frames, so the
+// whole tree is searched.
 const QRegularExpression kChildLine(
     QStringLiteral(R"line(^\s+(0x[0-9a-fA-F]+) "(.*)": \(.*\)\s+\d+x\d+[+-]\d+[+-]\d+\s+[+-]\d+[+-]\d+\s*$)line"));
 
@@ -75,10 +77,10 @@ QImage CDesktop::Screenshot() {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<std::vector<QRect>> CDesktop::WindowsTitled(const QString& title) {
-  const auto children = Run(kXwininfo, {QStringLiteral("-root"), QStringLiteral("-children")});
+std::optional<std::vector<CDesktop::Listed>> CDesktop::ListWindows(const QString& title) {
+  const auto children = Run(kXwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
   if (!children) return std::nullopt;
-  std::vector<QRect> found;
+  std::vector<Listed> found;
   for (const QByteArray& line : children->split('\n')) {
     const QRegularExpressionMatch match = kChildLine.match(QString::fromUtf8(line));
     if (!match.hasMatch() || match.captured(2) != title) continue;
@@ -86,10 +88,39 @@ std::optional<std::vector<QRect>> CDesktop::WindowsTitled(const QString& title) 
     // gone since the listing cannot be asked about.
     const auto info = Run(kXwininfo, {QStringLiteral("-id"), match.captured(1)});
     if (!info || !info->contains("Map State: IsViewable")) continue;
-    found.emplace_back(IntAfter(*info, "Absolute upper-left X:"), IntAfter(*info, "Absolute upper-left Y:"),
-                       IntAfter(*info, "Width:"), IntAfter(*info, "Height:"));
+    found.push_back({match.captured(1),
+                     QRect(IntAfter(*info, "Absolute upper-left X:"), IntAfter(*info, "Absolute upper-left Y:"),
+                           IntAfter(*info, "Width:"), IntAfter(*info, "Height:"))});
   }
   return found;
+}
+
+std::optional<std::vector<QRect>> CDesktop::WindowsTitled(const QString& title) {
+  const auto listed = ListWindows(title);
+  if (!listed) return std::nullopt;
+  std::vector<QRect> rects;
+  for (const Listed& window : *listed) rects.push_back(window.rect);
+  return rects;
+}
+
+std::optional<QString> CDesktop::WindowIdTitled(const QString& title) {
+  const auto listed = ListWindows(title);
+  if (!listed || listed->empty()) return std::nullopt;
+  return listed->front().id;
+}
+
+std::optional<QString> CDesktop::Property(const QString& id, const QString& name) {
+  const QStringList window = id == QLatin1String("root") ? QStringList{QStringLiteral("-root")}
+                                                          : QStringList{QStringLiteral("-id"), id};
+  const auto text = Run(QStringLiteral("xprop"), window + QStringList{name});
+  if (!text) return std::nullopt;
+  // "NAME(TYPE) = value", or "NAME(WINDOW): window id # 0x…"; a property
+  // that is not there reads "NAME:  not found."
+  static const QRegularExpression kValue(QStringLiteral(R"(^[^(\s]+\([^)]*\)(?: = |: )(.*)$)"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch match = kValue.match(QString::fromUtf8(text->trimmed()));
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1).trimmed();
 }
 
 std::optional<QRect> CDesktop::WaitForWindow(const QString& title, Milliseconds timeout) {

@@ -40,6 +40,13 @@ class CDesktop {
   // Where the viewable top-level windows with exactly this title are;
   // nothing when the windows could not be listed.
   [[nodiscard]] std::optional<std::vector<QRect>> WindowsTitled(const QString& title);
+  // The X id ("0x…") of the first viewable window with exactly this title.
+  [[nodiscard]] std::optional<QString> WindowIdTitled(const QString& title);
+  // The value of a property of a window (`id` "root" for the root window)
+  // as xprop prints it; nothing when the window has none.
+  [[nodiscard]] std::optional<QString> Property(const QString& id, const QString& name);
+  // Runs an X tool on this display; its output, or nothing when it failed.
+  [[nodiscard]] std::optional<QByteArray> Run(const QString& tool, const QStringList& arguments);
   // Polls until one such window is there; nothing on timeout.
   [[nodiscard]] std::optional<QRect> WaitForWindow(const QString& title, Milliseconds timeout);
   // Polls until no such window is left.
@@ -51,7 +58,11 @@ class CDesktop {
                                      Milliseconds timeout);
 
  private:
-  [[nodiscard]] std::optional<QByteArray> Run(const QString& tool, const QStringList& arguments);
+  struct Listed {
+    QString id;
+    QRect rect;
+  };
+  [[nodiscard]] std::optional<std::vector<Listed>> ListWindows(const QString& title);
   [[nodiscard]] std::optional<QPoint> PointerPosition();
 
   QProcessEnvironment m_environment;

@@ -8,10 +8,6 @@
 namespace e2e {
 namespace {
 
-// Big enough that the frame's default size, three quarters of the screen
-// each way, leaves window colour right of and below the map.
-constexpr QSize kScreen(1280, 1024);
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
@@ -24,28 +20,33 @@ void ProgramTest::SetUp() {
   if (!CVirtualDisplay::Installed())
     GTEST_SKIP() << "Xvfb is not installed, so there is no X display to run the program on "
                     "(scripts/setup installs it)";
-  m_pDisplay = std::make_unique<CVirtualDisplay>(kScreen);
+  m_pDisplay = std::make_unique<CVirtualDisplay>(ScreenSize());
   ASSERT_TRUE(m_pDisplay->IsUp()) << m_pDisplay->Problem().toStdString();
   m_pDesktop = std::make_unique<CDesktop>(*m_pDisplay);
   ASSERT_TRUE(m_workDir.isValid());
   ASSERT_TRUE(m_runtimeDir.isValid());
+
+  m_environment = m_pDisplay->Environment();
+  // A real X window: whatever platform the tests around it use.
+  m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  m_environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
 }
 
 void ProgramTest::Start(const MapValues& values) {
-  m_values = values;
   QFile map(m_workDir.filePath(QStringLiteral("map1.txt")));
   ASSERT_TRUE(map.open(QIODevice::WriteOnly));
   const std::string text = MapText(values);
   ASSERT_EQ(map.write(text.data(), static_cast<qint64>(text.size())), static_cast<qint64>(text.size()));
   map.close();
+  StartProgram(QStringLiteral(ZANDREL_PROGRAM), m_workDir.path(), values);
+}
 
-  QProcessEnvironment environment = m_pDisplay->Environment();
-  // A real X window: whatever platform the tests around it use.
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
-  ASSERT_TRUE(m_program.Start(QStringLiteral(ZANDREL_PROGRAM), {}, environment, m_workDir.path()))
-      << ZANDREL_PROGRAM << ": " << m_program.Error().toStdString();
+void ProgramTest::StartProgram(const QString& program, const QString& workingDirectory,
+                               const MapValues& values) {
+  m_values = values;
+  ASSERT_TRUE(m_program.Start(program, {}, m_environment, workingDirectory))
+      << program.toStdString() << ": " << m_program.Error().toStdString();
 
   const std::optional<QRect> frame = m_pDesktop->WaitForWindow(kFrameTitle, kStartTimeout);
   ASSERT_TRUE(frame.has_value()) << "no window titled \"" << kFrameTitle.toStdString() << "\"; "
@@ -61,7 +62,7 @@ void ProgramTest::Start(const MapValues& values) {
         const std::optional<int> top = ClientTop(image, m_frame);
         if (!top) return false;
         m_clientOrigin = QPoint(m_frame.left(), *top);
-        differences = MapDifferences(image, m_clientOrigin, m_values);
+        differences = MapDifferences(image, m_clientOrigin, m_values, 5, m_nScale);
         return differences.empty();
       },
       kStartTimeout);

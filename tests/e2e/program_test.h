@@ -32,10 +32,18 @@ inline constexpr Milliseconds kReactionTimeout(5000);
 class ProgramTest : public testing::Test {
  protected:
   void SetUp() override;
+  // The virtual screen. Big enough that the frame's default size, three
+  // quarters of the screen each way, leaves window colour right of and
+  // below the map.
+  [[nodiscard]] virtual QSize ScreenSize() const { return {1280, 1024}; }
 
   // Writes `values` as map1.txt and starts the program beside it; returns
   // once the window shows the whole map. Use with ASSERT_NO_FATAL_FAILURE.
   void Start(const MapValues& values);
+  // Starts `program` in `workingDirectory`, where it finds a map of
+  // `values`, and returns once the window shows it, `m_nScale` device
+  // pixels to the pixel. Use with ASSERT_NO_FATAL_FAILURE.
+  void StartProgram(const QString& program, const QString& workingDirectory, const MapValues& values);
 
   // A left click at a client pixel.
   void ClickClient(QPoint at);
@@ -51,14 +59,19 @@ class ProgramTest : public testing::Test {
   void Keep(const QImage& shot, const QString& name) const;
 
   // Client pixels to screen pixels, and the client rectangle on the screen.
-  [[nodiscard]] QPoint ToScreen(QPoint client) const { return m_clientOrigin + client; }
-  [[nodiscard]] QRect MapOnScreen() const { return {m_clientOrigin, QSize(kMapWidth, kMapHeight)}; }
+  [[nodiscard]] QPoint ToScreen(QPoint client) const { return m_clientOrigin + client * m_nScale; }
+  [[nodiscard]] QRect MapOnScreen() const {
+    return {m_clientOrigin, QSize(kMapWidth, kMapHeight) * m_nScale};
+  }
   [[nodiscard]] QRect ClientOnScreen() const {
     return {m_clientOrigin, m_frame.bottomRight()};
   }
 
   std::unique_ptr<CVirtualDisplay> m_pDisplay;
   std::unique_ptr<CDesktop> m_pDesktop;
+  // What the program starts with: the display's, on Qt's X11 platform.
+  // Fixtures may add to it before starting the program.
+  QProcessEnvironment m_environment;
   QTemporaryDir m_workDir;
   QTemporaryDir m_runtimeDir;
   // After the display: the program goes before its display does.
@@ -66,6 +79,7 @@ class ProgramTest : public testing::Test {
   MapValues m_values{};
   QRect m_frame;          // the frame window on the screen
   QPoint m_clientOrigin;  // client pixel (0, 0) on the screen
+  int m_nScale = 1;       // device pixels to the program's pixel
 };
 
 }  // namespace e2e

@@ -15,24 +15,45 @@ bool IsStrongRed(QRgb pixel) { return qRed(pixel) > 180 && qGreen(pixel) < 90 &&
 bool IsInk(QRgb pixel) { return qGray(pixel) < kInkLevel; }
 
 std::vector<std::string> MapDifferences(const QImage& shot, QPoint origin, const MapValues& values,
-                                        int limit) {
+                                        int limit, int scale) {
   std::vector<std::string> found;
-  for (int y = 0; y < kMapHeight; ++y) {
-    for (int x = 0; x < kMapWidth; ++x) {
-      const Cell cell{x / kTile, y / kTile};
-      const QRgb expected = TilePixel(ValueAt(values, cell), x % kTile, y % kTile);
+  for (int y = 0; y < kMapHeight * scale; ++y) {
+    for (int x = 0; x < kMapWidth * scale; ++x) {
+      const QPoint pixel(x / scale, y / scale);
+      const Cell cell{pixel.x() / kTile, pixel.y() / kTile};
+      const QRgb expected = TilePixel(ValueAt(values, cell), pixel.x() % kTile, pixel.y() % kTile);
       const QPoint at = origin + QPoint(x, y);
       const QRgb seen = shot.valid(at) ? shot.pixel(at) : 0;
       if (seen == expected) continue;
       std::ostringstream text;
-      text << "client pixel " << Describe(QPoint(x, y)) << " in cell " << Describe(QPoint(cell.column, cell.row))
-           << " of value " << ValueAt(values, cell) << " is " << std::hex << seen << ", expected "
-           << expected;
+      text << "screen pixel " << Describe(QPoint(x, y)) << " of client pixel " << Describe(pixel)
+           << " in cell " << Describe(QPoint(cell.column, cell.row)) << " of value " << ValueAt(values, cell)
+           << " is " << std::hex << seen << ", expected " << expected;
       found.push_back(text.str());
       if (static_cast<int>(found.size()) == limit) return found;
     }
   }
   return found;
+}
+
+std::optional<QPoint> FindMap(const QImage& shot, const MapValues& values, int scale) {
+  // A few pixels far apart rule out almost every place cheaply: the corners
+  // of the map and the middle of its first and last tiles.
+  const QPoint probes[] = {{0, 0}, {kMapWidth - 1, kMapHeight - 1}, {kTile / 2, kTile / 2},
+                           {kMapWidth - kTile / 2, kMapHeight - kTile / 2}, {kMapWidth - 1, 0}, {0, kMapHeight - 1}};
+  for (int y = 0; y + kMapHeight * scale <= shot.height(); ++y) {
+    for (int x = 0; x + kMapWidth * scale <= shot.width(); ++x) {
+      const QPoint origin(x, y);
+      bool likely = true;
+      for (const QPoint& p : probes) {
+        const Cell cell{p.x() / kTile, p.y() / kTile};
+        likely = likely && shot.pixel(origin + p * scale) ==
+                               TilePixel(ValueAt(values, cell), p.x() % kTile, p.y() % kTile);
+      }
+      if (likely && MapDifferences(shot, origin, values, 1, scale).empty()) return origin;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<int> ClientTop(const QImage& shot, const QRect& window) {

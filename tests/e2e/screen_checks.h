@@ -15,9 +15,17 @@
 namespace e2e {
 
 // The first `limit` pixels of the map area at `origin` that do not show the
-// map's tiles, described; empty when the whole map shows as it should.
+// map's tiles, described; empty when the whole map shows as it should. On a
+// desktop scaled by `scale` every pixel of a tile is a square of that many
+// screen pixels each way.
 [[nodiscard]] std::vector<std::string> MapDifferences(const QImage& shot, QPoint origin,
-                                                      const MapValues& values, int limit = 5);
+                                                      const MapValues& values, int limit = 5,
+                                                      int scale = 1);
+
+// Where on the screen the whole map shows, pixel for pixel, at `scale`:
+// the screen position of its top-left pixel; nothing when it shows nowhere.
+// For screens whose windows the test cannot ask about.
+[[nodiscard]] std::optional<QPoint> FindMap(const QImage& shot, const MapValues& values, int scale = 1);
 
 // The top of a window's client area: the first row of window colour below
 // the menu bar, read down the window's last column. That column lies right

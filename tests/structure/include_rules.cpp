@@ -47,6 +47,7 @@ const std::vector<FolderRule>& Rules() {
       {"framework/", kStandard | kSystem | kAnyQt, {"framework/"},
        "the framework (Qt and itself; never the program)"},
       {"res/tools/", kStandard, {"res/tools/"}, "the asset generators (standard library only)"},
+      {"packaging/tools/", kStandard, {"packaging/tools/"}, "the packaging tools (standard library only)"},
       {"res/", kStandard,
        {"res/", "framework/resource_format.h", "framework/window_styles.h", "framework/command_ids.h"},
        "the resources (their data and the framework's resource format)"},

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+struct SearchOutcome;
+
+// The figures of the last search: what it found, how much work it took and
+// how long, beside the fewest steps possible.
+class CFiguresPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CFiguresPanel(QWidget* parent = nullptr);
+
+  void ShowOutcome(const SearchOutcome& outcome);
+  // How long the last search took up to its picture on the screen.
+  void ShowPaintTime(std::int64_t nanoseconds);
+  // The searches of the last marker drag and the longest of them, with
+  // their painting.
+  void ShowDrag(int searches, std::int64_t longestNanoseconds);
+
+  [[nodiscard]] QString Message() const;
+
+ private:
+  QLabel* AddRow(const QString& name, const QString& toolTip);
+
+  QLabel* m_pMessage;
+  QLabel* m_pPathSteps;
+  QLabel* m_pShortestSteps;
+  QLabel* m_pExpanded;
+  QLabel* m_pInserted;
+  QLabel* m_pImproved;
+  QLabel* m_pPropagated;
+  QLabel* m_pOpenMax;
+  QLabel* m_pSearchTime;
+  QLabel* m_pPaintTime;
+  QLabel* m_pDrag;
+  class QFormLayout* m_pForm;
+};

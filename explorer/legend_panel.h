@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// What the marks on the map mean: the renderer's layers and the view's
+// own marks, each beside a sample drawn as the view draws it.
+class CLegendPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CLegendPanel(QWidget* parent = nullptr);
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QMenu;
+
+// The files opened or saved last, newest first, kept in the settings and
+// offered in a menu.
+class CRecentFiles : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxFiles = 8;
+
+  // Offers the list in `menu`.
+  CRecentFiles(QMenu* menu, QObject* parent = nullptr);
+
+  [[nodiscard]] const QStringList& Files() const { return m_files; }
+  void Add(const QString& path);
+  void Remove(const QString& path);
+  void Clear();
+
+ signals:
+  void OpenRequested(const QString& path);
+
+ private:
+  void Store();
+  void FillMenu();
+
+  QMenu* m_pMenu;
+  QStringList m_files;
+};

@@ -1,0 +1,32 @@
+#include "replay_model.h"
+
+#include <algorithm>
+
+CReplayModel::CReplayModel(QObject* parent) : QObject(parent) {}
+
+void CReplayModel::SetTrace(std::vector<TraceEvent> events, bool found) {
+  m_events = std::move(events);
+  m_bFound = found;
+  m_state.Reset();
+  for (const TraceEvent& event : m_events) m_state.Apply(event);
+  m_nPosition = Length();
+  emit TraceChanged();
+  emit PositionChanged(m_nPosition);
+}
+
+const TraceEvent* CReplayModel::LastStep() const {
+  return m_nPosition == 0 ? nullptr : &m_events[static_cast<std::size_t>(m_nPosition - 1)];
+}
+
+void CReplayModel::SetPosition(int position) {
+  position = std::clamp(position, 0, Length());
+  if (position == m_nPosition) return;
+  // Steps only go forward: going back replays from the start, which for a
+  // few thousand steps is still far below a frame.
+  if (position < m_nPosition) {
+    m_state.Reset();
+    m_nPosition = 0;
+  }
+  for (; m_nPosition < position; ++m_nPosition) m_state.Apply(m_events[static_cast<std::size_t>(m_nPosition)]);
+  emit PositionChanged(m_nPosition);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "search_state.h"
+#include "search_trace.h"
+
+// The recorded steps of the last search and a position among them: the
+// state after the first Position() steps. Views paint that state; they
+// own neither the steps nor the position.
+class CReplayModel : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CReplayModel(QObject* parent = nullptr);
+
+  // A new search; the position goes to its end, where the search stands
+  // once it has run. `found`: it ended by taking the start's node.
+  void SetTrace(std::vector<TraceEvent> events, bool found);
+
+  [[nodiscard]] int Position() const { return m_nPosition; }
+  [[nodiscard]] int Length() const { return static_cast<int>(m_events.size()); }
+  [[nodiscard]] bool AtStart() const { return m_nPosition == 0; }
+  [[nodiscard]] bool AtEnd() const { return m_nPosition == Length(); }
+  [[nodiscard]] bool Found() const { return m_bFound; }
+  [[nodiscard]] const std::vector<TraceEvent>& Events() const { return m_events; }
+  [[nodiscard]] const CSearchState& State() const { return m_state; }
+  // The step that led to the current position; null at the start.
+  [[nodiscard]] const TraceEvent* LastStep() const;
+
+  // Clamped to 0 .. Length().
+  void SetPosition(int position);
+  void StepForward() { SetPosition(m_nPosition + 1); }
+  void StepBack() { SetPosition(m_nPosition - 1); }
+  void ToStart() { SetPosition(0); }
+  void ToEnd() { SetPosition(Length()); }
+
+ signals:
+  void TraceChanged();
+  void PositionChanged(int position);
+
+ private:
+  std::vector<TraceEvent> m_events;
+  CSearchState m_state;
+  int m_nPosition = 0;
+  bool m_bFound = false;
+};

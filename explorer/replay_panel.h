@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class CReplayModel;
+class COpenListModel;
+class QLabel;
+class QTableView;
+
+// The replay at its position in words, and OPEN in order with the costs of
+// its nodes.
+class CReplayPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CReplayPanel(const CReplayModel* replay, QWidget* parent = nullptr);
+
+  [[nodiscard]] QString StepText() const;
+  [[nodiscard]] const COpenListModel* OpenList() const { return m_pOpenList; }
+  [[nodiscard]] QTableView* OpenTable() const { return m_pTable; }
+
+ private:
+  void OnPositionChanged();
+
+  const CReplayModel* m_pReplay;
+  QLabel* m_pStep;
+  COpenListModel* m_pOpenList;
+  QTableView* m_pTable;
+};

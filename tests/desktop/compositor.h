@@ -1,0 +1,46 @@
+#pragma once
+
+// A Wayland compositor of the test's own: weston's headless backend with
+// its desktop shell, drawing with pixman so that it can take screenshots.
+
+#include <QImage>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "child_process.h"
+
+namespace e2e {
+
+class CCompositor {
+ public:
+  // Starts weston on a socket of its own; IsUp() tells whether it did.
+  CCompositor();
+  CCompositor(const CCompositor&) = delete;
+  CCompositor& operator=(const CCompositor&) = delete;
+
+  [[nodiscard]] static bool Installed();
+  [[nodiscard]] bool IsUp() const { return m_bUp; }
+  [[nodiscard]] bool IsRunning() const { return m_process.IsRunning(); }
+  [[nodiscard]] const QString& Problem() const { return m_problem; }
+
+  // This process's environment for a client of this compositor only: Qt's
+  // Wayland platform, and no X display to fall back on.
+  [[nodiscard]] QProcessEnvironment ClientEnvironment() const;
+  // The whole output, through weston's screenshooter; a null image when it
+  // could not be taken (then Problem() says why).
+  [[nodiscard]] QImage Screenshot();
+  // What weston has written so far.
+  [[nodiscard]] QByteArray Log();
+
+ private:
+  QTemporaryDir m_runtimeDir;  // the socket's folder, private as Wayland wants it
+  QTemporaryDir m_shotDir;     // where the screenshooter writes
+  QString m_socket;
+  CChildProcess m_process;
+  QByteArray m_log;
+  bool m_bUp = false;
+  QString m_problem;
+};
+
+}  // namespace e2e

@@ -1,0 +1,95 @@
+// The program on Wayland, through Qt's Wayland platform, in weston's
+// headless compositor: it starts, shows its window, paints the map, stays
+// up, and ends when asked.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
+
+#include "child_process.h"
+#include "compositor.h"
+#include "program_test.h"
+#include "screen_checks.h"
+#include "tile_map.h"
+
+namespace e2e {
+namespace {
+
+constexpr Milliseconds kPollInterval(50);
+
+class WaylandTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!CCompositor::Installed())
+      GTEST_SKIP() << "weston is not installed, so there is no Wayland compositor to test on "
+                      "(scripts/setup installs it)";
+    m_pCompositor = std::make_unique<CCompositor>();
+    ASSERT_TRUE(m_pCompositor->IsUp()) << m_pCompositor->Problem().toStdString();
+    ASSERT_TRUE(m_workDir.isValid());
+  }
+
+  // Screenshots until the map shows on one, or the time is up; the last
+  // screenshot, and where the map is on it.
+  QImage WaitForMap(const MapValues& values, std::optional<QPoint>& origin, Milliseconds timeout) {
+    const QDeadlineTimer deadline(timeout);
+    for (;;) {
+      QImage shot = m_pCompositor->Screenshot();
+      origin = shot.isNull() ? std::nullopt : FindMap(shot, values);
+      if (origin || deadline.hasExpired()) return shot;
+      QThread::msleep(kPollInterval.count());
+    }
+  }
+
+  std::unique_ptr<CCompositor> m_pCompositor;
+  QTemporaryDir m_workDir;
+  CChildProcess m_program;  // after the compositor: it goes first
+};
+
+TEST_F(WaylandTest, ShowsAndPaintsItsWindowStaysUpAndEnds) {
+  const std::optional<MapValues> values = BundledMap();
+  ASSERT_TRUE(values.has_value()) << "cannot read " << ZANDREL_BUNDLED_MAP;
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZANDREL_BUNDLED_MAP), m_workDir.filePath(QStringLiteral("map1.txt"))));
+  ASSERT_TRUE(m_program.Start(QStringLiteral(ZANDREL_PROGRAM), {}, m_pCompositor->ClientEnvironment(), m_workDir.path()))
+      << m_program.Error().toStdString();
+
+  std::optional<QPoint> origin;
+  const QImage shot = WaitForMap(*values, origin, kStartTimeout);
+  ASSERT_FALSE(shot.isNull()) << m_pCompositor->Problem().toStdString();
+  const QString folder = QStringLiteral(ZANDREL_SCREENSHOT_DIR);
+  QDir().mkpath(folder);
+  EXPECT_TRUE(shot.save(folder + QStringLiteral("/wayland.png")));
+  ASSERT_TRUE(origin.has_value()) << "the map shows nowhere on weston's screen; the program wrote: "
+                                  << m_program.ReadAllError().toStdString();
+
+  // Still there a while later, and the map with it: the window lives on.
+  QThread::msleep(500);
+  ASSERT_TRUE(m_program.IsRunning()) << "the program ended: " << m_program.ReadAllError().toStdString();
+  const QImage later = m_pCompositor->Screenshot();
+  EXPECT_TRUE(MapDifferences(later, *origin, *values).empty()) << "the map is no longer shown";
+  EXPECT_EQ(m_program.ReadErrorSoFar().toStdString(), "CTheApp::InitInstance\n")
+      << "the Wayland platform started without a complaint";
+
+  // A polite request to end: the program goes at once, the compositor and
+  // its screen carry on without the window.
+  const qint64 pid = m_program.ProcessId();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
+  const ExitResult exit = m_program.WaitForExit(kReactionTimeout);
+  ASSERT_TRUE(exit.finished) << "the program is still running";
+  EXPECT_TRUE(exit.crashed && exit.code == SIGTERM) << "ended by signal " << exit.code << ", not by SIGTERM";
+  EXPECT_TRUE(m_pCompositor->IsRunning()) << "weston went with the program: " << m_pCompositor->Log().toStdString();
+  const auto gone = [&](const QImage& image) { return !image.isNull() && !FindMap(image, *values); };
+  QImage after = m_pCompositor->Screenshot();
+  for (const QDeadlineTimer deadline(kReactionTimeout); !gone(after) && !deadline.hasExpired();)
+    after = m_pCompositor->Screenshot();
+  EXPECT_TRUE(gone(after)) << "the window is still on the screen";
+}
+
+}  // namespace
+}  // namespace e2e

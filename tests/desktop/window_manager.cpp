@@ -1,0 +1,96 @@
+#include "window_manager.h"
+
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
+
+#include "virtual_display.h"
+
+namespace e2e {
+namespace {
+
+const QString kOpenbox = QStringLiteral("openbox");
+constexpr Milliseconds kStartTimeout(10000);
+constexpr Milliseconds kPollInterval(50);
+// The colour of the buttons' borders in openbox's default theme, Clearlooks.
+constexpr QRgb kButtonBorder = qRgb(0x49, 0x67, 0x8B);
+
+}  // namespace
+
+bool CWindowManager::Installed() { return !QStandardPaths::findExecutable(kOpenbox).isEmpty(); }
+
+CWindowManager::CWindowManager(const CVirtualDisplay& display, CDesktop& desktop) : m_desktop(desktop) {
+  if (!m_home.isValid()) {
+    m_problem = QStringLiteral("no folder for openbox's configuration");
+    return;
+  }
+  // Empty folders of its own: the system's configuration, not a user's.
+  QProcessEnvironment environment = display.Environment();
+  for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "HOME"})
+    environment.insert(QString::fromLatin1(variable), m_home.path());
+  if (!m_process.Start(kOpenbox, {QStringLiteral("--sm-disable")}, environment)) {
+    m_problem = kOpenbox + QStringLiteral(" did not start: ") + m_process.Error();
+    return;
+  }
+  // It manages the display once it has named itself on the root window.
+  const QDeadlineTimer deadline(kStartTimeout);
+  while (!m_desktop.Property(QStringLiteral("root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK"))) {
+    if (deadline.hasExpired() || !m_process.IsRunning()) {
+      m_problem = kOpenbox + QStringLiteral(" did not take the display: ") +
+                  QString::fromLocal8Bit(m_process.ReadAllError());
+      return;
+    }
+    QThread::msleep(kPollInterval.count());
+  }
+  m_bUp = true;
+}
+
+std::optional<QRect> CWindowManager::TitleBar(const QString& window, const QRect& client) {
+  // Left, right, top and bottom: what the frame adds around the client.
+  const std::optional<QString> extents = m_desktop.Property(window, QStringLiteral("_NET_FRAME_EXTENTS"));
+  if (!extents) return std::nullopt;
+  const QStringList parts = extents->split(QStringLiteral(", "));
+  if (parts.size() != 4) return std::nullopt;
+  const int left = parts[0].toInt();
+  const int right = parts[1].toInt();
+  const int top = parts[2].toInt();
+  if (top <= 0) return std::nullopt;
+  return QRect(client.left() - left, client.top() - top, client.width() + left + right, top);
+}
+
+std::vector<QRect> TitleBarButtons(const QImage& shot, const QRect& titleBar) {
+  const QRect area = titleBar & shot.rect();
+  // Each button's border is one connected run of the border colour.
+  std::vector<QRect> buttons;
+  std::vector<bool> seen(static_cast<std::size_t>(area.width() * area.height()), false);
+  const auto index = [&](QPoint p) {
+    return static_cast<std::size_t>((p.y() - area.top()) * area.width() + (p.x() - area.left()));
+  };
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QPoint start(x, y);
+      if (seen[index(start)] || shot.pixel(start) != kButtonBorder) continue;
+      QRect bounds(start, QSize(1, 1));
+      std::vector<QPoint> open = {start};
+      seen[index(start)] = true;
+      while (!open.empty()) {
+        const QPoint p = open.back();
+        open.pop_back();
+        bounds |= QRect(p, QSize(1, 1));
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+          const QPoint next = p + step;
+          if (!area.contains(next) || seen[index(next)] || shot.pixel(next) != kButtonBorder) continue;
+          seen[index(next)] = true;
+          open.push_back(next);
+        }
+      }
+      // A button is a square several pixels across, not a stray pixel.
+      if (bounds.width() >= 6 && std::abs(bounds.width() - bounds.height()) <= 1) buttons.push_back(bounds);
+    }
+  }
+  std::sort(buttons.begin(), buttons.end(), [](const QRect& a, const QRect& b) { return a.left() > b.left(); });
+  return buttons;
+}
+
+}  // namespace e2e

@@ -1,0 +1,147 @@
+#include "explorer_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "explorer/map_view.h"
+#include "explorer/path_search.h"
+#include "map/map_file.h"
+
+namespace explorer_test {
+namespace {
+
+constexpr int kBoxPollMilliseconds = 20;
+
+// Sees whether a request ran a search at all.
+class CEndWatcher : public CSearchObserver {
+ public:
+  void OnOpened(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void OnExpanded(std::int32_t) override {}
+  void OnImprovedOpen(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void OnImprovedClosed(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void OnPropagated(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void OnSearchEnded(bool) override { m_bEnded = true; }
+  bool m_bEnded = false;
+};
+
+}  // namespace
+
+MapTiles MapWith(const std::vector<MapCell>& cells, std::int32_t value) {
+  MapTiles values{};
+  for (const MapCell cell : cells) values[IndexOf(cell)] = value;
+  return values;
+}
+
+MapTiles RandomWalls(int percent, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> hundred(0, 99);
+  std::uniform_int_distribution<int> tile(1, kTileKinds - 1);
+  MapTiles values{};
+  for (std::int32_t& value : values) value = hundred(random) < percent ? tile(random) : kFloorTile;
+  return values;
+}
+
+QString BundledMapPath() { return QStringLiteral(ZANDREL_BUNDLED_MAP); }
+
+MapTiles BundledMap() {
+  MapTiles values{};
+  const MapReadReport report = ReadMapFile(ZANDREL_BUNDLED_MAP, values.data());
+  EXPECT_EQ(report.digits, kMapFileCells) << "the bundled map is not whole";
+  return values;
+}
+
+DirectAnswer AskPathfinder(const MapTiles& values, QPoint start, QPoint destination) {
+  CPathfinder pathfinder(values.data(), kWalkThreshold);
+  CEndWatcher watcher;
+  pathfinder.SetObserver(&watcher);
+  DirectAnswer answer{pathfinder.RequestPath(start.x(), start.y(), destination.x(), destination.y()), false, {}};
+  answer.searched = watcher.m_bEnded;
+  ReadPathPoints(pathfinder, answer.path);
+  return answer;
+}
+
+CBoxAnswerer::CBoxAnswerer(QMessageBox::StandardButton button) {
+  m_timer.setInterval(kBoxPollMilliseconds);
+  QObject::connect(&m_timer, &QTimer::timeout, [this, button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    m_text = box->text();
+    m_bAnswered = true;
+    m_timer.stop();
+    if (QAbstractButton* answer = box->button(button)) {
+      answer->click();
+    } else {
+      ADD_FAILURE() << "the box has no such button: " << box->text().toStdString();
+      box->reject();
+    }
+  });
+  m_timer.start();
+}
+
+void ExplorerTest::SetUp() {
+  QSettings().clear();
+  m_pWindow = std::make_unique<CExplorerWindow>();
+  m_pWindow->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+  // Every test starts at 1x, with the whole map in the view's first pixels.
+  m_pWindow->findChild<QAction*>(QStringLiteral("zoom1"))->trigger();
+  Settle();
+}
+
+void ExplorerTest::TearDown() {
+  // Whatever a test left unsaved goes without a question.
+  m_pWindow->Document()->Reset({}, {});
+  m_pWindow.reset();
+  // Boxes a failed test left open.
+  while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+}
+
+void ExplorerTest::UseMap(const MapTiles& values) { m_pWindow->Document()->Reset(values, {}); }
+
+void ExplorerTest::PlaceMarkers(MapCell start, MapCell destination) {
+  m_pWindow->Document()->SetMarker(Marker::kStart, CentreOf(start));
+  m_pWindow->Document()->SetMarker(Marker::kDestination, CentreOf(destination));
+}
+
+QPoint ExplorerTest::ViewPointOfPixel(QPoint mapPixel) const {
+  const CMapView* view = m_pWindow->View();
+  return view->ViewPointOf(mapPixel) + QPoint(view->Zoom() / 2, view->Zoom() / 2);
+}
+
+QPoint ExplorerTest::ViewPoint(MapCell cell) const { return ViewPointOfPixel(CentreOf(cell)); }
+
+void ExplorerTest::Click(MapCell cell, Qt::MouseButton button) {
+  QTest::mouseClick(m_pWindow->View(), button, Qt::NoModifier, ViewPoint(cell));
+}
+
+void ExplorerTest::Drag(MapCell from, MapCell to, Qt::MouseButton button) {
+  CMapView* view = m_pWindow->View();
+  QTest::mousePress(view, button, Qt::NoModifier, ViewPoint(from));
+  const int steps = std::max(std::abs(to.column - from.column), std::abs(to.row - from.row));
+  for (int i = 1; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    const MapCell on{static_cast<int>(std::lround(from.column + t * (to.column - from.column))),
+                     static_cast<int>(std::lround(from.row + t * (to.row - from.row)))};
+    QTest::mouseMove(view, ViewPoint(on));
+  }
+  QTest::mouseRelease(view, button, Qt::NoModifier, ViewPoint(to));
+}
+
+void ExplorerTest::DragMarker(Marker marker, MapCell to) {
+  Drag(SnappedCell(m_pWindow->Document()->MarkerAt(marker)), to);
+}
+
+QString ExplorerTest::StatusText() const { return m_pWindow->statusBar()->currentMessage(); }
+
+void ExplorerTest::Settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace explorer_test

@@ -1,0 +1,85 @@
+#pragma once
+
+// What the explorer's tests share: a main window of their own, the mouse on
+// its map view, answers to its message boxes, and the pathfinder asked
+// directly for comparison.
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "explorer/explorer_window.h"
+#include "explorer/map_tiles.h"
+#include "pathfinder/path_points.h"
+
+namespace explorer_test {
+
+inline constexpr int kTile = CPathfinder::kTileSize;
+
+// An all-floor map with the given cells set to `value`.
+[[nodiscard]] MapTiles MapWith(const std::vector<MapCell>& cells, std::int32_t value = 1);
+// About `percent` walls in a hundred cells, the same for the same seed.
+[[nodiscard]] MapTiles RandomWalls(int percent, unsigned seed);
+// The map that comes with the program.
+[[nodiscard]] MapTiles BundledMap();
+[[nodiscard]] QString BundledMapPath();
+
+// What the pathfinder answers when asked directly, as the window program
+// asks it: the path's tile centres, or nothing when it found none.
+struct DirectAnswer {
+  std::int32_t result;
+  bool searched;  // the request ran a search: it was not refused
+  std::vector<PathPoint> path;
+};
+[[nodiscard]] DirectAnswer AskPathfinder(const MapTiles& values, QPoint start, QPoint destination);
+
+// Answers the next modal message box with `button` while the object lives,
+// and keeps its text.
+class CBoxAnswerer {
+ public:
+  explicit CBoxAnswerer(QMessageBox::StandardButton button);
+  CBoxAnswerer(const CBoxAnswerer&) = delete;
+  CBoxAnswerer& operator=(const CBoxAnswerer&) = delete;
+
+  [[nodiscard]] bool Answered() const { return m_bAnswered; }
+  [[nodiscard]] const QString& Text() const { return m_text; }
+
+ private:
+  QTimer m_timer;
+  bool m_bAnswered = false;
+  QString m_text;
+};
+
+class ExplorerTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Replaces the map as if a file held it, unmodified.
+  void UseMap(const MapTiles& values);
+  void PlaceMarkers(MapCell start, MapCell destination);
+
+  // Centre of a cell, and of a map pixel, in the view's coordinates.
+  [[nodiscard]] QPoint ViewPoint(MapCell cell) const;
+  [[nodiscard]] QPoint ViewPointOfPixel(QPoint mapPixel) const;
+  void Click(MapCell cell, Qt::MouseButton button = Qt::LeftButton);
+  // Presses at `from`, moves through every cell on the way and releases at
+  // `to`, as a hand does.
+  void Drag(MapCell from, MapCell to, Qt::MouseButton button = Qt::LeftButton);
+  // Drags a marker from where it stands to `to`, which may lie beside the map.
+  void DragMarker(Marker marker, MapCell to);
+
+  [[nodiscard]] QString StatusText() const;
+  // Lets queued events and the repaint they ask for happen.
+  static void Settle();
+
+  std::unique_ptr<CExplorerWindow> m_pWindow;
+};
+
+}  // namespace explorer_test

@@ -1,0 +1,165 @@
+// Every search the window shows is the path request's own: marker drags
+// give the path, the refusal or the unreachable destination that the
+// pathfinder gives when asked directly, and the window says which.
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QTest>
+#include <random>
+
+#include "explorer/figures_panel.h"
+#include "explorer/path_search.h"
+#include "explorer/search_model.h"
+#include "explorer_fixture.h"
+
+namespace explorer_test {
+namespace {
+
+class SearchTest : public ExplorerTest {
+ protected:
+  [[nodiscard]] const SearchOutcome& Outcome() const { return m_pWindow->Search()->Outcome(); }
+  // What the window shows must be what the pathfinder answers between the
+  // markers as they stand.
+  void ExpectTheRequestsAnswer() {
+    const CMapDocument& document = *m_pWindow->Document();
+    const QPoint start = document.MarkerAt(Marker::kStart);
+    const QPoint destination = document.MarkerAt(Marker::kDestination);
+    const DirectAnswer direct = AskPathfinder(document.Values(), start, destination);
+    SCOPED_TRACE(testing::Message() << "start " << start.x() << "," << start.y() << " destination "
+                                    << destination.x() << "," << destination.y());
+    EXPECT_EQ(Outcome().Path(), direct.path);
+    switch (Outcome().Result()) {
+      case SearchResult::kFound:
+        EXPECT_EQ(direct.result, 1);
+        break;
+      case SearchResult::kRefused:
+        EXPECT_FALSE(direct.searched);
+        EXPECT_FALSE(Outcome().Refusal().isEmpty());
+        EXPECT_EQ(StatusText(), QStringLiteral("Refused: %1.").arg(Outcome().Refusal()));
+        break;
+      case SearchResult::kUnreachable:
+        EXPECT_TRUE(direct.searched);
+        EXPECT_EQ(direct.result, 0);
+        break;
+    }
+  }
+};
+
+TEST_F(SearchTest, MarkerDragsFindThePathRequestsPathOnMapsNotSeenBefore) {
+  std::mt19937 random(20240611);
+  std::uniform_int_distribution<int> column(0, CPathfinder::kMapColumns - 1);
+  std::uniform_int_distribution<int> row(0, CPathfinder::kMapRows - 1);
+  int found = 0, refused = 0, unreachable = 0;
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    // Dense maps cut regions off. In odd rounds either end may land on a
+    // wall; in even ones both stand on floor.
+    const MapTiles values = RandomWalls(10 + round * 3, static_cast<unsigned>(round));
+    UseMap(values);
+    PlaceMarkers({0, 0}, {39, 29});
+    // Where both markers share a tile, a press takes the destination, so
+    // neither is dragged onto the other.
+    const auto pick = [&](Marker other) {
+      for (;;) {
+        const MapCell cell{column(random), row(random)};
+        if (cell == SnappedCell(m_pWindow->Document()->MarkerAt(other))) continue;
+        if (round % 2 == 0 && IsWall(values[IndexOf(cell)])) continue;
+        return cell;
+      }
+    };
+    DragMarker(Marker::kDestination, pick(Marker::kStart));
+    ExpectTheRequestsAnswer();
+    DragMarker(Marker::kStart, pick(Marker::kDestination));
+    ExpectTheRequestsAnswer();
+    found += Outcome().Result() == SearchResult::kFound;
+    refused += Outcome().Result() == SearchResult::kRefused;
+    unreachable += Outcome().Result() == SearchResult::kUnreachable;
+  }
+  // The rounds are meant to reach every kind of answer.
+  EXPECT_GT(found, 0);
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(unreachable, 0);
+}
+
+TEST_F(SearchTest, TheBundledMapsPathsAcrossADrag) {
+  UseMap(BundledMap());
+  PlaceMarkers({10, 0}, {39, 29});
+  ExpectTheRequestsAnswer();
+  ASSERT_EQ(Outcome().Result(), SearchResult::kFound);
+  // Every tile on the way is a search of its own.
+  for (const MapCell to : {MapCell{20, 15}, MapCell{0, 29}, MapCell{30, 5}}) {
+    DragMarker(Marker::kDestination, to);
+    ExpectTheRequestsAnswer();
+  }
+}
+
+TEST_F(SearchTest, TheFiguresCountTheSearchesOfADrag) {
+  UseMap(BundledMap());
+  PlaceMarkers({10, 0}, {39, 29});
+  // 25 tiles on the way, each a search of its own.
+  DragMarker(Marker::kDestination, {24, 4});
+  const auto* drag = m_pWindow->Figures()->findChild<QLabel*>(QStringLiteral("Last drag"));
+  ASSERT_NE(drag, nullptr);
+  EXPECT_TRUE(drag->text().startsWith(QStringLiteral("25 searches, longest "))) << drag->text().toStdString();
+}
+
+TEST_F(SearchTest, RefusalsSayWhyInTheStatusBar) {
+  struct Case {
+    const char* name;
+    Marker moved;
+    MapCell to;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"start on a wall", Marker::kStart, {10, 10}, "Refused: the start is on a wall."},
+      {"destination on a wall", Marker::kDestination, {10, 10}, "Refused: the destination is on a wall."},
+      {"one tile", Marker::kStart, {30, 20}, "Refused: start and destination are on the same tile."},
+      {"beside the map", Marker::kDestination, {CPathfinder::kMapColumns, 5},
+       "Refused: the destination is outside the map."},
+      {"below the map", Marker::kStart, {3, CPathfinder::kMapRows}, "Refused: the start is outside the map."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseMap(MapWith({{10, 10}}));
+    PlaceMarkers({2, 2}, {30, 20});
+    ASSERT_EQ(Outcome().Result(), SearchResult::kFound);
+    DragMarker(c.moved, c.to);
+    EXPECT_EQ(Outcome().Result(), SearchResult::kRefused);
+    EXPECT_EQ(StatusText(), QString::fromUtf8(c.message));
+    EXPECT_TRUE(m_pWindow->Figures()->Message().startsWith(QStringLiteral("No search:")));
+    ExpectTheRequestsAnswer();
+    // Back on floor, the path is there and the reason gone.
+    DragMarker(c.moved, {5, 25});
+    EXPECT_EQ(Outcome().Result(), SearchResult::kFound);
+    EXPECT_EQ(StatusText(), QString());
+  }
+}
+
+TEST_F(SearchTest, AnUnreachableDestinationIsAMessageAndTheProgramStaysOpen) {
+  UseMap(MapWith({{1, 0}, {0, 1}, {1, 1}}));
+  PlaceMarkers({5, 5}, {9, 9});
+  // Inside a loop of its own: a search that asked the program to quit would
+  // end the loop with code 0.
+  constexpr int kLoopCode = 7;
+  QEventLoop loop;
+  bool boxShown = false;
+  QTimer::singleShot(0, [&] {
+    DragMarker(Marker::kStart, {0, 0});
+    boxShown = QApplication::activeModalWidget() != nullptr;
+    QTimer::singleShot(50, [&] { loop.exit(kLoopCode); });
+  });
+  EXPECT_EQ(loop.exec(), kLoopCode);
+  EXPECT_FALSE(boxShown);
+  EXPECT_EQ(Outcome().Result(), SearchResult::kUnreachable);
+  ExpectTheRequestsAnswer();
+  EXPECT_TRUE(m_pWindow->Figures()->Message().contains(QStringLiteral("cannot reach the start")))
+      << m_pWindow->Figures()->Message().toStdString();
+  EXPECT_EQ(StatusText(), QStringLiteral("No path: the destination cannot reach the start."));
+  EXPECT_TRUE(m_pWindow->isVisible());
+  // And it goes on searching.
+  DragMarker(Marker::kStart, {3, 3});
+  EXPECT_EQ(Outcome().Result(), SearchResult::kFound);
+}
+
+}  // namespace
+}  // namespace explorer_test
