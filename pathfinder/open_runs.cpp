@@ -1,6 +1,6 @@
 #include "open_runs.h"
 
-void COpenRuns::Insert(PathNode* head, PathNode* node) {
+void COpenRuns::InsertBehindFirst(PathNode* head, PathNode* node) {
   const std::int32_t key = node->f;
   const auto end = m_runs.end();
   auto run = end - 1;  // the first run of OPEN, or the stopper

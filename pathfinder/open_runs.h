@@ -28,10 +28,12 @@ class COpenRuns {
   // `node` is the only node on OPEN.
   void Seed(PathNode* node);
   // Links `node` into the list after `head` in front of the first node
-  // whose f is not smaller than its own, or last. Out of line: inlined
-  // into each of the search's eight neighbour steps, its loops took the
-  // registers that the far more frequent steps to known neighbours need.
-  void Insert(PathNode* head, PathNode* node);
+  // whose f is not smaller than its own, or last. Most new nodes of a
+  // search go first, in front of OPEN's first node; that takes a few
+  // instructions here. The rest is out of line: inlined into each of the
+  // search's eight neighbour steps, its loops took the registers that the
+  // far more frequent steps to known neighbours need.
+  inline void Insert(PathNode* head, PathNode* node);
   // The first node is about to leave OPEN; call it while that node is still
   // linked to the rest.
   inline void DropFirst();
@@ -51,6 +53,7 @@ class COpenRuns {
   static constexpr std::int32_t kNoBound = std::numeric_limits<std::int32_t>::min();
   static constexpr std::int32_t kStopper = std::numeric_limits<std::int32_t>::max();
 
+  void InsertBehindFirst(PathNode* head, PathNode* node);
   void Split(std::size_t index);
   // Links `node` behind every node of OPEN, which are all smaller.
   void AppendLast(PathNode* head, PathNode* node);
@@ -63,8 +66,23 @@ class COpenRuns {
   std::vector<Run> m_runs;
 };
 
-// DropFirst runs once per node of a search; it is defined here so that the
-// search inlines it.
+// Insert and DropFirst run once per node of a search; they are defined
+// here so that the search inlines them.
+
+void COpenRuns::Insert(PathNode* head, PathNode* node) {
+  PathNode* first = head->next;
+  if (first == nullptr || first->f < node->f) [[unlikely]] {
+    return InsertBehindFirst(head, node);
+  }
+  // The first run's bound is not below its first node's f, nor so the key.
+  Run& run = m_runs.back();
+  node->next = first;
+  head->next = node;
+  run.first = node;
+  if (++run.count > 2 * kRunLength) [[unlikely]] {
+    Split(m_runs.size() - 1);
+  }
+}
 
 void COpenRuns::DropFirst() {
   Run& first = m_runs.back();
