@@ -16,13 +16,28 @@
 
 #include "pathfinder/path_points.h"
 #include "pathfinder/pathfinder.h"
+#include "test_map_qt.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop.h"
-#include "tests/e2e/tile_map.h"
+#include "tests/e2e/kept_screenshots.h"
 #include "tests/e2e/virtual_display.h"
+#include "tests/support/maps/bundled_map.h"
+#include "tests/support/maps/map_text.h"
 
 namespace e2e {
 namespace {
+
+using test_map::Cell;
+using test_map::CentrePoint;
+using test_map::kBlack;
+using test_map::kColumns;
+using test_map::kMapHeight;
+using test_map::kMapWidth;
+using test_map::kRows;
+using test_map::kTile;
+using test_map::MapValues;
+using test_map::TilePixel;
+using test_map::ValueAt;
 
 constexpr QSize kScreen(1400, 1000);
 constexpr Milliseconds kStartTimeout(15000);
@@ -37,7 +52,7 @@ const QString kTitle = kMapName + QStringLiteral(" \u2014 Zandrel Explorer");
 // The path the pathfinder finds between two cells, asked directly.
 std::vector<Cell> DirectPath(const MapValues& values, Cell from, Cell to) {
   CPathfinder pathfinder(values.data(), 1);
-  const QPoint start = CentreOf(from), destination = CentreOf(to);
+  const QPoint start = CentrePoint(from), destination = CentrePoint(to);
   static_cast<void>(pathfinder.RequestPath(start.x(), start.y(), destination.x(), destination.y()));
   std::vector<PathPoint> points;
   ReadPathPoints(pathfinder, points);
@@ -46,7 +61,7 @@ std::vector<Cell> DirectPath(const MapValues& values, Cell from, Cell to) {
   return cells;
 }
 
-bool Walkable(const MapValues& values, Cell cell) { return ValueAt(values, cell) == 0; }
+bool Walkable(const MapValues& values, Cell cell) { return test_map::IsFloor(ValueAt(values, cell)); }
 
 class ExplorerDragTest : public testing::Test {
  protected:
@@ -90,12 +105,6 @@ class ExplorerDragTest : public testing::Test {
     return result.ok;
   }
 
-  void Keep(const QImage& shot, const QString& name) const {
-    const QString folder = QStringLiteral(ZANDREL_SCREENSHOT_DIR);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-  }
-
   std::unique_ptr<CVirtualDisplay> m_pDisplay;
   std::unique_ptr<CDesktop> m_pDesktop;
   QTemporaryDir m_workDir;
@@ -104,14 +113,10 @@ class ExplorerDragTest : public testing::Test {
 };
 
 TEST_F(ExplorerDragTest, AMarkerDraggedAcrossTheBundledMapLeadsToTheNewPath) {
-  const std::optional<MapValues> bundled = BundledMap();
-  ASSERT_TRUE(bundled.has_value()) << "cannot read " << ZANDREL_BUNDLED_MAP;
+  const std::optional<MapValues> bundled = test_map::BundledMap();
+  ASSERT_TRUE(bundled.has_value()) << "cannot read " << test_map::BundledMapPath();
   m_values = *bundled;
-  QFile map(m_workDir.filePath(kMapName));
-  ASSERT_TRUE(map.open(QIODevice::WriteOnly));
-  const std::string text = MapText(m_values);
-  ASSERT_EQ(map.write(text.data(), static_cast<qint64>(text.size())), static_cast<qint64>(text.size()));
-  map.close();
+  ASSERT_TRUE(test_map::WriteMapFile(m_workDir.filePath(kMapName).toStdString(), m_values));
   // Settings of the test's own: the map at 1x.
   const QString config = m_workDir.filePath(QStringLiteral("config"));
   ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Zandrel")));
@@ -140,7 +145,7 @@ TEST_F(ExplorerDragTest, AMarkerDraggedAcrossTheBundledMapLeadsToTheNewPath) {
   QImage shot = m_pDesktop->WaitForScreen([&](const QImage& image) { return (origin = FindMap(image)).has_value(); },
                                           kStartTimeout);
   ASSERT_TRUE(origin.has_value()) << "the map is not on the screen";
-  const auto onScreen = [&](Cell cell) { return *origin + CentreOf(cell); };
+  const auto onScreen = [&](Cell cell) { return *origin + CentrePoint(cell); };
   const auto pathShown = [&](const QImage& image, const std::vector<Cell>& path) {
     // The line runs through the centres of the cells between the markers.
     for (std::size_t i = 1; i + 1 < path.size(); ++i)
@@ -179,7 +184,7 @@ TEST_F(ExplorerDragTest, AMarkerDraggedAcrossTheBundledMapLeadsToTheNewPath) {
   const std::vector<Cell> after = DirectPath(m_values, start, destination);
   ASSERT_GE(after.size(), 3u);
   shot = m_pDesktop->WaitForScreen([&](const QImage& image) { return pathShown(image, after); }, kAnswerTimeout);
-  Keep(shot, QStringLiteral("explorer-drag"));
+  EXPECT_TRUE(KeepScreenshot(shot, QStringLiteral("explorer-drag")));
   EXPECT_TRUE(pathShown(shot, after)) << "no line through the centres of the new path's cells";
   // The old path is gone where the new one does not run.
   for (const Cell& cell : before) {
