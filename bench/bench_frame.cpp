@@ -16,8 +16,6 @@ namespace {
 // Room around the map, so that the client area holds all of it whatever the
 // menu bar takes.
 constexpr int kFrameMargin = 96;
-constexpr int kMapWidth = CPathfinder::kMapColumns * CPathfinder::kTileSize;
-constexpr int kMapHeight = CPathfinder::kMapRows * CPathfinder::kTileSize;
 
 std::string MakeScratchDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();

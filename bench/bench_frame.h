@@ -6,6 +6,10 @@
 #include "app/map_frame.h"
 #include "bench_cases.h"
 
+// The pixels that the map covers in the client area.
+inline constexpr int kMapWidth = CPathfinder::kMapColumns * CPathfinder::kTileSize;
+inline constexpr int kMapHeight = CPathfinder::kMapRows * CPathfinder::kTileSize;
+
 // The program's main frame on the screen, built from a map file of its own:
 // a scratch directory holds the file and is the working directory while the
 // frame lives, because the frame reads "map1.txt" where it runs. The client

@@ -1,12 +1,16 @@
 // The window side of a path request on Qt's offscreen platform, with the
 // real frame and window layer: a full repaint of the map, and a pair of
 // presses up to the line on the screen. Both have to stay well under a
-// frame (16 ms at 60 Hz).
+// frame (16 ms at 60 Hz). The repaint is also set against its floor, one
+// tight AND of a map-sized image into another: whatever the layer does
+// beyond that is overhead.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QColor>
+#include <QImage>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -16,18 +20,26 @@
 #include "bench_cases.h"
 #include "bench_frame.h"
 #include "framework/resource_registry.h"
+#include "ratio_reporter.h"
 #include "res/resource_set.h"
 
 namespace {
 
-// Used unless the command line says otherwise. Each iteration takes
-// milliseconds, so shorter runs than the library's default give steady
-// medians.
+// Used unless the command line says otherwise. Shorter runs than the
+// library's default give steady medians, and the repetitions of all
+// benchmarks are shuffled together, so that the repaint and its floor see
+// the same load on a busy machine.
 const char* const kDefaultFlags[] = {
-    "--benchmark_repetitions=5",
-    "--benchmark_min_time=0.2",
+    "--benchmark_repetitions=9",
+    "--benchmark_min_time=0.1",
     "--benchmark_report_aggregates_only=true",
+    "--benchmark_enable_random_interleaving=true",
 };
+constexpr const char* kRepaintName = "FullRepaint";
+constexpr const char* kFloorName = "RepaintFloor";
+// How many floors a full repaint may cost: room for the erase, the copy to
+// the screen and the walk over the tiles.
+constexpr double kRepaintBound = 8.0;
 // The destination press is timed without the start press and its repaint,
 // which take ten times as long: the time limit counts only the timed part.
 constexpr double kDestinationPressSeconds = 0.05;
@@ -65,6 +77,22 @@ bool LineDrawnFrom(const CBenchFrame& frame, BenchCell start) {
   return frame.Surface().pixelColor(CentreX(start), CentreY(start)) == QColor(Qt::black);
 }
 
+// Every destination pixel ANDed with its source pixel in one pass over
+// both images, alpha kept opaque as the window's pixels are.
+void BenchRepaintFloor(benchmark::State& state) {
+  QImage target(kMapWidth, kMapHeight, QImage::Format_RGB32);
+  QImage source(kMapWidth, kMapHeight, QImage::Format_RGB32);
+  target.fill(Qt::white);
+  source.fill(Qt::lightGray);
+  for (auto _ : state) {
+    auto* to = reinterpret_cast<QRgb*>(target.bits());
+    const auto* from = reinterpret_cast<const QRgb*>(source.constBits());
+    const qsizetype count = target.sizeInBytes() / qsizetype{sizeof(QRgb)};
+    for (qsizetype i = 0; i < count; ++i) to[i] = (to[i] & from[i]) | ~RGB_MASK;
+    benchmark::ClobberMemory();
+  }
+}
+
 void BenchFullRepaint(benchmark::State& state, const GuiCase& c) {
   CBenchFrame frame(c.mapText);
   for (auto _ : state) {
@@ -100,8 +128,9 @@ void BenchDestinationPress(benchmark::State& state, const GuiCase& c) {
 
 void RegisterCases(const std::vector<GuiCase>& cases) {
   auto name = [](const char* bench, const GuiCase& c) { return std::string(bench) + "/" + c.name; };
+  benchmark::RegisterBenchmark(kFloorName, BenchRepaintFloor)->Unit(benchmark::kMillisecond);
   for (const GuiCase& c : cases) {
-    benchmark::RegisterBenchmark(name("FullRepaint", c).c_str(), BenchFullRepaint, c)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name(kRepaintName, c).c_str(), BenchFullRepaint, c)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(name("PressPair", c).c_str(), BenchPressPair, c)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(name("DestinationPress", c).c_str(), BenchDestinationPress, c)
         ->Unit(benchmark::kMillisecond)
@@ -131,7 +160,12 @@ int main(int argc, char** argv) {
   }
   const std::vector<GuiCase> cases = GuiCases();
   RegisterCases(cases);
-  benchmark::RunSpecifiedBenchmarks();
+  // Colour only a terminal, so that piped output stays plain text.
+  const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                  : benchmark::ConsoleReporter::OO_Tabular;
+  CRatioReporter reporter(kRepaintName, kFloorName, kRepaintBound, options);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
   benchmark::Shutdown();
   return 0;
 }

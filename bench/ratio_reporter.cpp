@@ -25,14 +25,18 @@ double ToMicroseconds(double value, benchmark::TimeUnit unit) {
 
 }  // namespace
 
-CRatioReporter::CRatioReporter(std::string numerator, std::string denominator, OutputOptions options)
-    : ConsoleReporter(options), m_sNumerator(std::move(numerator)), m_sDenominator(std::move(denominator)) {}
+CRatioReporter::CRatioReporter(std::string numerator, std::string denominator, double bound,
+                               OutputOptions options)
+    : ConsoleReporter(options),
+      m_sNumerator(std::move(numerator)),
+      m_sDenominator(std::move(denominator)),
+      m_dBound(bound) {}
 
 void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
   for (const Run& run : reports) {
     const std::string& name = run.run_name.function_name;
     const std::size_t slash = name.find('/');
-    if (run.error_occurred || slash == std::string::npos) {
+    if (run.error_occurred) {
       continue;
     }
     const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == kMedian;
@@ -40,8 +44,9 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
     if (!median && !single) {
       continue;
     }
+    // A name without a case is the yardstick, kept under the empty case.
     const std::string implementation = name.substr(0, slash);
-    const std::string caseName = name.substr(slash + 1);
+    const std::string caseName = slash == std::string::npos ? std::string() : name.substr(slash + 1);
     // Shuffled repetitions arrive in any order; the table keeps the order
     // in which the cases were registered.
     const auto known = m_caseOrder.find(caseName);
@@ -60,29 +65,46 @@ double CRatioReporter::PrintSummary() {
                (m_sDenominator + " us").c_str(), "ratio");
   std::vector<std::pair<std::int64_t, std::string>> cases;
   for (const auto& [caseName, order] : m_caseOrder) {
-    cases.emplace_back(order, caseName);
+    if (!caseName.empty()) {
+      cases.emplace_back(order, caseName);
+    }
   }
+  const auto yardstick = [&]() -> const Timing* {
+    const auto timings = m_timings.find(std::string());
+    if (timings == m_timings.end()) {
+      return nullptr;
+    }
+    const auto found = timings->second.find(m_sDenominator);
+    return found != timings->second.end() ? &found->second : nullptr;
+  }();
   std::sort(cases.begin(), cases.end());
 
   double worst = 0;
   bool anySingle = false;
+  int rows = 0;
   for (const auto& [order, caseName] : cases) {
     const auto& timings = m_timings[caseName];
     const auto numerator = timings.find(m_sNumerator);
-    const auto denominator = timings.find(m_sDenominator);
-    if (numerator == timings.end() || denominator == timings.end()) {
+    const auto ownDenominator = timings.find(m_sDenominator);
+    const Timing* denominator = ownDenominator != timings.end() ? &ownDenominator->second : yardstick;
+    if (numerator == timings.end() || denominator == nullptr) {
       continue;
     }
-    const double ratio = numerator->second.microseconds / denominator->second.microseconds;
+    const double ratio = numerator->second.microseconds / denominator->microseconds;
     worst = std::max(worst, ratio);
-    anySingle = anySingle || !numerator->second.median || !denominator->second.median;
+    ++rows;
+    anySingle = anySingle || !numerator->second.median || !denominator->median;
     std::fprintf(out, "%-12s %16.2f %16.2f %8.2f\n", caseName.c_str(), numerator->second.microseconds,
-                 denominator->second.microseconds, ratio);
+                 denominator->microseconds, ratio);
   }
-  std::fprintf(out, "%s; ratio = %s / %s, below 1.00 means %s is faster\n",
+  std::fprintf(out, "%s; ratio = %s / %s\n",
                anySingle ? "single runs (pass --benchmark_repetitions=N for medians)" : "medians of repetitions",
-               m_sNumerator.c_str(), m_sDenominator.c_str(), m_sNumerator.c_str());
-  std::fprintf(out, "largest ratio %.2f: %s\n", worst,
-               worst <= 1.0 ? "at or below 1.00 on every case" : "above 1.00 on some case");
+               m_sNumerator.c_str(), m_sDenominator.c_str());
+  if (rows == 0) {
+    std::fprintf(out, "no ratio: no case has both %s and %s measured\n", m_sNumerator.c_str(), m_sDenominator.c_str());
+  } else {
+    std::fprintf(out, "largest ratio %.2f: %s %.2f %s\n", worst, worst <= m_dBound ? "at or below" : "above",
+                 m_dBound, worst <= m_dBound ? "on every case" : "on some case");
+  }
   return worst;
 }

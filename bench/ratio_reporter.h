@@ -10,10 +10,12 @@
 // The console output as usual, and afterwards one line per case with the
 // median time of each implementation and their ratio. Benchmarks are named
 // "<implementation>/<case>"; the ratio is the first implementation's time
-// over the second's, so below 1.0 means the first is faster.
+// over the second's, and the last line says whether every ratio stayed at
+// or below `bound`. A denominator registered without a case ("<name>" alone)
+// is a yardstick that every case is divided by.
 class CRatioReporter : public benchmark::ConsoleReporter {
  public:
-  CRatioReporter(std::string numerator, std::string denominator, OutputOptions options);
+  CRatioReporter(std::string numerator, std::string denominator, double bound, OutputOptions options);
 
   void ReportRuns(const std::vector<Run>& reports) override;
 
@@ -29,6 +31,7 @@ class CRatioReporter : public benchmark::ConsoleReporter {
 
   std::string m_sNumerator;
   std::string m_sDenominator;
+  double m_dBound;
   std::map<std::string, std::int64_t> m_caseOrder;                // case -> first registration index
   std::map<std::string, std::map<std::string, Timing>> m_timings;  // case -> implementation -> time
 };

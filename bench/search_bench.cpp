@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kPathfinderName = "RequestPath";
 constexpr const char* kPeerName = "astar_search";
 constexpr std::int32_t kThreshold = 1;
+// Below 1.00 the pathfinder is the faster of the two.
+constexpr double kRatioBound = 1.0;
 
 // Used unless the command line says otherwise: enough repetitions for a
 // steady median, only the aggregates on the console, and the repetitions of
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
   // only a terminal, so that piped output stays plain text.
   const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_ColorTabular
                                                   : benchmark::ConsoleReporter::OO_Tabular;
-  CRatioReporter reporter(kPathfinderName, kPeerName, options);
+  CRatioReporter reporter(kPathfinderName, kPeerName, kRatioBound, options);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();
   benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "framework/bitmap.h"
 
+#include "framework/bitmap_cache.h"
 #include "framework/context_state.h"
 #include "framework/resource_registry.h"
 
@@ -17,10 +18,9 @@ CBitmap::~CBitmap() {
 int CBitmap::LoadBitmap(unsigned id) {
   const char* path = FindBitmapPath(static_cast<int>(id));
   if (path == nullptr) return 0;
-  QImage loaded(QString::fromLatin1(path));
+  QImage loaded = CachedDisplayImage(path);
   if (loaded.isNull()) return 0;
-  // The display's format: what the client surface holds.
-  m_pState->image = loaded.convertToFormat(QImage::Format_RGB32);
+  m_pState->image = std::move(loaded);
   return 1;
 }
 

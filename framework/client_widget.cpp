@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstdlib>
 
+#include "framework/pixel_rows.h"
 #include "framework/window.h"
 
 namespace {
@@ -41,6 +43,26 @@ unsigned SizeTypeOf(const QWidget& window) {
   return SIZE_RESTORED;
 }
 
+// Each row of the surface is one cache line longer than its pixels. The
+// copy to the screen is one memcpy per row; were the rows as long as the
+// screen's, either no row or every row would start a few bytes past its
+// source modulo 4 KiB, where the string copy that memcpy uses stalls on
+// false dependencies and runs ten times slower on some processors. With
+// rows of different lengths the distance moves 64 bytes a row, so at most
+// one row in 64 is hit.
+constexpr qsizetype kRowPadding = 64;
+
+QImage NewSurface(QSize size) {
+  if (size.isEmpty()) return QImage();
+  const qsizetype stride = qsizetype{size.width()} * qsizetype{sizeof(QRgb)} + kRowPadding;
+  // QImage does not own pixels handed to it; the last copy frees them.
+  auto* bits = static_cast<uchar*>(std::malloc(static_cast<std::size_t>(stride * size.height())));
+  if (bits == nullptr) return QImage();
+  return QImage(
+      bits, size.width(), size.height(), stride, QImage::Format_RGB32, [](void* pixels) { std::free(pixels); },
+      bits);
+}
+
 }  // namespace
 
 CClientWidget::CClientWidget(CWindow& owner, QWidget* parent) : QWidget(parent), m_pOwner(&owner) {
@@ -60,17 +82,25 @@ void CClientWidget::DispatchPaint() {
   m_bPaintBegun = false;
   m_pOwner->WindowProc(CMessage::Paint());
   // A handler that never begins the request must not bring it back forever.
-  if (!m_bPaintBegun) (void)BeginPaint();
+  if (!m_bPaintBegun) {
+    (void)BeginPaint();
+    EndPaint();
+  }
 }
 
 QRegion CClientWidget::BeginPaint() {
   m_bPaintBegun = true;
   QRegion area = m_invalid;
   if (m_bErase && !area.isEmpty()) {
-    QPainter painter(&m_surface);
-    painter.setClipRegion(area);
-    painter.fillRect(SurfaceRect(), QColor::fromRgb(kWindowColour));
-    Flush(area.boundingRect());
+    if (IsRowDrawable(m_surface)) {
+      FillRows(m_surface, area, kWindowColour);
+    } else {
+      // Device pixels of a scaled desktop: the painter maps the region.
+      QPainter painter(&m_surface);
+      painter.setClipRegion(area);
+      painter.fillRect(SurfaceRect(), QColor::fromRgb(kWindowColour));
+    }
+    m_erased += area;
   }
   m_invalid = QRegion();
   m_bErase = false;
@@ -84,7 +114,7 @@ void CClientWidget::FitSurface() {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
   if (m_surface.size() == pixels && m_surface.devicePixelRatio() == ratio) return;
-  QImage fresh(pixels, QImage::Format_RGB32);
+  QImage fresh = NewSurface(pixels);
   fresh.setDevicePixelRatio(ratio);
   fresh.fill(kWindowColour);
   if (!m_surface.isNull()) {
@@ -99,7 +129,13 @@ QRect CClientWidget::SurfaceRect() const {
   return {QPoint(0, 0), m_surface.deviceIndependentSize().toSize()};
 }
 
-void CClientWidget::Flush(const QRect& rect) { update(rect); }
+void CClientWidget::EndPaint(const QRegion& drew) {
+  const QRegion shown = m_erased.united(drew);
+  m_erased = QRegion();
+  if (!shown.isEmpty()) Flush(shown);
+}
+
+void CClientWidget::Flush(const QRegion& area) { update(area); }
 
 void CClientWidget::paintEvent(QPaintEvent* event) {
   if (m_surface.devicePixelRatio() != devicePixelRatioF()) FollowPixelRatio();

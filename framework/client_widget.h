@@ -29,13 +29,16 @@ class CClientWidget : public QWidget {
   // The start of a paint request: erases the invalid region when asked,
   // validates it and returns it as the clip region for the request.
   [[nodiscard]] QRegion BeginPaint();
+  // The end of it: shows what the request erased and what it `drew`, in one
+  // flush.
+  void EndPaint(const QRegion& drew = QRegion());
 
   // Brings the surface to the client size in device pixels, new pixels white.
   void FitSurface();
   [[nodiscard]] QImage& Surface() { return m_surface; }
   [[nodiscard]] const QRegion& InvalidRegion() const { return m_invalid; }
   // Shows changed surface pixels on the screen. Never a paint request.
-  void Flush(const QRect& rect);
+  void Flush(const QRegion& area);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,6 +53,7 @@ class CClientWidget : public QWidget {
   CWindow* m_pOwner;
   QImage m_surface;
   QRegion m_invalid;
+  QRegion m_erased;  // by paint requests not yet ended, still to be shown
   bool m_bErase = false;
   bool m_bPaintPosted = false;
   bool m_bPaintBegun = false;

@@ -25,9 +25,11 @@ struct BitmapAccess {
 // A drawing context: either a window's client area (its surface, clipped
 // for a paint request) or a memory context with a selected bitmap.
 struct ContextState {
-  // Window contexts.
+  // Window contexts. Only a paint request's context has a clip; what it
+  // drew is shown once, when the request ends.
   QPointer<CClientWidget> window;
   std::optional<QRegion> clip;
+  QRect drew;
   // Memory contexts: the bitmap selected, or the context's own 1 x 1 bitmap
   // that a new memory context starts with.
   bool isMemory = false;

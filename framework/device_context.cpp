@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 
 #include "framework/context_state.h"
+#include "framework/pixel_rows.h"
 #include "framework/window_handle.h"
 
 namespace {
@@ -16,11 +17,15 @@ void PrepareDefaults(QPainter& painter, const ContextState& state) {
   if (state.clip) painter.setClipRegion(*state.clip);
 }
 
-// Shows what a window context drew.
-void Flush(const ContextState& state, const QRect& changed) {
+// Shows what a window context drew: at once outside a paint request, at
+// its end within one.
+void Flush(ContextState& state, const QRect& changed) {
   if (state.window.isNull()) return;
-  const QRect shown = state.clip ? changed & state.clip->boundingRect() : changed;
-  if (!shown.isEmpty()) state.window->Flush(shown);
+  if (state.clip) {
+    state.drew |= changed;
+  } else if (!changed.isEmpty()) {
+    state.window->Flush(changed);
+  }
 }
 
 CClientWidget* ClientOf(CWindow& window) {
@@ -57,7 +62,10 @@ int CDeviceContext::StretchBlt(std::int32_t x, std::int32_t y, std::int32_t widt
   const QImage& pixels = from == target ? copied : *from;
 
   const QRect destination(x, y, width, height);
-  {
+  if (width == sourceWidth && height == sourceHeight && IsRowDrawable(*target) && IsRowDrawable(pixels)) {
+    // Nothing to scale: the rows are ANDed directly.
+    AndRows(*target, destination, pixels, QPoint(sourceX, sourceY), m_pState->clip ? &*m_pState->clip : nullptr);
+  } else {
     QPainter painter(target);
     PrepareDefaults(painter, *m_pState);
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -96,8 +104,11 @@ CPaintContext::CPaintContext(CWindow& window) {
   }
 }
 
-// The request was validated when it began; nothing is left to end.
-CPaintContext::~CPaintContext() = default;
+// The request was validated when it began; ending it shows the pixels.
+CPaintContext::~CPaintContext() {
+  if (m_pState->window.isNull() || !m_pState->clip) return;
+  m_pState->window->EndPaint(m_pState->clip->intersected(m_pState->drew));
+}
 
 CClientContext::CClientContext(CWindow& window) { m_pState->window = ClientOf(window); }
 

@@ -57,7 +57,10 @@ std::intptr_t CWindow::DefaultWindowProc(const CMessage& message) {
       return 0;
     case WM_PAINT:
       // Nobody paints: the request still ends, erased as it asked.
-      if (m_pHandle) (void)m_pHandle->Client().BeginPaint();
+      if (m_pHandle) {
+        (void)m_pHandle->Client().BeginPaint();
+        m_pHandle->Client().EndPaint();
+      }
       return 0;
     default:
       return 0;

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "framework/client_widget.h"
+#include "framework/context_state.h"
 #include "framework/message_loop.h"
 #include "framework/window_handle.h"
 
@@ -28,6 +30,22 @@ QWidget* ClientWidget(const CWindow& window) { return ClientOf(window); }
 QImage Surface(const CWindow& window) {
   CClientWidget* client = ClientOf(window);
   return client != nullptr ? client->Surface().copy() : QImage();
+}
+
+void SetSurfacePixels(const CWindow& window, const QImage& pixels) {
+  CClientWidget* client = ClientOf(window);
+  if (client == nullptr) return;
+  // Drawn into the surface rather than put in its place, so that the surface
+  // keeps the layout the layer gave it.
+  QPainter painter(&client->Surface());
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, pixels);
+}
+
+QImage BitmapPixels(CBitmap& bitmap) { return BitmapAccess::State(bitmap).image.copy(); }
+
+void SetBitmapPixels(CBitmap& bitmap, const QImage& pixels) {
+  BitmapAccess::State(bitmap).image = pixels.copy();
 }
 
 void Press(const CWindow& window, Point at, Qt::KeyboardModifiers modifiers) {

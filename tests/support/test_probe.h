@@ -13,6 +13,7 @@
 
 #include "framework/message.h"
 
+class CBitmap;
 class CWindow;
 
 namespace test_probe {
@@ -24,6 +25,14 @@ namespace test_probe {
 
 // A copy of the window's pixels, client coordinates.
 [[nodiscard]] QImage Surface(const CWindow& window);
+
+// Overwrites the window's pixels with `pixels`, from the top left.
+void SetSurfacePixels(const CWindow& window, const QImage& pixels);
+
+// A copy of a bitmap's pixels; null while it holds none. Setting them gives
+// a test a source of known pixels.
+[[nodiscard]] QImage BitmapPixels(CBitmap& bitmap);
+void SetBitmapPixels(CBitmap& bitmap, const QImage& pixels);
 
 // A left press at a client point, delivered as the window system delivers
 // one: through the widget, so that disabled or blocked windows ignore it.

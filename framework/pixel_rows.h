@@ -1,0 +1,28 @@
+#pragma once
+
+// Framework-internal: drawing on RGB32 images row by row, without a painter.
+// What these write is what QPainter writes for the same request; they exist
+// because a painter costs thousands of instructions to set up, far more
+// than a 16 x 16 tile takes to draw.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+
+// Whether an image holds 32-bit RGB pixels, one to a client pixel, as the
+// functions below take them. The device pixels of a scaled desktop are left
+// to QPainter, which maps client coordinates onto them.
+[[nodiscard]] bool IsRowDrawable(const QImage& image);
+
+// Sets the pixels of `area` (clipped to the image) to `colour`.
+void FillRows(QImage& image, const QRegion& area, QRgb colour);
+
+// Each pixel p of `destination` becomes p AND the pixel of `source` at
+// p - destination.topLeft() + sourceTopLeft, alpha kept opaque, where that
+// source pixel exists and p lies within the target and within `clip` (the
+// whole target when there is none). Every other pixel keeps its value, as
+// with QPainter's RasterOp_SourceAndDestination. `target` and `source`
+// must be different images.
+void AndRows(QImage& target, const QRect& destination, const QImage& source, QPoint sourceTopLeft,
+             const QRegion* clip);
