@@ -31,10 +31,11 @@ FloorAreas FindFloorAreas(const MapValues& values) {
   return areas;
 }
 
-bool Reaches(const MapValues& values, Cell from, Cell to) {
-  const FloorAreas areas = FindFloorAreas(values);
+bool Joins(const FloorAreas& areas, Cell from, Cell to) {
   const int area = areas.areaOf[IndexOf(from)];
   return area != kNoArea && area == areas.areaOf[IndexOf(to)];
 }
+
+bool Reaches(const MapValues& values, Cell from, Cell to) { return Joins(FindFloorAreas(values), from, to); }
 
 }  // namespace test_map

@@ -19,7 +19,10 @@ struct FloorAreas {
 [[nodiscard]] FloorAreas FindFloorAreas(const MapValues& values);
 
 // Whether a path over floor joins the two cells: false when either is
-// blocked, true from a floor cell to itself.
+// blocked, true from a floor cell to itself. Both cells must lie on the map.
+[[nodiscard]] bool Joins(const FloorAreas& areas, Cell from, Cell to);
+
+// The same on the map itself, for a single question.
 [[nodiscard]] bool Reaches(const MapValues& values, Cell from, Cell to);
 
 }  // namespace test_map
