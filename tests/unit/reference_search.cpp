@@ -4,11 +4,10 @@
 
 namespace {
 
-constexpr int kColumns = CPathfinder::kMapColumns;
-constexpr int kRows = CPathfinder::kMapRows;
-constexpr std::int32_t kTile = CPathfinder::kTileSize;
-
 using test_map::Cell;
+using test_map::kColumns;
+using test_map::kRows;
+using test_map::kTile;
 
 struct Node {
   std::int32_t f, h, g, x, y;
