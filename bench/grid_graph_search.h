@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "bench_cases.h"
+#include "tests/support/maps/test_map.h"
 
 // What one search found, reduced to numbers both searches can be checked on.
 struct GridSearchOutcome {
@@ -18,7 +18,7 @@ struct GridSearchOutcome {
 // each search pays only for astar_search itself and the reading of the path.
 class CGridGraphSearch {
  public:
-  explicit CGridGraphSearch(const BenchMap& map);
+  explicit CGridGraphSearch(const test_map::MapValues& map);
   ~CGridGraphSearch();
   CGridGraphSearch(const CGridGraphSearch&) = delete;
   CGridGraphSearch& operator=(const CGridGraphSearch&) = delete;
@@ -26,7 +26,7 @@ class CGridGraphSearch {
   // Searches from `from` until `to` is examined, then reads the path from
   // `to` back to `from`. The path request also searches from its
   // destination, so both explore from the same end.
-  [[nodiscard]] GridSearchOutcome Search(BenchCell from, BenchCell to);
+  [[nodiscard]] GridSearchOutcome Search(test_map::Cell from, test_map::Cell to);
 
  private:
   struct CState;

@@ -34,8 +34,9 @@ const char* const kDefaultFlags[] = {
 
 // Requests the path and reads it the way the frame does.
 GridSearchOutcome RequestAndRead(CPathfinder& pathfinder, const BenchCase& c) {
-  const std::int32_t found = pathfinder.RequestPath(CentreX(c.start), CentreY(c.start), CentreX(c.destination),
-                                                    CentreY(c.destination));
+  const test_map::Pixel start = test_map::CentreOf(c.start);
+  const test_map::Pixel destination = test_map::CentreOf(c.destination);
+  const std::int32_t found = pathfinder.RequestPath(start.x, start.y, destination.x, destination.y);
   if (found == 0) {
     return {false, 0, 0};
   }
