@@ -1,66 +1,59 @@
 #include "bench_cases.h"
 
+#include "tests/support/maps/floor_areas.h"
+#include "tests/support/maps/known_maps.h"
+
 namespace {
 
-constexpr std::int32_t kLastColumn = CPathfinder::kMapColumns - 1;
-constexpr std::int32_t kLastRow = CPathfinder::kMapRows - 1;
-constexpr std::int32_t kBlocked = 1;
+using test_map::Cell;
+using test_map::kColumns;
+using test_map::kRows;
+using test_map::MapValues;
 
-void Block(BenchMap& map, std::int32_t column, std::int32_t row) {
-  map[static_cast<std::size_t>(row * CPathfinder::kMapColumns + column)] = kBlocked;
-}
+constexpr int kLastColumn = kColumns - 1;
+constexpr int kLastRow = kRows - 1;
 
 // Column 20 blocked except the bottom row: from the top-left to the top-right
 // corner the search must go all the way down and up again.
-BenchMap ColumnWall() {
-  constexpr std::int32_t kWallColumn = 20;
-  BenchMap map{};
-  for (std::int32_t row = 0; row < kLastRow; ++row) {
-    Block(map, kWallColumn, row);
-  }
-  return map;
+MapValues ColumnWall() {
+  constexpr int kWallColumn = 20;
+  std::vector<Cell> wall;
+  for (int row = 0; row < kLastRow; ++row) wall.push_back({kWallColumn, row});
+  return test_map::OpenMap(wall);
 }
 
 // Walls in every other column, the first open at the bottom, the next at the
 // top, and so on: the only way from corner to corner runs the whole map up
 // and down. Columns 38 and 39 stay open so that the far corner is floor.
-BenchMap Serpentine() {
-  BenchMap map{};
+MapValues Serpentine() {
+  std::vector<Cell> walls;
   bool gapAtBottom = true;
-  for (std::int32_t column = 1; column < kLastColumn - 1; column += 2) {
-    const std::int32_t gapRow = gapAtBottom ? kLastRow : 0;
-    for (std::int32_t row = 0; row <= kLastRow; ++row) {
-      if (row != gapRow) {
-        Block(map, column, row);
-      }
+  for (int column = 1; column < kLastColumn - 1; column += 2) {
+    const int gapRow = gapAtBottom ? kLastRow : 0;
+    for (int row = 0; row <= kLastRow; ++row) {
+      if (row != gapRow) walls.push_back({column, row});
     }
     gapAtBottom = !gapAtBottom;
   }
-  return map;
+  return test_map::OpenMap(walls);
 }
 
-// The three cells around the top-left corner blocked: the search from the
-// far corner floods every other cell before it gives up.
-BenchMap WalledInCorner() {
-  BenchMap map{};
-  Block(map, 1, 0);
-  Block(map, 0, 1);
-  Block(map, 1, 1);
-  return map;
+// Whether the search must find a path is worked out from the map, not
+// written beside it, so that a case edited into a dead end is measured as one.
+BenchCase Case(const char* name, const MapValues& map, Cell start, Cell destination) {
+  return {name, map, start, destination, test_map::Reaches(map, start, destination)};
 }
 
 }  // namespace
 
 const std::vector<BenchCase>& BenchCases() {
   static const std::vector<BenchCase> cases = {
-      {"open", BenchMap{}, {0, 0}, {kLastColumn, kLastRow}, true},
-      {"wall", ColumnWall(), {0, 0}, {kLastColumn, 0}, true},
-      {"serpentine", Serpentine(), {0, 0}, {kLastColumn, kLastRow}, true},
-      {"walled_in", WalledInCorner(), {0, 0}, {kLastColumn, kLastRow}, false},
+      Case("open", test_map::OpenMap(), {0, 0}, {kLastColumn, kLastRow}),
+      Case("wall", ColumnWall(), {0, 0}, {kLastColumn, 0}),
+      Case("serpentine", Serpentine(), {0, 0}, {kLastColumn, kLastRow}),
+      // The search from the far corner floods every other cell before it
+      // gives up.
+      Case("walled_in", test_map::WalledInCorner(), {0, 0}, {kLastColumn, kLastRow}),
   };
   return cases;
 }
-
-std::int32_t CentreX(BenchCell cell) { return cell.column * CPathfinder::kTileSize + CPathfinder::kTileSize / 2; }
-
-std::int32_t CentreY(BenchCell cell) { return cell.row * CPathfinder::kTileSize + CPathfinder::kTileSize / 2; }

@@ -2,28 +2,17 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 
 #include "framework/window.h"
 #include "map/map_file.h"
 #include "test_probe.h"
+#include "tests/support/maps/test_map.h"
 
 namespace {
 
 // Room around the map, so that the client area holds all of it whatever the
 // menu bar takes.
 constexpr int kFrameMargin = 96;
-
-std::string MakeScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("cannot create a scratch directory");
-  }
-  return pattern;
-}
 
 // Until the frame has nothing left to paint and Qt has copied it to the
 // screen: invalidation schedules the paint request on the loop, and the
@@ -37,12 +26,10 @@ void DrainEvents(const CWindow& window) {
 
 }  // namespace
 
-CBenchFrame::CBenchFrame(const std::string& mapText)
-    : m_sDirectory(MakeScratchDirectory()), m_sPrevious(std::filesystem::current_path().string()) {
-  std::ofstream(m_sDirectory + "/" + kMapFileName, std::ios::binary) << mapText;
-  std::filesystem::current_path(m_sDirectory);
+CBenchFrame::CBenchFrame(const std::string& mapText) {
+  m_scratch.WriteFile(kMapFileName, mapText);
   m_pFrame = new CMapFrame;
-  test_probe::FrameWidget(*m_pFrame)->resize(kMapWidth + kFrameMargin, kMapHeight + kFrameMargin);
+  test_probe::FrameWidget(*m_pFrame)->resize(test_map::kMapWidth + kFrameMargin, test_map::kMapHeight + kFrameMargin);
   m_pFrame->ShowWindow(SW_SHOWNORMAL);
   m_pFrame->UpdateWindow();
   DrainEvents(*m_pFrame);
@@ -55,8 +42,6 @@ CBenchFrame::~CBenchFrame() {
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   (void)test_probe::TakePendingQuit();
-  std::filesystem::current_path(m_sPrevious);
-  std::filesystem::remove_all(m_sDirectory);
 }
 
 void CBenchFrame::Repaint() {
@@ -72,14 +57,3 @@ void CBenchFrame::Press(std::int32_t x, std::int32_t y) {
 }
 
 QImage CBenchFrame::Surface() const { return test_probe::Surface(*m_pFrame); }
-
-std::string MapText(const BenchMap& map) {
-  std::string text;
-  for (std::int32_t row = 0; row < CPathfinder::kMapRows; ++row) {
-    for (std::int32_t column = 0; column < CPathfinder::kMapColumns; ++column) {
-      text += static_cast<char>('0' + map[static_cast<std::size_t>(row * CPathfinder::kMapColumns + column)]);
-    }
-    text += '\n';
-  }
-  return text;
-}

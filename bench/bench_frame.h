@@ -4,11 +4,7 @@
 #include <string>
 
 #include "app/map_frame.h"
-#include "bench_cases.h"
-
-// The pixels that the map covers in the client area.
-inline constexpr int kMapWidth = CPathfinder::kMapColumns * CPathfinder::kTileSize;
-inline constexpr int kMapHeight = CPathfinder::kMapRows * CPathfinder::kTileSize;
+#include "scratch_directory.h"
 
 // The program's main frame on the screen, built from a map file of its own:
 // a scratch directory holds the file and is the working directory while the
@@ -32,10 +28,6 @@ class CBenchFrame {
   [[nodiscard]] QImage Surface() const;
 
  private:
-  std::string m_sDirectory;
-  std::string m_sPrevious;  // working directory before
-  CMapFrame* m_pFrame;      // deletes itself when its window is destroyed
+  CScratchDirectory m_scratch;    // outlives the frame, which reads its map file there
+  CMapFrame* m_pFrame = nullptr;  // deletes itself when its window is destroyed
 };
-
-// 30 lines of 40 digits, as the map file holds them.
-[[nodiscard]] std::string MapText(const BenchMap& map);

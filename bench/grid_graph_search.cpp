@@ -13,29 +13,34 @@ namespace {
 using Graph = boost::compressed_sparse_row_graph<boost::directedS>;
 using Vertex = boost::graph_traits<Graph>::vertex_descriptor;
 
-constexpr std::int32_t kColumns = CPathfinder::kMapColumns;
-constexpr std::int32_t kRows = CPathfinder::kMapRows;
+using test_map::Cell;
+using test_map::kColumns;
+using test_map::kRows;
+using test_map::MapValues;
+
 constexpr std::int32_t kStepCost = 1;
 
-Vertex VertexOf(std::int32_t column, std::int32_t row) { return static_cast<Vertex>(row * kColumns + column); }
+Vertex VertexOf(Cell cell) { return static_cast<Vertex>(test_map::IndexOf(cell)); }
 
-bool IsFloor(const BenchMap& map, std::int32_t column, std::int32_t row) {
-  return column >= 0 && column < kColumns && row >= 0 && row < kRows && map[VertexOf(column, row)] == 0;
+bool IsFloor(const MapValues& map, Cell cell) {
+  return test_map::IsOnMap(cell) && test_map::IsFloor(test_map::ValueAt(map, cell));
 }
 
 // Every floor cell to each floor neighbour, both ways; blocked cells stay
 // isolated vertices so that a vertex is simply a map index.
-Graph BuildGraph(const BenchMap& map) {
+Graph BuildGraph(const MapValues& map) {
   std::vector<std::pair<Vertex, Vertex>> edges;
-  for (std::int32_t row = 0; row < kRows; ++row) {
-    for (std::int32_t column = 0; column < kColumns; ++column) {
-      if (!IsFloor(map, column, row)) {
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const Cell cell{column, row};
+      if (!IsFloor(map, cell)) {
         continue;
       }
-      for (std::int32_t dy = -1; dy <= 1; ++dy) {
-        for (std::int32_t dx = -1; dx <= 1; ++dx) {
-          if ((dx != 0 || dy != 0) && IsFloor(map, column + dx, row + dy)) {
-            edges.emplace_back(VertexOf(column, row), VertexOf(column + dx, row + dy));
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const Cell next{column + dx, row + dy};
+          if ((dx != 0 || dy != 0) && IsFloor(map, next)) {
+            edges.emplace_back(VertexOf(cell), VertexOf(next));
           }
         }
       }
@@ -76,7 +81,7 @@ class CStopAtGoal : public boost::default_astar_visitor {
 }  // namespace
 
 struct CGridGraphSearch::CState {
-  explicit CState(const BenchMap& map)
+  explicit CState(const MapValues& map)
       : graph(BuildGraph(map)),
         predecessors(boost::num_vertices(graph)),
         distances(boost::num_vertices(graph)),
@@ -90,14 +95,14 @@ struct CGridGraphSearch::CState {
   std::vector<boost::default_color_type> colours;
 };
 
-CGridGraphSearch::CGridGraphSearch(const BenchMap& map) : m_pState(std::make_unique<CState>(map)) {}
+CGridGraphSearch::CGridGraphSearch(const MapValues& map) : m_pState(std::make_unique<CState>(map)) {}
 
 CGridGraphSearch::~CGridGraphSearch() = default;
 
-GridSearchOutcome CGridGraphSearch::Search(BenchCell from, BenchCell to) {
+GridSearchOutcome CGridGraphSearch::Search(Cell from, Cell to) {
   CState& s = *m_pState;
-  const Vertex source = VertexOf(from.column, from.row);
-  const Vertex goal = VertexOf(to.column, to.row);
+  const Vertex source = VertexOf(from);
+  const Vertex goal = VertexOf(to);
   const auto index = boost::get(boost::vertex_index, s.graph);
   bool found = false;
   try {

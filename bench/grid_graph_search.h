@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "bench_cases.h"
 #include "search_outcome.h"
+#include "tests/support/maps/test_map.h"
 
 // Boost.Graph's astar_search on the map's 8-connected graph of floor cells,
 // every step costing 1, with the Chebyshev distance in cells as the
@@ -12,7 +12,7 @@
 // each search pays only for astar_search itself and the reading of the path.
 class CGridGraphSearch {
  public:
-  explicit CGridGraphSearch(const BenchMap& map);
+  explicit CGridGraphSearch(const test_map::MapValues& map);
   ~CGridGraphSearch();
   CGridGraphSearch(const CGridGraphSearch&) = delete;
   CGridGraphSearch& operator=(const CGridGraphSearch&) = delete;
@@ -20,7 +20,7 @@ class CGridGraphSearch {
   // Searches from `from` until `to` is examined, then reads the path from
   // `to` back to `from`. The path request also searches from its
   // destination, so both explore from the same end.
-  [[nodiscard]] GridSearchOutcome Search(BenchCell from, BenchCell to);
+  [[nodiscard]] GridSearchOutcome Search(test_map::Cell from, test_map::Cell to);
 
  private:
   struct CState;

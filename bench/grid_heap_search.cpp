@@ -19,9 +19,9 @@ constexpr std::int32_t kNeighbourOffsets[] = {
     -kColumns - 1, -kColumns, -kColumns + 1, 1, kColumns + 1, kColumns, kColumns - 1, -1,
 };
 
-std::int32_t CellOf(BenchCell cell) { return (cell.row + 1) * kColumns + cell.column + 1; }
+std::int32_t CellOf(test_map::Cell cell) { return (cell.row + 1) * kColumns + cell.column + 1; }
 
-BenchCell MapCellOf(std::int32_t cell) { return {cell % kColumns - 1, cell / kColumns - 1}; }
+test_map::Cell MapCellOf(std::int32_t cell) { return {cell % kColumns - 1, cell / kColumns - 1}; }
 
 // The squared distance in pixels between the centres of two cells.
 std::int32_t Estimate(std::int32_t cell, std::int32_t goal) {
@@ -32,17 +32,17 @@ std::int32_t Estimate(std::int32_t cell, std::int32_t goal) {
 
 }  // namespace
 
-CGridHeapSearch::CGridHeapSearch(const BenchMap& map)
+CGridHeapSearch::CGridHeapSearch(const test_map::MapValues& map)
     : m_floor(kCells, 0), m_costs(kCells, kUnreached), m_parents(kCells, kNone) {
   for (std::int32_t row = 0; row < CPathfinder::kMapRows; ++row) {
     for (std::int32_t column = 0; column < CPathfinder::kMapColumns; ++column) {
-      const bool floor = map[static_cast<std::size_t>(row * CPathfinder::kMapColumns + column)] == 0;
+      const bool floor = test_map::IsFloor(test_map::ValueAt(map, {column, row}));
       m_floor[static_cast<std::size_t>(CellOf({column, row}))] = floor ? 1 : 0;
     }
   }
 }
 
-GridSearchOutcome CGridHeapSearch::Search(BenchCell from, BenchCell to) {
+GridSearchOutcome CGridHeapSearch::Search(test_map::Cell from, test_map::Cell to) {
   m_nFrom = CellOf(from);
   m_nTo = CellOf(to);
   m_bFound = false;
@@ -79,15 +79,15 @@ GridSearchOutcome CGridHeapSearch::Search(BenchCell from, BenchCell to) {
   }
   GridSearchOutcome outcome{true, 0, 0};
   for (std::int32_t cell = m_nTo; cell != kNone; cell = m_parents[static_cast<std::size_t>(cell)]) {
-    const BenchCell position = MapCellOf(cell);
+    const test_map::Cell position = MapCellOf(cell);
     outcome.checksum += position.column + position.row;
     ++outcome.cells;
   }
   return outcome;
 }
 
-std::vector<BenchCell> CGridHeapSearch::LastPath() const {
-  std::vector<BenchCell> path;
+std::vector<test_map::Cell> CGridHeapSearch::LastPath() const {
+  std::vector<test_map::Cell> path;
   if (!m_bFound) {
     return path;
   }

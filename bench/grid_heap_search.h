@@ -5,8 +5,8 @@
 #include <queue>
 #include <vector>
 
-#include "bench_cases.h"
 #include "search_outcome.h"
+#include "tests/support/maps/test_map.h"
 
 // A textbook A* with a binary heap (std::priority_queue), the way a search
 // is usually written for a grid: the same estimate as the path request (the
@@ -18,15 +18,15 @@
 // the path.
 class CGridHeapSearch {
  public:
-  explicit CGridHeapSearch(const BenchMap& map);
+  explicit CGridHeapSearch(const test_map::MapValues& map);
 
   // Searches from `from` until `to` comes off the heap, then reads the path
   // from `to` back to `from`, as the path request does from its start.
-  [[nodiscard]] GridSearchOutcome Search(BenchCell from, BenchCell to);
+  [[nodiscard]] GridSearchOutcome Search(test_map::Cell from, test_map::Cell to);
 
   // The cells of the path the last search found, from `to` to `from`;
   // none when it found none.
-  [[nodiscard]] std::vector<BenchCell> LastPath() const;
+  [[nodiscard]] std::vector<test_map::Cell> LastPath() const;
 
  private:
   // Ordered as the pair (f, cell), the smallest on top; g tells whether

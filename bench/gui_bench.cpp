@@ -12,8 +12,6 @@
 #include <QColor>
 #include <QImage>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,8 @@
 #include "framework/resource_registry.h"
 #include "ratio_reporter.h"
 #include "res/resource_set.h"
+#include "tests/support/maps/bundled_map.h"
+#include "tests/support/maps/map_text.h"
 
 namespace {
 
@@ -44,28 +44,29 @@ constexpr double kRepaintBound = 8.0;
 // which take ten times as long: the time limit counts only the timed part.
 constexpr double kDestinationPressSeconds = 0.05;
 
+using test_map::Cell;
+
 struct GuiCase {
   std::string name;
   std::string mapText;
-  BenchCell start;
-  BenchCell destination;
+  Cell start;
+  Cell destination;
 };
 
-std::string BundledMapText() {
-  std::ifstream file(ZANDREL_DATA_DIR "/map1.txt", std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+// A press on the centre of a cell.
+void PressCentre(CBenchFrame& frame, Cell cell) {
+  const test_map::Pixel centre = test_map::CentreOf(cell);
+  frame.Press(centre.x, centre.y);
 }
 
 // The bundled map across from corner to corner, and the serpentine, whose
 // path of 554 cells is the longest line the benchmarks draw.
 std::vector<GuiCase> GuiCases() {
   std::vector<GuiCase> cases{
-      {"bundled", BundledMapText(), {CPathfinder::kMapColumns - 1, 0}, {0, CPathfinder::kMapRows - 1}}};
+      {"bundled", test_map::BundledMapText(), {test_map::kColumns - 1, 0}, {0, test_map::kRows - 1}}};
   for (const BenchCase& c : BenchCases()) {
     if (std::string(c.name) == "serpentine") {
-      cases.push_back({c.name, MapText(c.map), c.start, c.destination});
+      cases.push_back({c.name, test_map::MapText(c.map), c.start, c.destination});
     }
   }
   return cases;
@@ -73,15 +74,16 @@ std::vector<GuiCase> GuiCases() {
 
 // The line starts at the start cell's centre; a press pair that found no
 // path leaves that pixel as the map painted it.
-bool LineDrawnFrom(const CBenchFrame& frame, BenchCell start) {
-  return frame.Surface().pixelColor(CentreX(start), CentreY(start)) == QColor(Qt::black);
+bool LineDrawnFrom(const CBenchFrame& frame, Cell start) {
+  const test_map::Pixel centre = test_map::CentreOf(start);
+  return frame.Surface().pixelColor(centre.x, centre.y) == QColor(Qt::black);
 }
 
 // Every destination pixel ANDed with its source pixel in one pass over
 // both images, alpha kept opaque as the window's pixels are.
 void BenchRepaintFloor(benchmark::State& state) {
-  QImage target(kMapWidth, kMapHeight, QImage::Format_RGB32);
-  QImage source(kMapWidth, kMapHeight, QImage::Format_RGB32);
+  QImage target(test_map::kMapWidth, test_map::kMapHeight, QImage::Format_RGB32);
+  QImage source(test_map::kMapWidth, test_map::kMapHeight, QImage::Format_RGB32);
   target.fill(Qt::white);
   source.fill(Qt::lightGray);
   for (auto _ : state) {
@@ -105,8 +107,8 @@ void BenchPressPair(benchmark::State& state, const GuiCase& c) {
   for (auto _ : state) {
     // The first press asks for a full erased repaint, which the second
     // press's line then has to wait for.
-    frame.Press(CentreX(c.start), CentreY(c.start));
-    frame.Press(CentreX(c.destination), CentreY(c.destination));
+    PressCentre(frame, c.start);
+    PressCentre(frame, c.destination);
   }
   if (!LineDrawnFrom(frame, c.start)) {
     state.SkipWithError("the press pair drew no line");
@@ -117,9 +119,9 @@ void BenchDestinationPress(benchmark::State& state, const GuiCase& c) {
   CBenchFrame frame(c.mapText);
   for (auto _ : state) {
     state.PauseTiming();
-    frame.Press(CentreX(c.start), CentreY(c.start));
+    PressCentre(frame, c.start);
     state.ResumeTiming();
-    frame.Press(CentreX(c.destination), CentreY(c.destination));
+    PressCentre(frame, c.destination);
   }
   if (!LineDrawnFrom(frame, c.start)) {
     state.SkipWithError("the destination press drew no line");

@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kPathfinderName = "RequestPath";
 constexpr const char* kGraphPeerName = "astar_search";
 constexpr const char* kHeapPeerName = "heap_astar";
-constexpr std::int32_t kThreshold = 1;
 // What the path request is meant to show against each peer: about half the
 // general graph search's time, and a tenth less than the textbook heap A*.
 constexpr double kGraphPeerBound = 0.55;
@@ -43,8 +42,9 @@ const char* const kDefaultFlags[] = {
 // position to `visit`; false when the request finds no path.
 template <typename TVisit>
 bool RequestAndVisit(CPathfinder& pathfinder, const BenchCase& c, TVisit visit) {
-  if (pathfinder.RequestPath(CentreX(c.start), CentreY(c.start), CentreX(c.destination), CentreY(c.destination)) ==
-      0) {
+  const test_map::Pixel start = test_map::CentreOf(c.start);
+  const test_map::Pixel destination = test_map::CentreOf(c.destination);
+  if (pathfinder.RequestPath(start.x, start.y, destination.x, destination.y) == 0) {
     return false;
   }
   visit(pathfinder.PathX(), pathfinder.PathY());
@@ -65,17 +65,17 @@ GridSearchOutcome RequestAndRead(CPathfinder& pathfinder, const BenchCase& c) {
 }
 
 // The cells of the path the request finds, from the start to the destination.
-std::vector<BenchCell> RequestedCells(const BenchCase& c) {
-  CPathfinder pathfinder(c.map.data(), kThreshold);
-  std::vector<BenchCell> cells;
+std::vector<test_map::Cell> RequestedCells(const BenchCase& c) {
+  CPathfinder pathfinder(c.map.data(), kWalkThreshold);
+  std::vector<test_map::Cell> cells;
   static_cast<void>(RequestAndVisit(pathfinder, c, [&](std::int32_t x, std::int32_t y) {
-    cells.push_back({x / CPathfinder::kTileSize, y / CPathfinder::kTileSize});
+    cells.push_back(*test_map::CellOfCentre(x, y));
   }));
   return cells;
 }
 
-bool SamePath(const std::vector<BenchCell>& a, const std::vector<BenchCell>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const BenchCell& p, const BenchCell& q) {
+bool SamePath(const std::vector<test_map::Cell>& a, const std::vector<test_map::Cell>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const test_map::Cell& p, const test_map::Cell& q) {
     return p.column == q.column && p.row == q.row;
   });
 }
@@ -85,7 +85,7 @@ void SetOutcomeCounters(benchmark::State& state, const GridSearchOutcome& outcom
 }
 
 void BenchRequestPath(benchmark::State& state, const BenchCase& c) {
-  CPathfinder pathfinder(c.map.data(), kThreshold);
+  CPathfinder pathfinder(c.map.data(), kWalkThreshold);
   ResetRecordedWindowSystem();
   GridSearchOutcome outcome = RequestAndRead(pathfinder, c);
   const std::size_t boxes = c.reachable ? 0u : 1u;

@@ -31,13 +31,12 @@
 #include "cli/options.h"
 #include "fuzz/fuzz_check.h"
 #include "pathfinder/pathfinder.h"
+#include "tests/support/maps/test_map.h"
 
 namespace {
 
 constexpr std::uint8_t kArgumentsEnd = 0xFF;
-constexpr std::int32_t kTile = CPathfinder::kTileSize;
-
-bool IsTileCentre(std::int32_t v, std::int32_t tiles) { return v >= 0 && v < tiles * kTile && v % kTile == kTile / 2; }
+using test_map::kTile;
 
 // The format as a user reads it: blanks and tabs separate fields, a last
 // carriage return is a line end, a field is an optional minus and digits
@@ -107,8 +106,7 @@ void CheckArguments(const ArgumentsRead& read) {
   Require(!options.layers || options.pngPath.has_value(), "layers without a picture");
   if (options.unit == PositionUnit::kTiles) {
     const PixelRequest& r = options.request;
-    Require(IsTileCentre(r.sx, CPathfinder::kMapColumns) && IsTileCentre(r.sy, CPathfinder::kMapRows) &&
-                IsTileCentre(r.dx, CPathfinder::kMapColumns) && IsTileCentre(r.dy, CPathfinder::kMapRows),
+    Require(test_map::CellOfCentre(r.sx, r.sy).has_value() && test_map::CellOfCentre(r.dx, r.dy).has_value(),
             "tiles off the map were taken");
   }
 }

@@ -19,26 +19,25 @@
 // short, long, same-cell and far-outside requests; a wall that forces
 // improvements of expanded nodes; a start walled in; a serpentine corridor;
 // a map of negative values with a few walls.
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
 #include "pathfinder/pathfinder.h"
 #include "recording_window_system.h"
+#include "tests/support/maps/floor_areas.h"
+#include "tests/support/maps/test_map.h"
 
 namespace {
 
-constexpr std::int32_t kThreshold = 1;
-constexpr std::int32_t kColumns = CPathfinder::kMapColumns;
-constexpr std::int32_t kRows = CPathfinder::kMapRows;
-constexpr std::int32_t kTile = CPathfinder::kTileSize;
+using test_map::Cell;
+using test_map::kTile;
+using test_map::MapValues;
+
 constexpr std::size_t kCells = CPathfinder::kMapCells;
 constexpr std::size_t kRequestBytes = 16;
-constexpr std::int32_t kNoCell = -1;
-
-using TileMap = std::array<std::int32_t, kCells>;
 
 struct Request {
   std::int32_t sx, sy, dx, dy;
@@ -51,73 +50,27 @@ std::int32_t ReadInt32(const std::uint8_t* bytes) {
   return static_cast<std::int32_t>(value);
 }
 
-// The map cell under a pixel press, after the snap to the centre of its
-// cell (division truncates toward zero), or kNoCell off the map.
-std::int32_t CellOfPress(std::int32_t px, std::int32_t py) {
-  const std::int64_t x = (static_cast<std::int64_t>(px) / kTile) * kTile + kTile / 2;
-  const std::int64_t y = (static_cast<std::int64_t>(py) / kTile) * kTile + kTile / 2;
-  if (x < 0 || y < 0 || x >= kColumns * kTile || y >= kRows * kTile) {
-    return kNoCell;
-  }
-  return static_cast<std::int32_t>((y / kTile) * kColumns + x / kTile);
+bool IsFloor(const MapValues& map, std::optional<Cell> cell) {
+  return cell.has_value() && test_map::IsFloor(test_map::ValueAt(map, *cell));
 }
 
-bool IsFloor(const TileMap& map, std::int32_t cell) {
-  return cell != kNoCell && map[static_cast<std::size_t>(cell)] < kThreshold;
-}
-
-std::int32_t CellOfCentre(std::int32_t x, std::int32_t y) {
-  const bool centre = x >= 0 && y >= 0 && x < kColumns * kTile && y < kRows * kTile && x % kTile == kTile / 2 &&
-                      y % kTile == kTile / 2;
-  return centre ? (y / kTile) * kColumns + x / kTile : kNoCell;
-}
-
-// Whether `to` can be reached from `from` over floor cells, diagonal steps
-// allowed whatever lies beside them.
-bool Reaches(const TileMap& map, std::int32_t from, std::int32_t to) {
-  std::vector<bool> seen(kCells, false);
-  std::vector<std::int32_t> pending{from};
-  seen[static_cast<std::size_t>(from)] = true;
-  while (!pending.empty()) {
-    const std::int32_t cell = pending.back();
-    pending.pop_back();
-    if (cell == to) {
-      return true;
-    }
-    for (std::int32_t dr = -1; dr <= 1; ++dr) {
-      for (std::int32_t dc = -1; dc <= 1; ++dc) {
-        const std::int32_t row = cell / kColumns + dr;
-        const std::int32_t column = cell % kColumns + dc;
-        const std::int32_t next = row * kColumns + column;
-        if (row < 0 || row >= kRows || column < 0 || column >= kColumns || seen[static_cast<std::size_t>(next)] ||
-            !IsFloor(map, next)) {
-          continue;
-        }
-        seen[static_cast<std::size_t>(next)] = true;
-        pending.push_back(next);
-      }
-    }
-  }
-  return false;
-}
-
-void CheckFoundPath(CPathfinder& pathfinder, const TileMap& map, std::int32_t startCell, std::int32_t destinationCell) {
+void CheckFoundPath(CPathfinder& pathfinder, const MapValues& map, Cell start, Cell destination) {
   const std::int32_t startG = pathfinder.PathCursor()->g;
   std::vector<bool> visited(kCells, false);
   std::int32_t positions = 0;
   std::int32_t previousX = 0;
   std::int32_t previousY = 0;
-  std::int32_t cell = kNoCell;
+  std::optional<Cell> cell;
   for (;;) {
     const std::int32_t x = pathfinder.PathX();
     const std::int32_t y = pathfinder.PathY();
-    cell = CellOfCentre(x, y);
-    Require(cell != kNoCell, "a path position is not a cell centre on the map");
+    cell = test_map::CellOfCentre(x, y);
+    Require(cell.has_value(), "a path position is not a cell centre on the map");
     Require(IsFloor(map, cell), "a path position is on a blocked cell");
-    Require(!visited[static_cast<std::size_t>(cell)], "a path visits a cell twice");
-    visited[static_cast<std::size_t>(cell)] = true;
+    Require(!visited[test_map::IndexOf(*cell)], "a path visits a cell twice");
+    visited[test_map::IndexOf(*cell)] = true;
     if (positions == 0) {
-      Require(cell == startCell, "a path does not begin at the start cell");
+      Require(cell == start, "a path does not begin at the start cell");
     } else {
       const std::int32_t ddx = x - previousX;
       const std::int32_t ddy = y - previousY;
@@ -131,16 +84,19 @@ void CheckFoundPath(CPathfinder& pathfinder, const TileMap& map, std::int32_t st
     }
     pathfinder.StepPath();
   }
-  Require(cell == destinationCell, "a path does not end at the destination cell");
+  Require(cell == destination, "a path does not end at the destination cell");
   Require(positions >= 2 && positions <= static_cast<std::int32_t>(kCells), "a path has not 2 to 1200 positions");
   Require(positions == startG + 1, "a path's length is not the start node's g + 1");
 }
 
-void CheckRequest(CPathfinder& pathfinder, const TileMap& map, const Request& request) {
-  const std::int32_t startCell = CellOfPress(request.sx, request.sy);
-  const std::int32_t destinationCell = CellOfPress(request.dx, request.dy);
+// `areas` are the map's floor areas, found once for all of an input's
+// requests: the map does not change between them.
+void CheckRequest(CPathfinder& pathfinder, const MapValues& map, const test_map::FloorAreas& areas,
+                  const Request& request) {
+  const std::optional<Cell> startCell = test_map::CellOfPress(request.sx, request.sy);
+  const std::optional<Cell> destinationCell = test_map::CellOfPress(request.dx, request.dy);
   const bool refused = !IsFloor(map, startCell) || !IsFloor(map, destinationCell) || startCell == destinationCell;
-  const bool reachable = !refused && Reaches(map, destinationCell, startCell);
+  const bool reachable = !refused && test_map::Joins(areas, *destinationCell, *startCell);
 
   ResetRecordedWindowSystem();
   const std::int32_t result = pathfinder.RequestPath(request.sx, request.sy, request.dx, request.dy);
@@ -159,22 +115,25 @@ void CheckRequest(CPathfinder& pathfinder, const TileMap& map, const Request& re
     Require(pathfinder.AtPathEnd() == 1, "no path, yet the cursor is not at its end");
     return;
   }
-  CheckFoundPath(pathfinder, map, startCell, destinationCell);
+  CheckFoundPath(pathfinder, map, *startCell, *destinationCell);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  TileMap map{};
+  MapValues map{};
   const std::size_t mapBytes = size < kCells ? size : kCells;
   for (std::size_t i = 0; i < mapBytes; ++i) {
     map[i] = static_cast<std::int8_t>(data[i]);
   }
 
-  CPathfinder pathfinder(map.data(), kThreshold);
+  // Built with the threshold that the model's floor is defined by.
+  CPathfinder pathfinder(map.data(), kWalkThreshold);
+  const test_map::FloorAreas areas = test_map::FindFloorAreas(map);
   for (std::size_t at = mapBytes; size - at >= kRequestBytes; at += kRequestBytes) {
     const std::uint8_t* bytes = data + at;
-    CheckRequest(pathfinder, map, {ReadInt32(bytes), ReadInt32(bytes + 4), ReadInt32(bytes + 8), ReadInt32(bytes + 12)});
+    CheckRequest(pathfinder, map, areas,
+                 {ReadInt32(bytes), ReadInt32(bytes + 4), ReadInt32(bytes + 8), ReadInt32(bytes + 12)});
   }
   return 0;
 }

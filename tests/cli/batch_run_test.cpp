@@ -12,6 +12,8 @@
 #include "cli_test_maps.h"
 #include "command_run.h"
 #include "scratch_directory.h"
+#include "tests/support/maps/known_maps.h"
+#include "tests/support/maps/map_text.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ std::string WithoutTime(const std::string& line) {
 
 class BatchRunTest : public testing::Test {
  protected:
-  void SetUp() override { m_scratch.WriteFile("map1.txt", MapFileText(MapWithBlocked({{5, 0}}))); }
+  void SetUp() override { m_scratch.WriteFile("map1.txt", test_map::MapText(test_map::OpenMap({{5, 0}}))); }
   CommandRun Run(std::vector<std::string> arguments, std::string input) {
     return RunZandrelPath({std::move(arguments), std::move(input), m_scratch.Path()});
   }
@@ -99,7 +101,7 @@ TEST_F(BatchRunTest, AnEmptyBatchSucceedsWithNoOutput) {
 }
 
 TEST_F(BatchRunTest, UnreachableRequestsNameTheirLineOnStandardError) {
-  m_scratch.WriteFile("walled.txt", MapFileText(MapWithBlocked({{1, 0}, {0, 1}, {1, 1}})));
+  m_scratch.WriteFile("walled.txt", test_map::MapText(test_map::WalledInCorner()));
   const CommandRun run = Run({"--batch", "--map", "walled.txt"}, "3 3 6 3\n0 0 10 10\n");
   EXPECT_EQ(run.exitCode, 0) << "every line was read";
   const std::vector<std::string> out = Lines(run.out);
@@ -130,10 +132,8 @@ std::string RandomBatch(std::size_t lines) {
 }
 
 TEST_F(BatchRunTest, MemoryDoesNotGrowWithTheBatch) {
-  m_scratch.WriteFile("map1.txt", MapFileText([] {
-                        std::mt19937 random(3);
-                        return RandomMap(random, 0.3);
-                      }()));
+  std::mt19937 random(3);
+  m_scratch.WriteFile("map1.txt", test_map::MapText(RandomMap(random, 0.3)));
   const CommandRun small = Run({"--batch", "--json"}, RandomBatch(2000));
   const CommandRun large = Run({"--batch", "--json"}, RandomBatch(40000));
   ASSERT_EQ(small.exitCode, 0) << small.err;

@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cli_test_maps.h"
 #include "command_run.h"
 #include "scratch_directory.h"
+#include "tests/support/maps/known_maps.h"
+#include "tests/support/maps/map_text.h"
 
 namespace {
 
@@ -39,16 +40,16 @@ void ExpectRun(const CommandRun& run, int exitCode, const std::string& out, cons
 
 // A map with the top-left tile walled in by (1, 0), (0, 1) and (1, 1), and a
 // wall at (20, 20); everything else is floor.
-TileMap TableMap() {
-  TileMap map = MapWithBlocked({{1, 0}, {0, 1}, {1, 1}});
-  map[20 * CPathfinder::kMapColumns + 20] = 7;
+test_map::MapValues TableMap() {
+  test_map::MapValues map = test_map::WalledInCorner();
+  map[test_map::IndexOf({20, 20})] = 7;
   return map;
 }
 
 class CommandTableTest : public testing::TestWithParam<CommandCase> {
  protected:
   void SetUp() override {
-    m_scratch.WriteFile("map1.txt", MapFileText(TableMap()));
+    m_scratch.WriteFile("map1.txt", test_map::MapText(TableMap()));
     m_scratch.WriteFile("short.txt", "000");
     std::filesystem::create_directory(std::filesystem::path(m_scratch.Path()) / "maps");
     ASSERT_EQ(mkfifo((std::filesystem::path(m_scratch.Path()) / "fifo").c_str(), 0600), 0);
@@ -125,7 +126,7 @@ TEST(CommandFiles, AnUnreadableMapIsRefusedWithTheSystemsReason) {
   std::filesystem::create_directory(folder);
   std::filesystem::permissions(folder, std::filesystem::perms::all);
   const std::filesystem::path map = folder / "map1.txt";
-  std::ofstream(map) << MapFileText(TileMap{});
+  std::ofstream(map) << test_map::MapText(test_map::OpenMap());
   std::filesystem::permissions(map, std::filesystem::perms::none);
 
   CommandCall call{{"--map", map.string(), "1,1", "2,2"}, "", folder.string()};

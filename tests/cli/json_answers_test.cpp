@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -16,11 +17,14 @@
 #include "pathfinder/shortest_path.h"
 #include "recording_window_system.h"
 #include "scratch_directory.h"
+#include "tests/support/maps/map_text.h"
+#include "tests/support/maps/test_map.h"
 #include "tests/unit/node_list.h"
 
 namespace {
 
-constexpr std::int32_t kTile = CPathfinder::kTileSize;
+using test_map::kTile;
+using test_map::MapValues;
 
 // Presses anywhere a client area can have them: mostly on the map and the
 // band beside it, some far outside, some on the very edges of int32.
@@ -33,26 +37,21 @@ PixelRequest RandomPresses(std::mt19937& random) {
   return {pick(x), pick(y), pick(x), pick(y)};
 }
 
-// The cell under a press after its snap, by a model of its own, or -1 off
-// the map.
-std::int32_t MapCellOfPress(std::int32_t px, std::int32_t py) {
-  const std::int64_t x = (static_cast<std::int64_t>(px) / kTile) * kTile + kTile / 2;
-  const std::int64_t y = (static_cast<std::int64_t>(py) / kTile) * kTile + kTile / 2;
-  if (x < 0 || y < 0 || x >= CPathfinder::kMapColumns * kTile || y >= CPathfinder::kMapRows * kTile) return -1;
-  return static_cast<std::int32_t>(y / kTile * CPathfinder::kMapColumns + x / kTile);
-}
-
-QJsonValue ExpectedRefusal(const TileMap& map, const PixelRequest& r) {
-  const std::int32_t start = MapCellOfPress(r.sx, r.sy);
-  const std::int32_t destination = MapCellOfPress(r.dx, r.dy);
-  const auto blocked = [&](std::int32_t cell) { return cell < 0 || map[static_cast<std::size_t>(cell)] != 0; };
+// The refusal worked out from the cells the presses snap to, by the tests'
+// own model of the snap.
+QJsonValue ExpectedRefusal(const MapValues& map, const PixelRequest& r) {
+  const std::optional<test_map::Cell> start = test_map::CellOfPress(r.sx, r.sy);
+  const std::optional<test_map::Cell> destination = test_map::CellOfPress(r.dx, r.dy);
+  const auto blocked = [&](std::optional<test_map::Cell> cell) {
+    return !cell || !test_map::IsFloor(test_map::ValueAt(map, *cell));
+  };
   if (blocked(destination)) return QStringLiteral("destination-blocked");
   if (blocked(start)) return QStringLiteral("start-blocked");
   if (start == destination) return QStringLiteral("same-cell");
   return QJsonValue::Null;
 }
 
-void ExpectAnswerMatchesThePathfinder(const QJsonObject& json, const TileMap& map, const PixelRequest& r) {
+void ExpectAnswerMatchesThePathfinder(const QJsonObject& json, const MapValues& map, const PixelRequest& r) {
   CPathfinder pathfinder(map.data(), 1);
   ResetRecordedWindowSystem();
   const bool found = pathfinder.RequestPath(r.sx, r.sy, r.dx, r.dy) == 1;
@@ -102,9 +101,9 @@ TEST(JsonAnswers, EveryLineIsThePathfindersAnswerOnRandomMaps) {
   std::mt19937 random(20261222);
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(testing::Message() << "map " << round);
-    const TileMap map = RandomMap(random, 0.15 + 0.05 * round);
+    const MapValues map = RandomMap(random, 0.15 + 0.05 * round);
     CScratchDirectory scratch;
-    scratch.WriteFile("map1.txt", MapFileText(map));
+    scratch.WriteFile("map1.txt", test_map::MapText(map));
     std::vector<PixelRequest> requests;
     std::ostringstream input;
     for (int i = 0; i < 150; ++i) {
@@ -138,9 +137,9 @@ TEST(JsonAnswers, EveryLineIsThePathfindersAnswerOnRandomMaps) {
 // leaks into the next.
 TEST(JsonAnswers, EachCountIsUnderItsOwnKey) {
   std::mt19937 random(7);
-  const TileMap map = RandomMap(random, 0.25);
+  const MapValues map = RandomMap(random, 0.25);
   CScratchDirectory scratch;
-  scratch.WriteFile("map1.txt", MapFileText(map));
+  scratch.WriteFile("map1.txt", test_map::MapText(map));
   CPathfinder pathfinder(map.data(), 1);
   CPathQuery query(pathfinder);
   std::ostringstream input;
@@ -149,7 +148,9 @@ TEST(JsonAnswers, EachCountIsUnderItsOwnKey) {
   for (int i = 0; i < 200; ++i) {
     const int sc = column(random), sr = row(random), dc = column(random), dr = row(random);
     input << sc << ' ' << sr << ' ' << dc << ' ' << dr << '\n';
-    expected.push_back(query.Ask(sc * kTile + 8, sr * kTile + 8, dc * kTile + 8, dr * kTile + 8).counts);
+    const test_map::Pixel start = test_map::CentreOf({sc, sr});
+    const test_map::Pixel destination = test_map::CentreOf({dc, dr});
+    expected.push_back(query.Ask(start.x, start.y, destination.x, destination.y).counts);
   }
   const CommandRun run = RunZandrelPath({{"--batch", "--json"}, input.str(), scratch.Path()});
   ASSERT_EQ(run.exitCode, 0) << run.err;

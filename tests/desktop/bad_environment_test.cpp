@@ -44,7 +44,7 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
 }
 
 void BundledMapFile(const QDir& dir) {
-  ASSERT_TRUE(QFile::copy(QStringLiteral(ZANDREL_BUNDLED_MAP), dir.filePath(QStringLiteral("map1.txt"))));
+  ASSERT_TRUE(QFile::copy(QString::fromUtf8(BundledMapPath()), dir.filePath(QStringLiteral("map1.txt"))));
 }
 
 void Write(const QDir& dir, const QByteArray& bytes) {
@@ -184,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A byte-order mark is passed over: the whole map reads, nothing to say.
         BadCase{"MapStartsWithAByteOrderMark", kNoDisplay, {QStringLiteral("-platform"), QStringLiteral("offscreen")},
                 [](const QDir& dir) {
-                  QFile bundled(QStringLiteral(ZANDREL_BUNDLED_MAP));
-                  ASSERT_TRUE(bundled.open(QIODevice::ReadOnly));
-                  Write(dir, "\xef\xbb\xbf" + bundled.readAll());
+                  const std::string bundled = test_map::BundledMapText();
+                  ASSERT_FALSE(bundled.empty()) << "cannot read " << BundledMapPath();
+                  Write(dir, "\xef\xbb\xbf" + QByteArray::fromStdString(bundled));
                 },
                 "", false}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });

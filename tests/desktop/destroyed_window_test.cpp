@@ -22,7 +22,7 @@ class DestroyedWindowTest : public ProgramTest, public testing::WithParamInterfa
 TEST_P(DestroyedWindowTest, EndsTheProgramWithZero) {
   const DestroyCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(Start(c.values));
-  for (const Cell& cell : c.clicks) ASSERT_NO_FATAL_FAILURE(ClickClient(CentreOf(cell)));
+  for (const Cell& cell : c.clicks) ASSERT_NO_FATAL_FAILURE(ClickClient(CentrePoint(cell)));
   if (c.about) {
     ASSERT_NO_FATAL_FAILURE(PointAt(m_frame));
     ASSERT_NO_FATAL_FAILURE(PressKey(QStringLiteral("F1")));
@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, DestroyedWindowTest,
     testing::Values(DestroyCase{"Frame", OpenMap(), {}, false, {}},
                     DestroyCase{"FrameWithTheAboutBoxOpen", OpenMap(), {}, true, kAboutTitle},
-                    // Cell (0, 0) walled in by its three neighbours.
-                    DestroyCase{"FrameWithTheErrorBoxOpen", OpenMap({{1, 0}, {0, 1}, {1, 1}}), {{0, 0}, {5, 5}},
+                    DestroyCase{"FrameWithTheErrorBoxOpen", test_map::WalledInCorner(), {{0, 0}, {5, 5}},
                                 false, kErrorTitle}),
     [](const testing::TestParamInfo<DestroyCase>& info) { return info.param.name; });
 

@@ -62,11 +62,11 @@ TEST_P(ScaledDesktopTest, DrawsWholePixelsAndAnUnbrokenPath) {
   // `scale` screen pixels: frames included.
   ASSERT_NO_FATAL_FAILURE(Start(OpenMap()));
   const std::vector<Cell> path = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}};
-  ASSERT_NO_FATAL_FAILURE(ClickClient(CentreOf(path.front())));
-  ASSERT_NO_FATAL_FAILURE(ClickClient(CentreOf(path.back())));
+  ASSERT_NO_FATAL_FAILURE(ClickClient(CentrePoint(path.front())));
+  ASSERT_NO_FATAL_FAILURE(ClickClient(CentrePoint(path.back())));
   const auto drawn = [&](const QImage& shot) {
     for (const Cell& cell : path)
-      if (shot.pixel(ToScreen(CentreOf(cell))) != kBlack) return false;
+      if (shot.pixel(ToScreen(CentrePoint(cell))) != kBlack) return false;
     return true;
   };
   const QImage shot = m_pDesktop->WaitForScreen(drawn, kReactionTimeout);
@@ -75,14 +75,14 @@ TEST_P(ScaledDesktopTest, DrawsWholePixelsAndAnUnbrokenPath) {
 
   // Every black pixel of the line joins the others side by side.
   const std::set<std::pair<int, int>> line =
-      JoinedPixels(shot, MapOnScreen(), ToScreen(CentreOf(path.front())), kBlack);
+      JoinedPixels(shot, MapOnScreen(), ToScreen(CentrePoint(path.front())), kBlack);
   int black = 0;
   for (int y = MapOnScreen().top(); y <= MapOnScreen().bottom(); ++y)
     for (int x = MapOnScreen().left(); x <= MapOnScreen().right(); ++x) black += shot.pixel(x, y) == kBlack;
   EXPECT_EQ(static_cast<int>(line.size()), black) << "the line falls apart into pieces";
   // As thick as the program's pixel: a diagonal step of it covers about
   // 2 x scale screen pixels per row.
-  const int rows = (CentreOf(path.back()).y() - CentreOf(path.front()).y() + 1) * m_nScale;
+  const int rows = (CentrePoint(path.back()).y() - CentrePoint(path.front()).y() + 1) * m_nScale;
   EXPECT_LE(black, rows * 3 * m_nScale) << "the line is too thick";
 }
 

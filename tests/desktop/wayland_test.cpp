@@ -6,7 +6,6 @@
 #include <signal.h>
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -14,9 +13,9 @@
 
 #include "child_process.h"
 #include "compositor.h"
+#include "kept_screenshots.h"
 #include "program_test.h"
 #include "screen_checks.h"
-#include "tile_map.h"
 
 namespace e2e {
 namespace {
@@ -53,17 +52,15 @@ class WaylandTest : public testing::Test {
 
 TEST_F(WaylandTest, ShowsAndPaintsItsWindowStaysUpAndEnds) {
   const std::optional<MapValues> values = BundledMap();
-  ASSERT_TRUE(values.has_value()) << "cannot read " << ZANDREL_BUNDLED_MAP;
-  ASSERT_TRUE(QFile::copy(QStringLiteral(ZANDREL_BUNDLED_MAP), m_workDir.filePath(QStringLiteral("map1.txt"))));
+  ASSERT_TRUE(values.has_value()) << "cannot read " << BundledMapPath();
+  ASSERT_TRUE(QFile::copy(QString::fromUtf8(BundledMapPath()), m_workDir.filePath(QStringLiteral("map1.txt"))));
   ASSERT_TRUE(m_program.Start(QStringLiteral(ZANDREL_PROGRAM), {}, m_pCompositor->ClientEnvironment(), m_workDir.path()))
       << m_program.Error().toStdString();
 
   std::optional<QPoint> origin;
   const QImage shot = WaitForMap(*values, origin, kStartTimeout);
   ASSERT_FALSE(shot.isNull()) << m_pCompositor->Problem().toStdString();
-  const QString folder = QStringLiteral(ZANDREL_SCREENSHOT_DIR);
-  QDir().mkpath(folder);
-  EXPECT_TRUE(shot.save(folder + QStringLiteral("/wayland.png")));
+  EXPECT_TRUE(KeepScreenshot(shot, QStringLiteral("wayland")));
   ASSERT_TRUE(origin.has_value()) << "the map shows nowhere on weston's screen; the program wrote: "
                                   << m_program.ReadAllError().toStdString();
 

@@ -65,7 +65,7 @@ class WindowManagerTest : public ProgramTest {
 
   void StartOnTheBundledMap() {
     const std::optional<MapValues> values = BundledMap();
-    ASSERT_TRUE(values.has_value()) << "cannot read " << ZANDREL_BUNDLED_MAP;
+    ASSERT_TRUE(values.has_value()) << "cannot read " << BundledMapPath();
     Start(*values);
   }
 
@@ -169,9 +169,9 @@ TEST_F(WindowManagerTest, MaximisingRepaintsTheMapAtTheClientOriginWithoutThePat
   ASSERT_NO_FATAL_FAILURE(StartOnTheBundledMap());
   const QImage clean = Screenshot();
   // Row 7 of the bundled map is floor from column 0 to 8.
-  ASSERT_NO_FATAL_FAILURE(ClickClient(CentreOf({0, 7})));
-  ASSERT_NO_FATAL_FAILURE(ClickClient(CentreOf({8, 7})));
-  const auto drawn = [&](const QImage& shot) { return shot.pixel(ToScreen(CentreOf({4, 7}))) == kBlack; };
+  ASSERT_NO_FATAL_FAILURE(ClickClient(CentrePoint({0, 7})));
+  ASSERT_NO_FATAL_FAILURE(ClickClient(CentrePoint({8, 7})));
+  const auto drawn = [&](const QImage& shot) { return shot.pixel(ToScreen(CentrePoint({4, 7}))) == kBlack; };
   ASSERT_TRUE(drawn(m_pDesktop->WaitForScreen(drawn, kReactionTimeout))) << "no path drawn";
 
   QRect titleBar;
@@ -220,7 +220,7 @@ TEST_P(WindowManagerDialogTest, TheBoxIsFramedWithItsCaption) {
     ASSERT_NO_FATAL_FAILURE(PointAt(m_frame));
     ASSERT_NO_FATAL_FAILURE(PressKey(QStringLiteral("F1")));
   }
-  for (const Cell& cell : dialog.clicks) ASSERT_NO_FATAL_FAILURE(ClickClient(CentreOf(cell)));
+  for (const Cell& cell : dialog.clicks) ASSERT_NO_FATAL_FAILURE(ClickClient(CentrePoint(cell)));
   const std::optional<QRect> box = m_pDesktop->WaitForWindow(dialog.caption, kReactionTimeout);
   ASSERT_TRUE(box.has_value()) << "no window titled \"" << dialog.caption.toStdString() << "\"";
   QRect titleBar;
@@ -234,8 +234,7 @@ TEST_P(WindowManagerDialogTest, TheBoxIsFramedWithItsCaption) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, WindowManagerDialogTest,
     testing::Values(DialogCase{"AboutBox", kAboutTitle, OpenMap(), {}},
-                    // Cell (0, 0) walled in by its three neighbours.
-                    DialogCase{"ErrorBox", kErrorTitle, OpenMap({{1, 0}, {0, 1}, {1, 1}}), {{0, 0}, {5, 5}}}),
+                    DialogCase{"ErrorBox", kErrorTitle, test_map::WalledInCorner(), {{0, 0}, {5, 5}}}),
     [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
 
 }  // namespace

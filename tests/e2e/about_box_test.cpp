@@ -33,7 +33,7 @@ using AboutBoxTest = ProgramTest;
 
 TEST_F(AboutBoxTest, F1OpensTheBoxCentredOverTheFrameAndEscClosesIt) {
   const std::optional<MapValues> values = BundledMap();
-  ASSERT_TRUE(values.has_value()) << "cannot read " << ZANDREL_BUNDLED_MAP;
+  ASSERT_TRUE(values.has_value()) << "cannot read " << BundledMapPath();
   ASSERT_NO_FATAL_FAILURE(Start(*values));
   const QImage clean = Screenshot();
 

@@ -24,21 +24,20 @@ struct UnreachableCase {
 
 void PrintTo(const UnreachableCase& unreachable, std::ostream* out) { *out << unreachable.name; }
 
-// Cell (0, 0) walled in by its three neighbours.
-std::optional<MapValues> WalledInCorner() { return OpenMap({{1, 0}, {0, 1}, {1, 1}}); }
+std::optional<MapValues> WalledInCorner() { return test_map::WalledInCorner(); }
 
 class ErrorBoxTest : public ProgramTest, public testing::WithParamInterface<UnreachableCase> {};
 
 TEST_P(ErrorBoxTest, ShowsTheErrorBoxAndEnterEndsTheProgramWithZero) {
   const UnreachableCase& unreachable = GetParam();
   const std::optional<MapValues> values = unreachable.values();
-  ASSERT_TRUE(values.has_value()) << "cannot read " << ZANDREL_BUNDLED_MAP;
+  ASSERT_TRUE(values.has_value()) << "cannot read " << BundledMapPath();
   ASSERT_NO_FATAL_FAILURE(Start(*values));
   ASSERT_EQ(ValueAt(m_values, unreachable.start), 0) << "the start must be floor";
   ASSERT_EQ(ValueAt(m_values, unreachable.destination), 0) << "the destination must be floor";
 
-  ASSERT_NO_FATAL_FAILURE(ClickClient(CentreOf(unreachable.start)));
-  ASSERT_NO_FATAL_FAILURE(ClickClient(CentreOf(unreachable.destination)));
+  ASSERT_NO_FATAL_FAILURE(ClickClient(CentrePoint(unreachable.start)));
+  ASSERT_NO_FATAL_FAILURE(ClickClient(CentrePoint(unreachable.destination)));
   const std::optional<QRect> box = m_pDesktop->WaitForWindow(kErrorTitle, kReactionTimeout);
   ASSERT_TRUE(box.has_value()) << "no window titled \"" << kErrorTitle.toStdString() << "\"";
   // The error icon, and the text right of it in the box's font.

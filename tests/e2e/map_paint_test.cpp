@@ -14,21 +14,13 @@ struct PaintCase {
 
 void PrintTo(const PaintCase& paint, std::ostream* out) { *out << paint.name; }
 
-// Every value in every column and row position, so that a mix-up of rows,
-// columns or strip positions shows.
-std::optional<MapValues> Stripes() {
-  MapValues values{};
-  for (int row = 0; row < kRows; ++row)
-    for (int column = 0; column < kColumns; ++column)
-      values[static_cast<std::size_t>(row * kColumns + column)] = (row + column) % 10;
-  return values;
-}
+std::optional<MapValues> Stripes() { return test_map::Stripes(); }
 
 class MapPaintTest : public ProgramTest, public testing::WithParamInterface<PaintCase> {};
 
 TEST_P(MapPaintTest, ShowsEveryTileInItsExactColoursAtTheClientOrigin) {
   const std::optional<MapValues> values = GetParam().values();
-  ASSERT_TRUE(values.has_value()) << "cannot read " << ZANDREL_BUNDLED_MAP;
+  ASSERT_TRUE(values.has_value()) << "cannot read " << BundledMapPath();
   ASSERT_NO_FATAL_FAILURE(Start(*values));
   const QImage shot = Screenshot();
   Keep(shot, QStringLiteral("map-") + QString::fromLatin1(GetParam().name));

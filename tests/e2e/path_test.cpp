@@ -27,8 +27,8 @@ std::optional<MapValues> Open() { return OpenMap(); }
 std::set<std::pair<int, int>> LinePixels(const std::vector<Cell>& cells) {
   std::set<std::pair<int, int>> pixels;
   for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
-    const QPoint from = CentreOf(cells[i]);
-    const QPoint to = CentreOf(cells[i + 1]);
+    const QPoint from = CentrePoint(cells[i]);
+    const QPoint to = CentrePoint(cells[i + 1]);
     const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
     for (QPoint at = from; at != to + step; at += step) pixels.insert({at.x(), at.y()});
   }
@@ -40,7 +40,7 @@ class PathTest : public ProgramTest, public testing::WithParamInterface<PathCase
 TEST_P(PathTest, TwoClicksDrawTheLineThroughTheCellCentresAndTheNextClickClearsIt) {
   const PathCase& path = GetParam();
   const std::optional<MapValues> values = path.values();
-  ASSERT_TRUE(values.has_value()) << "cannot read " << ZANDREL_BUNDLED_MAP;
+  ASSERT_TRUE(values.has_value()) << "cannot read " << BundledMapPath();
   ASSERT_NO_FATAL_FAILURE(Start(*values));
   const QImage clean = Screenshot();
 

@@ -1,9 +1,8 @@
 #include "program_test.h"
 
-#include <QDir>
-#include <QFile>
-
+#include "kept_screenshots.h"
 #include "screen_checks.h"
+#include "tests/support/maps/map_text.h"
 
 namespace e2e {
 namespace {
@@ -34,11 +33,8 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::Start(const MapValues& values) {
-  QFile map(m_workDir.filePath(QStringLiteral("map1.txt")));
-  ASSERT_TRUE(map.open(QIODevice::WriteOnly));
-  const std::string text = MapText(values);
-  ASSERT_EQ(map.write(text.data(), static_cast<qint64>(text.size())), static_cast<qint64>(text.size()));
-  map.close();
+  const QString map = m_workDir.filePath(QStringLiteral("map1.txt"));
+  ASSERT_TRUE(test_map::WriteMapFile(map.toStdString(), values)) << "cannot write " << map.toStdString();
   StartProgram(QStringLiteral(ZANDREL_PROGRAM), m_workDir.path(), values);
 }
 
@@ -93,9 +89,7 @@ QImage ProgramTest::Screenshot() {
 }
 
 void ProgramTest::Keep(const QImage& shot, const QString& name) const {
-  const QString folder = QStringLiteral(ZANDREL_SCREENSHOT_DIR);
-  QDir().mkpath(folder);
-  EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+  EXPECT_TRUE(KeepScreenshot(shot, name)) << "cannot keep the screenshot " << name.toStdString();
 }
 
 }  // namespace e2e

@@ -15,7 +15,7 @@
 
 #include "child_process.h"
 #include "desktop.h"
-#include "tile_map.h"
+#include "screen_checks.h"
 #include "virtual_display.h"
 
 namespace e2e {
@@ -54,8 +54,7 @@ class ProgramTest : public testing::Test {
 
   // The screen as it is now.
   [[nodiscard]] QImage Screenshot();
-  // Keeps the screenshot for a person to look at, under `name`.png in the
-  // build's screenshot folder.
+  // Keeps the screenshot for a person to look at (see KeepScreenshot).
   void Keep(const QImage& shot, const QString& name) const;
 
   // Client pixels to screen pixels, and the client rectangle on the screen.

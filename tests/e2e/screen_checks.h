@@ -10,9 +10,26 @@
 #include <string>
 #include <vector>
 
-#include "tile_map.h"
+#include "test_map_qt.h"
+#include "tests/support/maps/bundled_map.h"
+#include "tests/support/maps/known_maps.h"
 
 namespace e2e {
+
+// The test maps as the tests from outside see them: in the screen's pixels.
+using test_map::BundledMap;
+using test_map::BundledMapPath;
+using test_map::Cell;
+using test_map::CentrePoint;
+using test_map::kBlack;
+using test_map::kMapHeight;
+using test_map::kMapWidth;
+using test_map::kTile;
+using test_map::kWhite;
+using test_map::MapValues;
+using test_map::OpenMap;
+using test_map::TilePixel;
+using test_map::ValueAt;
 
 // The first `limit` pixels of the map area at `origin` that do not show the
 // map's tiles, described; empty when the whole map shows as it should. On a

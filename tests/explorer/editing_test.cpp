@@ -67,7 +67,7 @@ TEST_F(EditingTest, ADragPaintsEveryCellOnItsWayAndUndoesAsOneEdit) {
 }
 
 TEST_F(EditingTest, EachPressIsAnEditOfItsOwnThatGivesBackWhatItCovered) {
-  const MapTiles before = MapWith({{4, 4}, {4, 9}}, 7);
+  const MapTiles before = OpenMap({{4, 4}, {4, 9}}, 7);
   UseMap(before);
   PlaceMarkers({0, 29}, {39, 29});
   m_pWindow->Palette()->SetTile(2);
@@ -89,7 +89,7 @@ TEST_F(EditingTest, PaintingTheValueACellHoldsIsNoEdit) {
 }
 
 TEST_F(EditingTest, ClearAndRandomMapsAreEditsThatUndo) {
-  const MapTiles walls = MapWith({{1, 1}, {2, 2}, {3, 3}}, 5);
+  const MapTiles walls = OpenMap({{1, 1}, {2, 2}, {3, 3}}, 5);
   UseMap(walls);
   Trigger("clear");
   EXPECT_EQ(Values(), MapTiles{});

@@ -16,13 +16,20 @@
 
 #include "pathfinder/path_points.h"
 #include "pathfinder/pathfinder.h"
+#include "test_map_qt.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop.h"
-#include "tests/e2e/tile_map.h"
+#include "tests/e2e/kept_screenshots.h"
 #include "tests/e2e/virtual_display.h"
+#include "tests/support/maps/bundled_map.h"
+#include "tests/support/maps/map_text.h"
 
 namespace e2e {
 namespace {
+
+using test_map::Cell;
+using test_map::kTile;
+using test_map::MapValues;
 
 constexpr QSize kScreen(1400, 1000);
 constexpr Milliseconds kStartTimeout(15000);
@@ -36,8 +43,8 @@ const QString kTitle = kMapName + QStringLiteral(" \u2014 Zandrel Explorer");
 
 // The path the pathfinder finds between two cells, asked directly.
 std::vector<Cell> DirectPath(const MapValues& values, Cell from, Cell to) {
-  CPathfinder pathfinder(values.data(), 1);
-  const QPoint start = CentreOf(from), destination = CentreOf(to);
+  CPathfinder pathfinder(values.data(), kWalkThreshold);
+  const QPoint start = test_map::CentrePoint(from), destination = test_map::CentrePoint(to);
   static_cast<void>(pathfinder.RequestPath(start.x(), start.y(), destination.x(), destination.y()));
   std::vector<PathPoint> points;
   ReadPathPoints(pathfinder, points);
@@ -46,7 +53,7 @@ std::vector<Cell> DirectPath(const MapValues& values, Cell from, Cell to) {
   return cells;
 }
 
-bool Walkable(const MapValues& values, Cell cell) { return ValueAt(values, cell) == 0; }
+bool Walkable(const MapValues& values, Cell cell) { return test_map::IsFloor(test_map::ValueAt(values, cell)); }
 
 class ExplorerDragTest : public testing::Test {
  protected:
@@ -65,16 +72,16 @@ class ExplorerDragTest : public testing::Test {
   // them.
   std::optional<QPoint> FindMap(const QImage& shot) const {
     std::vector<Cell> walls;
-    for (int row = 0; row < kRows; ++row)
-      for (int column = 0; column < kColumns; ++column)
+    for (int row = 0; row < test_map::kRows; ++row)
+      for (int column = 0; column < test_map::kColumns; ++column)
         if (!Walkable(m_values, {column, row})) walls.push_back({column, row});
-    for (int y = 0; y + kMapHeight <= shot.height(); ++y) {
-      for (int x = 0; x + kMapWidth <= shot.width(); ++x) {
+    for (int y = 0; y + test_map::kMapHeight <= shot.height(); ++y) {
+      for (int x = 0; x + test_map::kMapWidth <= shot.width(); ++x) {
         const bool all = std::all_of(walls.begin(), walls.end(), [&](Cell cell) {
           const QPoint corner(x + cell.column * kTile, y + cell.row * kTile);
-          const std::int32_t value = ValueAt(m_values, cell);
+          const std::int32_t value = test_map::ValueAt(m_values, cell);
           for (const int inside : {0, 1, kTile / 2, kTile - 1}) {
-            if (shot.pixel(corner + QPoint(inside, inside)) != TilePixel(value, inside, inside)) return false;
+            if (shot.pixel(corner + QPoint(inside, inside)) != test_map::TilePixel(value, inside, inside)) return false;
           }
           return true;
         });
@@ -90,12 +97,6 @@ class ExplorerDragTest : public testing::Test {
     return result.ok;
   }
 
-  void Keep(const QImage& shot, const QString& name) const {
-    const QString folder = QStringLiteral(ZANDREL_SCREENSHOT_DIR);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-  }
-
   std::unique_ptr<CVirtualDisplay> m_pDisplay;
   std::unique_ptr<CDesktop> m_pDesktop;
   QTemporaryDir m_workDir;
@@ -104,14 +105,10 @@ class ExplorerDragTest : public testing::Test {
 };
 
 TEST_F(ExplorerDragTest, AMarkerDraggedAcrossTheBundledMapLeadsToTheNewPath) {
-  const std::optional<MapValues> bundled = BundledMap();
-  ASSERT_TRUE(bundled.has_value()) << "cannot read " << ZANDREL_BUNDLED_MAP;
+  const std::optional<MapValues> bundled = test_map::BundledMap();
+  ASSERT_TRUE(bundled.has_value()) << "cannot read " << test_map::BundledMapPath();
   m_values = *bundled;
-  QFile map(m_workDir.filePath(kMapName));
-  ASSERT_TRUE(map.open(QIODevice::WriteOnly));
-  const std::string text = MapText(m_values);
-  ASSERT_EQ(map.write(text.data(), static_cast<qint64>(text.size())), static_cast<qint64>(text.size()));
-  map.close();
+  ASSERT_TRUE(test_map::WriteMapFile(m_workDir.filePath(kMapName).toStdString(), m_values));
   // Settings of the test's own: the map at 1x.
   const QString config = m_workDir.filePath(QStringLiteral("config"));
   ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Zandrel")));
@@ -140,11 +137,11 @@ TEST_F(ExplorerDragTest, AMarkerDraggedAcrossTheBundledMapLeadsToTheNewPath) {
   QImage shot = m_pDesktop->WaitForScreen([&](const QImage& image) { return (origin = FindMap(image)).has_value(); },
                                           kStartTimeout);
   ASSERT_TRUE(origin.has_value()) << "the map is not on the screen";
-  const auto onScreen = [&](Cell cell) { return *origin + CentreOf(cell); };
+  const auto onScreen = [&](Cell cell) { return *origin + test_map::CentrePoint(cell); };
   const auto pathShown = [&](const QImage& image, const std::vector<Cell>& path) {
     // The line runs through the centres of the cells between the markers.
     for (std::size_t i = 1; i + 1 < path.size(); ++i)
-      if (image.pixel(onScreen(path[i])) != kBlack) return false;
+      if (image.pixel(onScreen(path[i])) != test_map::kBlack) return false;
     return true;
   };
   const std::vector<Cell> before = DirectPath(m_values, start, destination);
@@ -179,15 +176,15 @@ TEST_F(ExplorerDragTest, AMarkerDraggedAcrossTheBundledMapLeadsToTheNewPath) {
   const std::vector<Cell> after = DirectPath(m_values, start, destination);
   ASSERT_GE(after.size(), 3u);
   shot = m_pDesktop->WaitForScreen([&](const QImage& image) { return pathShown(image, after); }, kAnswerTimeout);
-  Keep(shot, QStringLiteral("explorer-drag"));
+  EXPECT_TRUE(KeepScreenshot(shot, QStringLiteral("explorer-drag")));
   EXPECT_TRUE(pathShown(shot, after)) << "no line through the centres of the new path's cells";
   // The old path is gone where the new one does not run.
   for (const Cell& cell : before) {
     const bool shared = std::any_of(after.begin(), after.end(),
                                     [&](const Cell& c) { return c.column == cell.column && c.row == cell.row; });
     if (!shared) {
-      EXPECT_NE(shot.pixel(onScreen(cell)), kBlack) << "the old path still runs through " << cell.column << ","
-                                                    << cell.row;
+      EXPECT_NE(shot.pixel(onScreen(cell)), test_map::kBlack)
+          << "the old path still runs through " << cell.column << "," << cell.row;
     }
   }
   std::sort(answers.begin(), answers.end());

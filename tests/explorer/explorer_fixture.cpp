@@ -11,7 +11,7 @@
 
 #include "explorer/map_view.h"
 #include "explorer/path_search.h"
-#include "map/map_file.h"
+#include "tests/support/maps/bundled_map.h"
 
 namespace explorer_test {
 namespace {
@@ -32,12 +32,6 @@ class CEndWatcher : public CSearchObserver {
 
 }  // namespace
 
-MapTiles MapWith(const std::vector<MapCell>& cells, std::int32_t value) {
-  MapTiles values{};
-  for (const MapCell cell : cells) values[IndexOf(cell)] = value;
-  return values;
-}
-
 MapTiles RandomWalls(int percent, unsigned seed) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> hundred(0, 99);
@@ -47,13 +41,10 @@ MapTiles RandomWalls(int percent, unsigned seed) {
   return values;
 }
 
-QString BundledMapPath() { return QStringLiteral(ZANDREL_BUNDLED_MAP); }
-
 MapTiles BundledMap() {
-  MapTiles values{};
-  const MapReadReport report = ReadMapFile(ZANDREL_BUNDLED_MAP, values.data());
-  EXPECT_EQ(report.digits, kMapFileCells) << "the bundled map is not whole";
-  return values;
+  const std::optional<MapTiles> values = test_map::BundledMap();
+  EXPECT_TRUE(values.has_value()) << test_map::BundledMapPath() << " is not whole";
+  return values.value_or(MapTiles{});
 }
 
 DirectAnswer AskPathfinder(const MapTiles& values, QPoint start, QPoint destination) {

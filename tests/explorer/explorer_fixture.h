@@ -12,23 +12,27 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "explorer/explorer_window.h"
 #include "explorer/map_tiles.h"
 #include "pathfinder/path_points.h"
+#include "tests/support/maps/test_map.h"
 
 namespace explorer_test {
 
-inline constexpr int kTile = CPathfinder::kTileSize;
+// The explorer edits the maps the tests are written with.
+static_assert(std::is_same_v<MapTiles, test_map::MapValues>);
 
-// An all-floor map with the given cells set to `value`.
-[[nodiscard]] MapTiles MapWith(const std::vector<MapCell>& cells, std::int32_t value = 1);
+using test_map::kTile;
+using test_map::OpenMap;
+
 // About `percent` walls in a hundred cells, the same for the same seed.
 [[nodiscard]] MapTiles RandomWalls(int percent, unsigned seed);
-// The map that comes with the program.
+// The map that comes with the program, read by the test maps rather than by
+// the reader the explorer opens files with; a failure when it is not whole.
 [[nodiscard]] MapTiles BundledMap();
-[[nodiscard]] QString BundledMapPath();
 
 // What the pathfinder answers when asked directly, as the window program
 // asks it: the path's tile centres, or nothing when it found none.

@@ -115,7 +115,7 @@ TEST_F(FileTest, SavedMapsOpenAsTheSameMap) {
 }
 
 TEST_F(FileTest, AFailedSaveLeavesTheOldFileAndTheEdits) {
-  const QByteArray old = MapFileText(MapWith({{1, 1}}, 3));
+  const QByteArray old = MapFileText(OpenMap({{1, 1}}, 3));
   WriteBytes(PathOf("old.txt"), old);
   WriteBytes(PathOf("plain"), "a regular file, not a folder");
   struct Case {
@@ -183,7 +183,7 @@ TEST_F(FileTest, MapsReadInPartSaySoInTheStatusBar) {
 }
 
 TEST_F(FileTest, FilesThatCannotBeReadChangeNothing) {
-  UseMap(MapWith({{3, 3}}, 2));
+  UseMap(OpenMap({{3, 3}}, 2));
   ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("folder")));
   for (const char* name : {"missing.txt", "folder"}) {
     SCOPED_TRACE(name);
@@ -191,7 +191,7 @@ TEST_F(FileTest, FilesThatCannotBeReadChangeNothing) {
     EXPECT_FALSE(m_pWindow->LoadFile(PathOf(name)));
     EXPECT_TRUE(box.Answered());
     EXPECT_TRUE(box.Text().contains(QStringLiteral("cannot be opened"))) << box.Text().toStdString();
-    EXPECT_EQ(m_pWindow->Document()->Values(), MapWith({{3, 3}}, 2));
+    EXPECT_EQ(m_pWindow->Document()->Values(), OpenMap({{3, 3}}, 2));
     EXPECT_FALSE(m_pWindow->RecentFiles()->Files().contains(QFileInfo(PathOf(name)).absoluteFilePath()));
   }
 }
@@ -248,7 +248,7 @@ TEST_F(FileTest, ADroppedFileOpens) {
 }
 
 TEST_F(FileTest, RecentFilesAreKeptNewestFirstAndReopen) {
-  const MapTiles values[] = {MapWith({{1, 1}}), MapWith({{2, 2}})};
+  const MapTiles values[] = {OpenMap({{1, 1}}), OpenMap({{2, 2}})};
   WriteBytes(PathOf("one.txt"), MapFileText(values[0]));
   WriteBytes(PathOf("two.txt"), MapFileText(values[1]));
   ASSERT_TRUE(m_pWindow->LoadFile(PathOf("one.txt")));

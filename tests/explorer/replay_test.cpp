@@ -15,6 +15,7 @@
 #include "explorer/search_model.h"
 #include "explorer_fixture.h"
 #include "pathfinder/search_observer.h"
+#include "tests/support/maps/known_maps.h"
 #include "tests/unit/node_list.h"
 
 namespace explorer_test {
@@ -56,13 +57,6 @@ QString CellText(std::int32_t tile) {
   return QStringLiteral("%1, %2").arg(cell.column).arg(cell.row);
 }
 
-MapTiles ColumnWall() {
-  // Column 5 blocked in rows 0 to 10: shorter routes are pushed down.
-  std::vector<MapCell> wall;
-  for (int row = 0; row <= 10; ++row) wall.push_back({5, row});
-  return MapWith(wall);
-}
-
 class ReplayTest : public ExplorerTest {
  protected:
   [[nodiscard]] std::vector<Row> OpenRows() const {
@@ -87,8 +81,8 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
   };
   const Case cases[] = {
       {"the bundled map", BundledMap(), {10, 0}, {39, 29}},
-      {"shorter routes pushed down", ColumnWall(), {0, 0}, {10, 0}},
-      {"a walled-in start", MapWith({{1, 0}, {0, 1}, {1, 1}}), {0, 0}, {4, 3}},
+      {"shorter routes pushed down", test_map::ColumnFiveWall(), {0, 0}, {10, 0}},
+      {"a walled-in start", test_map::WalledInCorner(), {0, 0}, {4, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include "explorer/path_search.h"
 #include "explorer/search_model.h"
 #include "explorer_fixture.h"
+#include "tests/support/maps/known_maps.h"
 
 namespace explorer_test {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(SearchTest, RefusalsSayWhyInTheStatusBar) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    UseMap(MapWith({{10, 10}}));
+    UseMap(OpenMap({{10, 10}}));
     PlaceMarkers({2, 2}, {30, 20});
     ASSERT_EQ(Outcome().Result(), SearchResult::kFound);
     DragMarker(c.moved, c.to);
@@ -136,7 +137,7 @@ TEST_F(SearchTest, RefusalsSayWhyInTheStatusBar) {
 }
 
 TEST_F(SearchTest, AnUnreachableDestinationIsAMessageAndTheProgramStaysOpen) {
-  UseMap(MapWith({{1, 0}, {0, 1}, {1, 1}}));
+  UseMap(test_map::WalledInCorner());
   PlaceMarkers({5, 5}, {9, 9});
   // Inside a loop of its own: a search that asked the program to quit would
   // end the loop with code 0.

@@ -19,8 +19,8 @@
 namespace explorer_test {
 namespace {
 
-constexpr int kMapWidth = CPathfinder::kMapColumns * kTile;
-constexpr int kMapHeight = CPathfinder::kMapRows * kTile;
+using test_map::kMapHeight;
+using test_map::kMapWidth;
 
 // Lets the first `steps` events of a search through to another observer.
 class CFirstSteps : public CSearchObserver {

@@ -49,7 +49,7 @@ TEST_F(CreatedFrameTest, IsHiddenTitledAtTheDefaultSizeWithTheIcon) {
 
 TEST_F(CreatedFrameTest, CreateReadsTheMapAndBuildsThePathfinderBeforeTheDefaultHandling) {
   MapValues values = OpenMap({{0, 0}, {39, 0}, {5, 7}, {39, 29}}, 4);
-  values[84] = 9;  // row 2, column 4
+  values[test_map::IndexOf({4, 2})] = 9;
   WriteMap(m_scratch, values);
 
   struct Seen {
@@ -154,9 +154,9 @@ TEST_F(FrameSizeTest, ASmallClientAreaShowsTheTopLeftOfTheMap) {
   Settle();
   const QImage after = Surface();
   ASSERT_LT(after.width(), kMapWidth);
-  EXPECT_EQ(after.pixel(15, 15), qRgb(255, 0, 0)) << "tile 4 stays at the origin, unscaled";
+  EXPECT_EQ(after.pixel(15, 15), test_map::TileColour(4)) << "tile 4 stays at the origin, unscaled";
   EXPECT_EQ(after.pixel(16, 15), kWhite) << "the next tile's frame";
-  EXPECT_EQ(after.pixel(24, 24), qRgb(204, 204, 204)) << "floor";
+  EXPECT_EQ(after.pixel(24, 24), test_map::TileColour(0)) << "floor";
 }
 
 }  // namespace

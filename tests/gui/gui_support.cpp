@@ -16,27 +16,12 @@
 #include "map/map_file.h"
 #include "recording_window_defaults.h"
 #include "test_probe.h"
+#include "tests/support/maps/map_text.h"
 
 namespace gui_test {
 
-MapValues OpenMap(const std::vector<Cell>& blocked, std::int32_t value) {
-  MapValues values{};
-  for (const Cell& cell : blocked) values[static_cast<std::size_t>(cell.row * kColumns + cell.column)] = value;
-  return values;
-}
-
-std::string MapText(const MapValues& values) {
-  std::string text;
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column)
-      text += static_cast<char>('0' + values[static_cast<std::size_t>(row * kColumns + column)]);
-    text += '\n';
-  }
-  return text;
-}
-
 void WriteMap(const CScratchDirectory& directory, const MapValues& values) {
-  directory.WriteFile(kMapFileName, MapText(values));
+  directory.WriteFile(kMapFileName, test_map::MapText(values));
 }
 
 CStderrCapture::CStderrCapture() {

@@ -1,42 +1,35 @@
 #pragma once
 
 // What the GUI tests share: a working directory of their own with the map
-// file they need, map texts, a frame on the screen, and watching the
+// file they need, the test maps, a frame on the screen, and watching the
 // layer's default handling.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <array>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/map_frame.h"
-#include "scratch_directory.h"
 #include "framework/message.h"
+#include "scratch_directory.h"
+#include "test_map_qt.h"
 
 namespace gui_test {
 
-inline constexpr int kColumns = CPathfinder::kMapColumns;
-inline constexpr int kRows = CPathfinder::kMapRows;
-inline constexpr int kTile = CPathfinder::kTileSize;
-inline constexpr int kMapWidth = kColumns * kTile;  // 640
-inline constexpr int kMapHeight = kRows * kTile;    // 480
-
-using MapValues = std::array<std::int32_t, CPathfinder::kMapCells>;
-struct Cell {
-  int column;
-  int row;
-};
-
-// An open map with the given cells set to `value`.
-[[nodiscard]] MapValues OpenMap(const std::vector<Cell>& blocked = {}, std::int32_t value = 1);
-// 30 lines of 40 digits.
-[[nodiscard]] std::string MapText(const MapValues& values);
+using test_map::Cell;
+using test_map::kBlack;
+using test_map::kColumns;
+using test_map::kMapHeight;
+using test_map::kMapWidth;
+using test_map::kRows;
+using test_map::kTile;
+using test_map::kWhite;
+using test_map::MapValues;
+using test_map::OpenMap;
 
 // The test's own working directory (see scratch_directory.h).
 using ::CScratchDirectory;
@@ -108,9 +101,6 @@ class MapFrameTest : public testing::Test {
   CMapFrame* m_pFrame = nullptr;
 };
 
-// Pixel helpers.
-inline constexpr QRgb kWhite = 0xFFFFFFFF;
-inline constexpr QRgb kBlack = 0xFF000000;
 // The first pixel where `a` and `b` differ within `area`, described; empty
 // when they are equal there.
 [[nodiscard]] std::string FirstDifference(const QImage& a, const QImage& b, const QRect& area);

@@ -5,44 +5,21 @@
 #include "framework/device_context.h"
 #include "gui_support.h"
 #include "test_probe.h"
+#include "tests/support/maps/known_maps.h"
 
 namespace gui_test {
 namespace {
 
-struct TileLook {
-  QRgb colour;
-  bool whiteFrame;
-};
-
-// The ten tiles as a person sees them on a white window.
-constexpr TileLook kTiles[10] = {
-    {qRgb(204, 204, 204), true}, {qRgb(153, 153, 153), true}, {qRgb(0, 153, 153), true},
-    {qRgb(102, 102, 0), false},  {qRgb(255, 0, 0), false},    {qRgb(0, 102, 0), false},
-    {qRgb(0, 102, 0), false},    {qRgb(0, 102, 0), false},    {qRgb(0, 102, 102), false},
-    {qRgb(0, 102, 102), false},
-};
-
-// Every value in every column and row position, so that a mix-up of rows,
-// columns or strip positions shows.
-MapValues AllTiles() {
-  MapValues values{};
-  for (int i = 0; i < CPathfinder::kMapCells; ++i)
-    values[static_cast<std::size_t>(i)] = (i / kColumns + i % kColumns) % 10;
-  return values;
-}
+using test_map::Stripes;
 
 QRgb Expected(const MapValues& values, int x, int y) {
-  const TileLook& tile = kTiles[values[static_cast<std::size_t>((y / kTile) * kColumns + x / kTile)]];
-  const int u = x % kTile;
-  const int v = y % kTile;
-  const bool edge = u == 0 || v == 0 || u == kTile - 1 || v == kTile - 1;
-  return tile.whiteFrame && edge ? kWhite : tile.colour;
+  return test_map::TilePixel(test_map::ValueAt(values, {x / kTile, y / kTile}), x % kTile, y % kTile);
 }
 
 using MapPaintTest = MapFrameTest;
 
 TEST_F(MapPaintTest, EveryTileShowsInItsColoursWithTheWhiteFramesOfTheFloorTiles) {
-  const MapValues values = AllTiles();
+  const MapValues values = Stripes();
   Open(values);
   const QImage surface = Surface();
   int wrong = 0;
@@ -51,19 +28,19 @@ TEST_F(MapPaintTest, EveryTileShowsInItsColoursWithTheWhiteFramesOfTheFloorTiles
       if (surface.pixel(x, y) != Expected(values, x, y)) {
         ++wrong;
         ADD_FAILURE() << "pixel (" << x << ", " << y << ") of tile "
-                      << values[static_cast<std::size_t>((y / kTile) * kColumns + x / kTile)]
+                      << test_map::ValueAt(values, {x / kTile, y / kTile})
                       << " is " << std::hex << surface.pixel(x, y) << ", expected "
                       << Expected(values, x, y);
       }
   // The last cell: value (29 + 39) % 10 = 8, from (624, 464) to (639, 479).
-  EXPECT_EQ(surface.pixel(624, 464), kTiles[8].colour);
-  EXPECT_EQ(surface.pixel(639, 479), kTiles[8].colour);
+  EXPECT_EQ(surface.pixel(624, 464), test_map::TileColour(8));
+  EXPECT_EQ(surface.pixel(639, 479), test_map::TileColour(8));
   EXPECT_EQ(surface.pixel(640, 479), kWhite) << "nothing right of the map";
   EXPECT_EQ(surface.pixel(639, 480), kWhite) << "nothing below the map";
 }
 
 TEST_F(MapPaintTest, ABlackMarkStaysBlackUnderARepaintAndAreaPaintedTwiceDoesNotChange) {
-  Open(AllTiles());
+  Open(Stripes());
   {
     CClientContext dc(*m_pFrame);
     const Point line[] = {{0, 100}, {kMapWidth - 1, 100}, {kMapWidth - 1, 101}, {0, 101}};
@@ -82,7 +59,7 @@ TEST_F(MapPaintTest, ABlackMarkStaysBlackUnderARepaintAndAreaPaintedTwiceDoesNot
 }
 
 TEST_F(MapPaintTest, APartialRepaintTouchesOnlyItsRegion) {
-  Open(AllTiles());
+  Open(Stripes());
   const QImage clean = Surface();
   {
     CClientContext dc(*m_pFrame);

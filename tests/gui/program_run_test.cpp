@@ -13,6 +13,7 @@
 #include "map_frame_test_access.h"
 #include "recording_window_defaults.h"
 #include "test_probe.h"
+#include "tests/support/maps/known_maps.h"
 
 namespace gui_test {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(ProgramRunTest, WritesTheTraceOnceBeforeTheFrameAndPaintsBeforeTheLoop) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(text, "CTheApp::InitInstance\n");
   EXPECT_EQ(atCreate, "CTheApp::InitInstance\n") << "the trace comes before the frame is created";
-  EXPECT_EQ(firstPixel, qRgb(255, 0, 0)) << "the map is painted before the loop runs";
+  EXPECT_EQ(firstPixel, test_map::TileColour(4)) << "the map is painted before the loop runs";
 }
 
 TEST_F(ProgramRunTest, ClosingTheWindowDeletesTheFrameOnceAndEndsTheLoop) {
@@ -88,8 +89,7 @@ TEST_F(ProgramRunTest, AQuitRequestEndsTheLoopWithItsCodeAndTheFrameStillGoes) {
 }
 
 TEST_F(ProgramRunTest, AnUnreachableStartShowsTheErrorBoxThenTheProgramEndsWithZero) {
-  // The start cell (0, 0) is walled in by (1, 0), (0, 1) and (1, 1).
-  WriteMap(m_scratch, OpenMap({{1, 0}, {0, 1}, {1, 1}}));
+  WriteMap(m_scratch, test_map::WalledInCorner());
   CDefaultHandlingLog log;
   struct Seen {
     int boxes = 0;

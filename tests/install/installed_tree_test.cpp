@@ -76,7 +76,7 @@ TEST_F(InstalledEntryTest, StartedFromItsPathOpensTheWindowOnTheBundledMap) {
   ASSERT_FALSE(program.isEmpty()) << words.front().toStdString() << " is not in " << bin.toStdString();
 
   const std::optional<MapValues> values = BundledMap();
-  ASSERT_TRUE(values.has_value()) << "cannot read " << ZANDREL_BUNDLED_MAP;
+  ASSERT_TRUE(values.has_value()) << "cannot read " << BundledMapPath();
   ASSERT_NO_FATAL_FAILURE(StartProgram(program, entry->path, *values));
   EXPECT_EQ(m_program.ReadErrorSoFar().toStdString(), "CTheApp::InitInstance\n") << "the map read whole";
 }

@@ -6,13 +6,14 @@
 #include <QString>
 #include <set>
 
-#include "cli_test_maps.h"
 #include "command_run.h"
 #include "gui_support.h"
 #include "pathfinder/path_query.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/layer_style.h"
 #include "render/search_picture.h"
+#include "tests/support/maps/known_maps.h"
+#include "tests/support/maps/map_text.h"
 
 namespace gui_test {
 namespace {
@@ -37,14 +38,8 @@ struct Picture {
   explicit Picture(const MapValues& map) : pathfinder(map.data(), kWalkThreshold) {}
 };
 
-MapValues ColumnFive() {
-  MapValues map{};
-  for (int row = 0; row <= 10; ++row) map[static_cast<std::size_t>(row * kColumns + 5)] = 1;
-  return map;
-}
-
 TEST(SearchPicture, LayersLieOnlyOnTheCellsTheSearchSaw) {
-  const MapValues map = ColumnFive();
+  const MapValues map = test_map::ColumnFiveWall();
   Picture p(map);
   const PathAnswer& answer = p.query.Ask(8, 8, 168, 8, &p.cells);
   ASSERT_TRUE(answer.found);
@@ -92,7 +87,7 @@ TEST(SearchPicture, LayersLieOnlyOnTheCellsTheSearchSaw) {
 }
 
 TEST(SearchPicture, ARefusedRequestShowsTheMapAndItsEnds) {
-  const MapValues map = ColumnFive();
+  const MapValues map = test_map::ColumnFiveWall();
   Picture p(map);
   (void)p.query.Ask(8, 8, 168, 8, &p.cells);  // a search whose cells must not show
   p.cells.Reset();
@@ -109,7 +104,7 @@ TEST(SearchPicture, ARefusedRequestShowsTheMapAndItsEnds) {
 
 // The figures strip differs with the answer, and not with the time.
 TEST(SearchPicture, TheStripShowsTheAnswerButNotTheTime) {
-  const MapValues map = ColumnFive();
+  const MapValues map = test_map::ColumnFiveWall();
   Picture p(map);
   const PathAnswer found = p.query.Ask(8, 8, 168, 8, &p.cells);
   PathAnswer slower = found;
@@ -123,9 +118,9 @@ TEST(SearchPicture, TheStripShowsTheAnswerButNotTheTime) {
 }
 
 TEST(SearchPicture, TheCommandsLayersPictureIsTheLibrarys) {
-  const MapValues map = ColumnFive();
+  const MapValues map = test_map::ColumnFiveWall();
   CScratchDirectory scratch;
-  scratch.WriteFile("map1.txt", MapFileText(map));
+  scratch.WriteFile("map1.txt", test_map::MapText(map));
   const CommandRun run = RunZandrelPath({{"--png", "layers.png", "--layers", "0,0", "10,0"}, "", scratch.Path()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");

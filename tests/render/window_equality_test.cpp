@@ -11,14 +11,16 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QWidget>
+#include <optional>
 #include <random>
 
 #include "cli_test_maps.h"
 #include "command_run.h"
-#include "test_probe.h"
 #include "gui_support.h"
-#include "map/map_file.h"
 #include "render/map_picture.h"
+#include "test_probe.h"
+#include "tests/support/maps/bundled_map.h"
+#include "tests/support/maps/known_maps.h"
 
 namespace gui_test {
 namespace {
@@ -106,7 +108,8 @@ class WindowEqualityTest : public MapFrameTest {
 
     std::vector<PathPoint> path;
     for (const QJsonValue& cell : json["path"].toArray()) {
-      path.push_back({cell[0].toInt() * kTile + kTile / 2, cell[1].toInt() * kTile + kTile / 2});
+      const test_map::Pixel centre = test_map::CentreOf({cell[0].toInt(), cell[1].toInt()});
+      path.push_back({centre.x, centre.y});
     }
     QImage rendered = RenderMap(values);
     DrawPath(rendered, path);
@@ -118,9 +121,6 @@ class WindowEqualityTest : public MapFrameTest {
 };
 
 TEST_F(WindowEqualityTest, KnownPresses) {
-  MapValues walled = OpenMap({{1, 0}, {0, 1}, {1, 1}});
-  MapValues columnFive{};
-  for (int row = 0; row <= 10; ++row) columnFive[static_cast<std::size_t>(row * kColumns + 5)] = 1;
   constexpr int kFound = 0, kRefused = 2;
   const struct {
     const char* name;
@@ -130,13 +130,13 @@ TEST_F(WindowEqualityTest, KnownPresses) {
   } cases[] = {
       {"the open map's four points", OpenMap(), {{3, 5}, {60, 12}}, kFound},
       {"corner to corner", OpenMap(), {{0, 0}, {639, 479}}, kFound},
-      {"shorter routes pushed down", columnFive, {{8, 8}, {168, 8}}, kFound},
+      {"shorter routes pushed down", test_map::ColumnFiveWall(), {{8, 8}, {168, 8}}, kFound},
       {"same cell", OpenMap(), {{3, 5}, {14, 1}}, kRefused},
       {"blocked destination", OpenMap({{10, 10}}), {{3, 5}, {165, 170}}, kRefused},
       {"blocked start", OpenMap({{0, 0}}), {{3, 5}, {300, 300}}, kRefused},
       {"band right of the map", OpenMap(), {{3, 5}, {645, 100}}, kRefused},
       {"beyond the band", OpenMap(), {{3, 5}, {700, 490}}, kRefused},
-      {"walled-in start", walled, {{8, 8}, {300, 200}}, kExitUnreachable},
+      {"walled-in start", test_map::WalledInCorner(), {{8, 8}, {300, 200}}, kExitUnreachable},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,9 +148,9 @@ TEST_F(WindowEqualityTest, RandomPressesOnMapsNotSeenBefore) {
   std::mt19937 random(1222);
   std::vector<MapValues> maps;
   for (const double share : {0.15, 0.3, 0.45}) maps.push_back(RandomMap(random, share));
-  MapValues bundled{};
-  ASSERT_TRUE(ReadMapFile(ZANDREL_BUNDLED_MAP, bundled.data()).opened);
-  maps.push_back(bundled);
+  const std::optional<MapValues> bundled = test_map::BundledMap();
+  ASSERT_TRUE(bundled.has_value()) << "cannot read " << test_map::BundledMapPath();
+  maps.push_back(*bundled);
   const QSize client(kMapWidth + 64, kMapHeight + kTile);  // within every frame that Open makes
   int found = 0;
   for (std::size_t m = 0; m < maps.size(); ++m) {

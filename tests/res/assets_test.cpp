@@ -9,26 +9,15 @@
 #include <QSet>
 
 #include "resource_set.h"
+#include "test_map_qt.h"
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kBlack = 0xFF000000;
+using test_map::kBlack;
+using test_map::kTile;
+using test_map::kWhite;
+
 constexpr QRgb kBlue = 0xFF0000FF;
-
-struct TileCase {
-  int value;
-  QRgb colour;
-  bool framed;  // a one-pixel white frame round a 14 x 14 inside
-};
-
-constexpr TileCase kTiles[] = {
-    {0, qRgb(204, 204, 204), true},  {1, qRgb(153, 153, 153), true},
-    {2, qRgb(0, 153, 153), true},    {3, qRgb(102, 102, 0), false},
-    {4, qRgb(255, 0, 0), false},     {5, qRgb(0, 102, 0), false},
-    {6, qRgb(0, 102, 0), false},     {7, qRgb(0, 102, 0), false},
-    {8, qRgb(0, 102, 102), false},   {9, qRgb(0, 102, 102), false},
-};
 
 // The colours of the strip's never-drawn left half.
 const QSet<QRgb> kUnusedLeftColours = {qRgb(0, 255, 0), qRgb(0, 102, 0), qRgb(0, 102, 102),
@@ -60,18 +49,17 @@ TEST_F(TileStrip, ColourTableIsTheCubeThenBlack) {
 }
 
 TEST_F(TileStrip, TilesHaveTheirColoursAndFrames) {
-  for (const TileCase& tile : kTiles) {
+  for (int value = 0; value < test_map::kTileValues; ++value) {
     int wrong = 0;
-    for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 16; ++x) {
-        const bool onFrame = x == 0 || x == 15 || y == 0 || y == 15;
-        const QRgb want = tile.framed && onFrame ? kWhite : tile.colour;
-        const QRgb got = m_strip.pixel(16 * tile.value + x, y);
+    for (int y = 0; y < kTile; ++y)
+      for (int x = 0; x < kTile; ++x) {
+        const QRgb want = test_map::TilePixel(value, x, y);
+        const QRgb got = m_strip.pixel(kTile * value + x, y);
         if (got != want && wrong++ == 0)
-          ADD_FAILURE() << "tile " << tile.value << " pixel (" << x << ", " << y << ") is "
-                        << std::hex << got << ", not " << want;
+          ADD_FAILURE() << "tile " << value << " pixel (" << x << ", " << y << ") is " << std::hex << got
+                        << ", not " << want;
       }
-    EXPECT_EQ(wrong, 0) << "wrong pixels in tile " << tile.value;
+    EXPECT_EQ(wrong, 0) << "wrong pixels in tile " << value;
   }
 }
 

@@ -6,55 +6,23 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/maps/bundled_map.h"
+#include "tests/support/maps/floor_areas.h"
+
 namespace {
 
-constexpr int kColumns = 40;
-constexpr int kRows = 30;
-
-std::string ReadMap() {
-  std::ifstream in(ZANDREL_DATA_DIR "/map1.txt", std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Sizes of the floor areas, largest first. Steps go to all eight neighbours,
-// diagonals between two blocked cells included, as the search takes them.
-std::vector<int> FloorAreas(const std::vector<std::string>& rows) {
-  std::vector<int> area(kRows * kColumns, -1);
-  std::vector<int> sizes;
-  for (int start = 0; start < kRows * kColumns; ++start) {
-    if (rows[start / kColumns][start % kColumns] != '0' || area[start] >= 0) continue;
-    const int id = static_cast<int>(sizes.size());
-    sizes.push_back(0);
-    std::vector<int> todo{start};
-    area[start] = id;
-    while (!todo.empty()) {
-      const int cell = todo.back();
-      todo.pop_back();
-      ++sizes[id];
-      for (int dr = -1; dr <= 1; ++dr)
-        for (int dc = -1; dc <= 1; ++dc) {
-          const int r = cell / kColumns + dr, c = cell % kColumns + dc;
-          if (r < 0 || r >= kRows || c < 0 || c >= kColumns) continue;
-          if (rows[r][c] != '0' || area[r * kColumns + c] >= 0) continue;
-          area[r * kColumns + c] = id;
-          todo.push_back(r * kColumns + c);
-        }
-    }
-  }
-  std::sort(sizes.rbegin(), sizes.rend());
-  return sizes;
-}
+using test_map::kColumns;
+using test_map::kRows;
 
 class Map1 : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string text = ReadMap();
-    ASSERT_FALSE(text.empty()) << ZANDREL_DATA_DIR "/map1.txt is missing or empty";
+    const std::string text = test_map::BundledMapText();
+    ASSERT_FALSE(text.empty()) << test_map::BundledMapPath() << " is missing or empty";
     ASSERT_EQ(text.back(), '\n') << "the last line ends with LF";
     std::size_t begin = 0;
     for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
@@ -83,8 +51,10 @@ TEST_F(Map1, UsesEveryTile) {
 }
 
 TEST_F(Map1, MostFloorIsOneAreaAndSomeIsSealedOff) {
-  ASSERT_EQ(m_rows.size(), static_cast<std::size_t>(kRows));
-  const std::vector<int> areas = FloorAreas(m_rows);
+  const std::optional<test_map::MapValues> map = test_map::BundledMap();
+  ASSERT_TRUE(map.has_value()) << "the map does not hold one digit per cell";
+  std::vector<int> areas = test_map::FindFloorAreas(*map).sizes;
+  std::sort(areas.rbegin(), areas.rend());
   ASSERT_GE(areas.size(), 2u) << "no sealed pocket of floor to show an unreachable start";
   int floor = 0;
   for (int size : areas) floor += size;

@@ -8,7 +8,7 @@
 #include "pathfinder/request_cells.h"
 #include "pathfinder/search_counter.h"
 #include "recording_window_system.h"
-#include "tests/unit/path_reading.h"
+#include "tests/support/maps/test_map.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class RequestCellsTest : public testing::TestWithParam<CellCase> {};
 
 // Tile (3, 3) is blocked.
 TEST_P(RequestCellsTest, NamesTheCellsAndTheRefusal) {
-  const TileMap map = MapWithBlocked({{3, 3}});
+  const test_map::MapValues map = test_map::OpenMap({{3, 3}});
   CPathfinder pathfinder(map.data(), kWalkThreshold);
   const CellCase& c = GetParam();
   const RequestCells cells = ClassifyRequest(pathfinder, c.sx, c.sy, c.dx, c.dy);
@@ -58,7 +58,7 @@ TEST(RequestCells, ARefusalIsExactlyARequestWithoutSearch) {
   std::mt19937 random(11);
   std::bernoulli_distribution blocked(0.3);
   std::uniform_int_distribution<std::int32_t> x(-40, 700), y(-40, 540);
-  TileMap map{};
+  test_map::MapValues map{};
   for (std::int32_t& value : map) value = blocked(random) ? 1 : 0;
   CPathfinder pathfinder(map.data(), kWalkThreshold);
   CSearchCounter counter;

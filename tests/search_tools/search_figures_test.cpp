@@ -12,11 +12,14 @@
 #include "pathfinder/search_counter.h"
 #include "pathfinder/search_observer_pair.h"
 #include "recording_window_system.h"
-#include "tests/unit/path_reading.h"
+#include "tests/support/maps/known_maps.h"
+#include "tests/support/maps/test_map.h"
 #include "tests/unit/node_list.h"
 
 namespace {
 
+using test_map::Cell;
+using test_map::MapValues;
 
 std::set<std::int32_t> TilesOf(const PathNode* head) {
   std::set<std::int32_t> tiles;
@@ -28,7 +31,7 @@ TEST(SearchCounter, OneStepWorkedOutByHand) {
   // From the destination (1, 0): its node is opened and expanded; its five
   // walkable neighbours come onto OPEN, and the start (0, 0) among them has
   // the lowest f, so it is taken next and ends the search.
-  const TileMap map = MapWithBlocked({});
+  const MapValues map = test_map::OpenMap();
   CPathfinder pathfinder(map.data(), kWalkThreshold);
   CSearchCounter counter;
   pathfinder.SetObserver(&counter);
@@ -43,14 +46,14 @@ TEST(SearchCounter, OneStepWorkedOutByHand) {
 
 // Cross-checks on any search: the counts and the recorded cells against the
 // lists the search leaves.
-void ExpectFiguresMatchTheLists(const TileMap& map, Cell from, Cell to) {
+void ExpectFiguresMatchTheLists(const MapValues& map, Cell from, Cell to) {
   CPathfinder pathfinder(map.data(), kWalkThreshold);
   CSearchCounter counter;
   CSearchCellRecorder cells;
   CSearchObserverPair both(counter, cells);
   pathfinder.SetObserver(&both);
-  const auto [sx, sy] = Centre(from);
-  const auto [dx, dy] = Centre(to);
+  const auto [sx, sy] = test_map::CentreOf(from);
+  const auto [dx, dy] = test_map::CentreOf(to);
   ResetRecordedWindowSystem();
   const std::int32_t found = pathfinder.RequestPath(sx, sy, dx, dy);
 
@@ -82,8 +85,7 @@ void ExpectFiguresMatchTheLists(const TileMap& map, Cell from, Cell to) {
 }
 
 TEST(SearchFigures, MatchTheListsOfKnownSearches) {
-  TileMap columnFive{};
-  for (int row = 0; row <= 10; ++row) columnFive[static_cast<std::size_t>(row * CPathfinder::kMapColumns + 5)] = 1;
+  const MapValues columnFive = test_map::ColumnFiveWall();
   SCOPED_TRACE("column wall: shorter routes pushed down");
   ExpectFiguresMatchTheLists(columnFive, {0, 0}, {10, 0});
   CPathfinder pathfinder(columnFive.data(), kWalkThreshold);
@@ -99,19 +101,19 @@ TEST(SearchFigures, MatchTheListsOnRandomMaps) {
   std::bernoulli_distribution blocked(0.3);
   std::uniform_int_distribution<int> column(0, 39), row(0, 29);
   for (int round = 0; round < 60; ++round) {
-    TileMap map{};
+    MapValues map{};
     for (std::int32_t& value : map) value = blocked(random) ? 1 : 0;
     const Cell from{column(random), row(random)}, to{column(random), row(random)};
     if (from == to) continue;
-    map[static_cast<std::size_t>(from.second * CPathfinder::kMapColumns + from.first)] = 0;
-    map[static_cast<std::size_t>(to.second * CPathfinder::kMapColumns + to.first)] = 0;
+    map[test_map::IndexOf(from)] = 0;
+    map[test_map::IndexOf(to)] = 0;
     SCOPED_TRACE(testing::Message() << "round " << round);
     ExpectFiguresMatchTheLists(map, from, to);
   }
 }
 
 TEST(PathQuery, AnswersEachRequestOnItsOwn) {
-  const TileMap map = MapWithBlocked({{1, 0}, {0, 1}, {1, 1}, {20, 20}});
+  const MapValues map = test_map::OpenMap({{1, 0}, {0, 1}, {1, 1}, {20, 20}});
   CPathfinder pathfinder(map.data(), kWalkThreshold);
   CPathQuery query(pathfinder);
   CSearchCellRecorder cells;

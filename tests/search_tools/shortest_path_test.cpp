@@ -11,18 +11,20 @@
 #include "pathfinder/path_points.h"
 #include "pathfinder/shortest_path.h"
 #include "recording_window_system.h"
-#include "tests/unit/path_reading.h"
+#include "tests/support/maps/test_map.h"
 
 namespace {
 
+using test_map::MapValues;
+
 std::int32_t Cell(int column, int row) { return GridCellOfTile(column, row); }
 
-bool Floor(const TileMap& map, std::int32_t cell) {
-  return IsMapCell(cell) && map[static_cast<std::size_t>(TileRowOfCell(cell) * CPathfinder::kMapColumns + TileColumnOfCell(cell))] == 0;
+bool Floor(const MapValues& map, std::int32_t cell) {
+  return IsMapCell(cell) && test_map::IsFloor(test_map::ValueAt(map, {TileColumnOfCell(cell), TileRowOfCell(cell)}));
 }
 
 // Fewest steps from `from` to every cell, by repeated relaxation.
-std::vector<int> RelaxedDistances(const TileMap& map, std::int32_t from) {
+std::vector<int> RelaxedDistances(const MapValues& map, std::int32_t from) {
   constexpr int kFar = 1 << 20;
   std::vector<int> distance(CPathfinder::kGridCells, kFar);
   distance[static_cast<std::size_t>(from)] = 0;
@@ -48,7 +50,7 @@ std::vector<int> RelaxedDistances(const TileMap& map, std::int32_t from) {
 }
 
 TEST(ShortestPath, OnAnOpenMapItIsTheLargerOfTheTwoOffsets) {
-  const TileMap map = MapWithBlocked({});
+  const MapValues map = test_map::OpenMap();
   CPathfinder pathfinder(map.data(), kWalkThreshold);
   CShortestPath shortest(pathfinder);
   EXPECT_EQ(shortest.Steps(Cell(0, 0), Cell(39, 29)), 39);
@@ -58,7 +60,7 @@ TEST(ShortestPath, OnAnOpenMapItIsTheLargerOfTheTwoOffsets) {
 }
 
 TEST(ShortestPath, BlockedOrOffTheMapOrWalledInHasNone) {
-  const TileMap map = MapWithBlocked({{1, 0}, {0, 1}, {1, 1}, {9, 9}, {4, 3}, {3, 4}});
+  const MapValues map = test_map::OpenMap({{1, 0}, {0, 1}, {1, 1}, {9, 9}, {4, 3}, {3, 4}});
   CPathfinder pathfinder(map.data(), kWalkThreshold);
   CShortestPath shortest(pathfinder);
   EXPECT_EQ(shortest.Steps(Cell(0, 0), Cell(5, 5)), std::nullopt) << "walled in";
@@ -76,7 +78,7 @@ TEST(ShortestPath, IsNeverLongerThanAnyRouteAndItsRoutesAreWalkable) {
   std::uniform_int_distribution<int> column(0, 39), row(0, 29);
   int searchLonger = 0;
   for (int round = 0; round < 12; ++round) {
-    TileMap map{};
+    MapValues map{};
     for (std::int32_t& value : map) value = blocked(random) ? 1 : 0;
     CPathfinder pathfinder(map.data(), kWalkThreshold);
     CShortestPath shortest(pathfinder);
@@ -103,8 +105,9 @@ TEST(ShortestPath, IsNeverLongerThanAnyRouteAndItsRoutesAreWalkable) {
       // The A* search finds a path exactly when a route exists, never a
       // shorter one, and sometimes a longer one.
       ResetRecordedWindowSystem();
-      const std::int32_t found = pathfinder.RequestPath(TileCentre(TileColumnOfCell(from)), TileCentre(TileRowOfCell(from)),
-                                                        TileCentre(TileColumnOfCell(to)), TileCentre(TileRowOfCell(to)));
+      const test_map::Pixel start = test_map::CentreOf({TileColumnOfCell(from), TileRowOfCell(from)});
+      const test_map::Pixel destination = test_map::CentreOf({TileColumnOfCell(to), TileRowOfCell(to)});
+      const std::int32_t found = pathfinder.RequestPath(start.x, start.y, destination.x, destination.y);
       if (from == to) continue;
       EXPECT_EQ(found == 1, steps.has_value());
       if (found == 1) {

@@ -1,20 +1,20 @@
 #include "storm_map.h"
 
-#include <vector>
+#include <optional>
+
+#include "tests/support/maps/floor_areas.h"
 
 namespace stress_test {
 namespace {
 
 using gui_test::kColumns;
 using gui_test::kRows;
-using gui_test::kTile;
+using test_map::CellOfPress;
 
 // Every third row is a wall.
 constexpr int kPeriod = 3;
 
 bool IsWallRow(int row) { return row % kPeriod == kPeriod - 1; }
-
-std::size_t IndexOf(int column, int row) { return static_cast<std::size_t>(row * kColumns + column); }
 
 }  // namespace
 
@@ -26,55 +26,31 @@ MapValues SerpentineMap() {
     const int gap = wall % 2 == 0 ? kColumns - 1 : 0;
     // Walls of every blocked tile, for a map worth looking at.
     for (int column = 0; column < kColumns; ++column)
-      if (column != gap || row == kRows - 1) values[IndexOf(column, row)] = 1 + (wall + column) % 9;
+      if (column != gap || row == kRows - 1) values[test_map::IndexOf({column, row})] = 1 + (wall + column) % 9;
   }
   return values;
 }
 
 bool OnFloor(const MapValues& values, Point press) {
-  if (press.x < 0 || press.y < 0 || press.x >= kColumns * kTile || press.y >= kRows * kTile) return false;
-  return values[IndexOf(press.x / kTile, press.y / kTile)] == 0;
+  const std::optional<test_map::Cell> cell = CellOfPress(press.x, press.y);
+  return cell.has_value() && test_map::IsFloor(test_map::ValueAt(values, *cell));
 }
 
-bool SameCell(Point a, Point b) { return a.x / kTile == b.x / kTile && a.y / kTile == b.y / kTile; }
+bool SameCell(Point a, Point b) {
+  const std::optional<test_map::Cell> cell = CellOfPress(a.x, a.y);
+  return cell.has_value() && cell == CellOfPress(b.x, b.y);
+}
 
 bool GivesPath(const MapValues& values, Point from, Point to) {
   return OnFloor(values, from) && OnFloor(values, to) && !SameCell(from, to);
 }
 
-bool FloorConnected(const MapValues& values) {
-  std::vector<bool> seen(values.size(), false);
-  std::vector<std::pair<int, int>> todo;
-  int floor = 0;
-  for (int row = 0; row < kRows; ++row)
-    for (int column = 0; column < kColumns; ++column)
-      if (values[IndexOf(column, row)] == 0 && floor++ == 0) {
-        todo.emplace_back(column, row);
-        seen[IndexOf(column, row)] = true;
-      }
-  int reached = 0;
-  while (!todo.empty()) {
-    const auto [column, row] = todo.back();
-    todo.pop_back();
-    ++reached;
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int c = column + dx;
-        const int r = row + dy;
-        if (c < 0 || r < 0 || c >= kColumns || r >= kRows) continue;
-        if (values[IndexOf(c, r)] != 0 || seen[IndexOf(c, r)]) continue;
-        seen[IndexOf(c, r)] = true;
-        todo.emplace_back(c, r);
-      }
-    }
-  }
-  return reached == floor;
-}
+bool FloorConnected(const MapValues& values) { return test_map::FindFloorAreas(values).sizes.size() <= 1; }
 
 Point LastCorner() {
   // The last corridor, rows 27 and 28, is entered at the right: its far
   // end is at the left.
-  return {kTile / 2, (kRows - 2) * kTile + kTile / 2};
+  return CentrePress({0, kRows - 2});
 }
 
 }  // namespace stress_test

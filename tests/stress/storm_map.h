@@ -16,20 +16,26 @@ using gui_test::MapValues;
 // passes every floor cell.
 [[nodiscard]] MapValues SerpentineMap();
 
-// Whether the press lands on a floor cell. Presses never have negative
-// coordinates: they lie in the client area.
+// A press on the centre of a cell.
+[[nodiscard]] constexpr Point CentrePress(test_map::Cell cell) {
+  const test_map::Pixel centre = test_map::CentreOf(cell);
+  return {centre.x, centre.y};
+}
+
+// Whether the press lands on a floor cell.
 [[nodiscard]] bool OnFloor(const MapValues& values, Point press);
+// Whether both presses land in one cell of the map.
 [[nodiscard]] bool SameCell(Point a, Point b);
 // Whether a destination press at `to` gives a path from a start pressed at
 // `from`.
 [[nodiscard]] bool GivesPath(const MapValues& values, Point from, Point to);
 
-// Every floor cell reached from the first one through the eight neighbours.
+// Whether all floor is one area that a path can cross.
 [[nodiscard]] bool FloorConnected(const MapValues& values);
 
 // The two ends of the serpentine: the search between them makes a node for
 // every floor cell, as many as any search on the map can make.
-inline constexpr Point kFirstCorner = {8, 8};
+inline constexpr Point kFirstCorner = CentrePress({0, 0});
 [[nodiscard]] Point LastCorner();
 
 }  // namespace stress_test

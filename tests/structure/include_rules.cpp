@@ -61,6 +61,9 @@ const std::vector<FolderRule>& Rules() {
        {"explorer/", "render/", "pathfinder/", "map/", "res/", "framework/window_system.h"},
        "the explorer (Qt Widgets, the renderer, the pathfinder, the map reader)"},
       {"tests/unit/", kAnything & ~kAnyQt, {""}, "the window-less tests (no Qt)"},
+      // The fuzz targets and the window-less tests build the test maps as well.
+      {"tests/support/maps/", kStandard, {"tests/support/maps/", "pathfinder/"},
+       "the test maps (standard library and the pathfinder's sizes; no Qt)"},
       {"fuzz/", kAnything & ~kAnyQt,
        {"fuzz/", "pathfinder/", "map/map_file.h", "cli/", "framework/window_system.h", "tests/support/"},
        "the fuzz targets (the code they fuzz and the test support; no Qt)"},

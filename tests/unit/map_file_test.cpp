@@ -6,10 +6,12 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "map/map_file.h"
 #include "scratch_directory.h"
+#include "tests/support/maps/map_text.h"
 
 namespace {
 
@@ -23,43 +25,24 @@ Map FreshMap() {
   return map;
 }
 
-// 30 rows of 40 digits, each row a different pattern, so that any shift of a
-// value to another cell shows.
-std::string Row(int row) {
-  std::string line;
-  for (int column = 0; column < 40; ++column) {
-    line += static_cast<char>('0' + (row * 7 + column * 3) % 10);
-  }
-  return line;
-}
-
-std::string Rows(const std::string& lineEnd) {
-  std::string text;
-  for (int row = 0; row < 30; ++row) {
-    text += Row(row) + lineEnd;
-  }
-  return text;
-}
-
+// Every row a different pattern, so that any shift of a value to another
+// cell shows.
 Map ExpectedFullMap() {
   Map map;
-  for (int row = 0; row < 30; ++row) {
-    for (int column = 0; column < 40; ++column) {
-      map[static_cast<std::size_t>(row * 40 + column)] = (row * 7 + column * 3) % 10;
+  for (int row = 0; row < test_map::kRows; ++row) {
+    for (int column = 0; column < test_map::kColumns; ++column) {
+      map[test_map::IndexOf({column, row})] = (row * 7 + column * 3) % 10;
     }
   }
   return map;
 }
 
-std::string Joined(const std::string& separator) {
-  std::string text;
-  for (int row = 0; row < 30; ++row) {
-    for (char digit : Row(row)) {
-      text += digit;
-      text += separator;
-    }
-  }
-  return text;
+// The full map, each row of digits followed by `lineEnd`.
+std::string Rows(std::string_view lineEnd) { return test_map::MapText(ExpectedFullMap(), {.lineEnd = lineEnd}); }
+
+// The full map on one line, each digit followed by `separator`.
+std::string Joined(std::string_view separator) {
+  return test_map::MapText(ExpectedFullMap(), {.afterDigit = separator, .lineEnd = ""});
 }
 
 Map Read(const std::string& bytes) {

@@ -1,28 +1,24 @@
 #pragma once
 
-#include <array>
+// Paths on the test maps as the search tests read them: the positions the
+// path cursor gives, one per cell centre.
+
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "pathfinder/pathfinder.h"
+#include "tests/support/maps/known_maps.h"
+#include "tests/support/maps/test_map.h"
 
-using TileMap = std::array<std::int32_t, CPathfinder::kMapCells>;
+using test_map::Cell;
+using test_map::MapValues;
 using Position = std::pair<std::int32_t, std::int32_t>;
-using Cell = std::pair<int, int>;  // (column, row)
-
-// An open map with the given cells blocked.
-inline TileMap MapWithBlocked(std::initializer_list<Cell> blocked) {
-  TileMap map{};
-  for (const auto& [column, row] : blocked) {
-    map[static_cast<std::size_t>(row * CPathfinder::kMapColumns + column)] = 1;
-  }
-  return map;
-}
 
 inline Position Centre(Cell cell) {
-  return {cell.first * CPathfinder::kTileSize + 8, cell.second * CPathfinder::kTileSize + 8};
+  const test_map::Pixel centre = test_map::CentreOf(cell);
+  return {centre.x, centre.y};
 }
 
 // Reads the path the way the frame does: first position, then step until the end.

@@ -4,8 +4,10 @@
 
 namespace {
 
-constexpr int kColumns = CPathfinder::kMapColumns;
-constexpr int kRows = CPathfinder::kMapRows;
+using test_map::Cell;
+using test_map::kColumns;
+using test_map::kRows;
+using test_map::kTile;
 
 struct Node {
   std::int32_t f, h, g, x, y;
@@ -14,42 +16,33 @@ struct Node {
   bool closed;
 };
 
-std::int64_t Snap(std::int64_t v) { return (v / 16) * 16 + 8; }
-
-// The map cell under a snapped centre, or -1 when it is off the map.
-int MapCell(std::int64_t x, std::int64_t y) {
-  if (x < 0 || y < 0 || x >= kColumns * 16 || y >= kRows * 16) {
-    return -1;
-  }
-  return static_cast<int>((y / 16) * kColumns + x / 16);
-}
-
-bool Walkable(const TileMap& map, std::int64_t x, std::int64_t y) {
-  const int cell = MapCell(x, y);
-  return cell >= 0 && map[static_cast<std::size_t>(cell)] < 1;
+bool Walkable(const MapValues& map, std::optional<Cell> cell) {
+  return cell.has_value() && test_map::IsFloor(test_map::ValueAt(map, *cell));
 }
 
 }  // namespace
 
-ReferenceResult ReferencePath(const TileMap& map, std::int32_t rawSx, std::int32_t rawSy, std::int32_t rawDx,
+ReferenceResult ReferencePath(const MapValues& map, std::int32_t rawSx, std::int32_t rawSy, std::int32_t rawDx,
                               std::int32_t rawDy) {
   ReferenceResult result;
-  const std::int64_t sx = Snap(rawSx), sy = Snap(rawSy), dx = Snap(rawDx), dy = Snap(rawDy);
-  if (!Walkable(map, dx, dy) || !Walkable(map, sx, sy) || MapCell(sx, sy) == MapCell(dx, dy)) {
+  const std::optional<Cell> start = test_map::CellOfPress(rawSx, rawSy);
+  const std::optional<Cell> destination = test_map::CellOfPress(rawDx, rawDy);
+  if (!Walkable(map, destination) || !Walkable(map, start) || *start == *destination) {
     return result;
   }
-  const int startCell = MapCell(sx, sy);
-  auto distance = [&](std::int64_t x, std::int64_t y) {
-    return static_cast<std::int32_t>((x - sx) * (x - sx) + (y - sy) * (y - sy));
+  const test_map::Pixel from = test_map::CentreOf(*start);
+  const test_map::Pixel to = test_map::CentreOf(*destination);
+  auto distance = [&](std::int32_t x, std::int32_t y) {
+    return (x - from.x) * (x - from.x) + (y - from.y) * (y - from.y);
   };
 
   std::vector<Node> nodes;
   std::vector<int> nodeOfCell(kColumns * kRows, -1);
   std::vector<int> open;  // front first
 
-  const std::int32_t h0 = distance(dx, dy);
-  nodes.push_back({h0, h0, 0, static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy), -1, {}, false});
-  nodeOfCell[static_cast<std::size_t>(MapCell(dx, dy))] = 0;
+  const std::int32_t h0 = distance(to.x, to.y);
+  nodes.push_back({h0, h0, 0, to.x, to.y, -1, {}, false});
+  nodeOfCell[test_map::IndexOf(*destination)] = 0;
   open.push_back(0);
 
   auto improve = [&](int id, int parent) {
@@ -68,7 +61,7 @@ ReferenceResult ReferencePath(const TileMap& map, std::int32_t rawSx, std::int32
     open.erase(open.begin());
     nodes[static_cast<std::size_t>(best)].closed = true;
     const Node taken = nodes[static_cast<std::size_t>(best)];
-    if (MapCell(taken.x, taken.y) == startCell) {
+    if (test_map::CellOfCentre(taken.x, taken.y) == start) {
       result.found = true;
       result.startG = taken.g;
       for (int id = best; id >= 0; id = nodes[static_cast<std::size_t>(id)].parent) {
@@ -77,18 +70,19 @@ ReferenceResult ReferencePath(const TileMap& map, std::int32_t rawSx, std::int32
       return result;
     }
     for (const auto& step : kOrder) {
-      const std::int32_t nx = taken.x + step[0] * 16;
-      const std::int32_t ny = taken.y + step[1] * 16;
-      if (!Walkable(map, nx, ny)) {
+      const std::int32_t nx = taken.x + step[0] * kTile;
+      const std::int32_t ny = taken.y + step[1] * kTile;
+      const std::optional<Cell> next = test_map::CellOfCentre(nx, ny);
+      if (!Walkable(map, next)) {
         continue;
       }
       const std::int32_t newG = taken.g + 1;
-      const int known = nodeOfCell[static_cast<std::size_t>(MapCell(nx, ny))];
+      const int known = nodeOfCell[test_map::IndexOf(*next)];
       if (known < 0) {
         const std::int32_t h = distance(nx, ny);
         const int id = static_cast<int>(nodes.size());
         nodes.push_back({newG + h, h, newG, nx, ny, best, {}, false});
-        nodeOfCell[static_cast<std::size_t>(MapCell(nx, ny))] = id;
+        nodeOfCell[test_map::IndexOf(*next)] = id;
         auto at = open.begin();
         while (at != open.end() && nodes[static_cast<std::size_t>(*at)].f < newG + h) {
           ++at;

@@ -16,5 +16,5 @@ struct ReferenceResult {
   std::int32_t startG = 0;
 };
 
-[[nodiscard]] ReferenceResult ReferencePath(const TileMap& map, std::int32_t sx, std::int32_t sy,
+[[nodiscard]] ReferenceResult ReferencePath(const MapValues& map, std::int32_t sx, std::int32_t sy,
                                             std::int32_t dx, std::int32_t dy);

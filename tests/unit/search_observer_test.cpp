@@ -87,7 +87,7 @@ std::vector<std::int32_t> Tiles(const PathNode* head) {
 
 // Every request of a map is watched; the rebuilt lists, costs and path must
 // be the pathfinder's own.
-void ExpectEventsRebuildTheSearch(const TileMap& map, Cell from, Cell to, bool improvesClosed) {
+void ExpectEventsRebuildTheSearch(const MapValues& map, Cell from, Cell to, bool improvesClosed) {
   CPathfinder pathfinder(map.data(), 1);
   CReplayingObserver observer;
   pathfinder.SetObserver(&observer);
@@ -126,19 +126,17 @@ void ExpectEventsRebuildTheSearch(const TileMap& map, Cell from, Cell to, bool i
 }
 
 TEST(SearchObserver, EventsRebuildKnownSearches) {
-  TileMap columnFive{};
-  for (int row = 0; row <= 10; ++row) columnFive[static_cast<std::size_t>(row * 40 + 5)] = 1;
   struct Case {
     const char* name;
-    TileMap map;
+    MapValues map;
     Cell from, to;
     bool improvesClosed;
   };
   const Case cases[] = {
-      {"open map, corner to corner", MapWithBlocked({}), {0, 0}, {39, 29}, false},
-      {"detour with a tie", MapWithBlocked({{5, 6}}), {5, 5}, {5, 7}, false},
-      {"column wall: shorter routes pushed down", columnFive, {0, 0}, {10, 0}, true},
-      {"walled-in start: OPEN runs empty", MapWithBlocked({{1, 0}, {0, 1}, {1, 1}}), {0, 0}, {5, 5}, false},
+      {"open map, corner to corner", test_map::OpenMap(), {0, 0}, {39, 29}, false},
+      {"detour with a tie", test_map::OpenMap({{5, 6}}), {5, 5}, {5, 7}, false},
+      {"column wall: shorter routes pushed down", test_map::ColumnFiveWall(), {0, 0}, {10, 0}, true},
+      {"walled-in start: OPEN runs empty", test_map::WalledInCorner(), {0, 0}, {5, 5}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,20 +149,20 @@ TEST(SearchObserver, EventsRebuildSearchesOnRandomMaps) {
   std::bernoulli_distribution blocked(0.3);
   std::uniform_int_distribution<int> column(0, 39), row(0, 29);
   for (int round = 0; round < 40; ++round) {
-    TileMap map{};
+    MapValues map{};
     for (std::int32_t& value : map) value = blocked(random) ? 1 : 0;
     const Cell from{column(random), row(random)}, to{column(random), row(random)};
-    if (from.first == to.first && from.second == to.second) continue;
+    if (from == to) continue;
     // Both ends on floor, so that every round is a search.
-    map[static_cast<std::size_t>(from.second * 40 + from.first)] = 0;
-    map[static_cast<std::size_t>(to.second * 40 + to.first)] = 0;
+    map[test_map::IndexOf(from)] = 0;
+    map[test_map::IndexOf(to)] = 0;
     SCOPED_TRACE(testing::Message() << "round " << round);
     ExpectEventsRebuildTheSearch(map, from, to, false);
   }
 }
 
 TEST(SearchObserver, RefusalsAndUninstalledObserversSeeNothing) {
-  const TileMap map = MapWithBlocked({{3, 3}});
+  const MapValues map = test_map::OpenMap({{3, 3}});
   CPathfinder pathfinder(map.data(), 1);
   CReplayingObserver observer;
   pathfinder.SetObserver(&observer);

@@ -13,12 +13,10 @@
 namespace {
 
 // Map shapes, from empty to dense, plus walls with gaps and corridors.
-TileMap RandomMap(std::mt19937& random, int shape) {
-  TileMap map{};
+MapValues RandomMap(std::mt19937& random, int shape) {
+  MapValues map{};
   std::uniform_int_distribution<int> digit(1, 9);
-  auto at = [&](int column, int row) -> std::int32_t& {
-    return map[static_cast<std::size_t>(row * CPathfinder::kMapColumns + column)];
-  };
+  auto at = [&](int column, int row) -> std::int32_t& { return map[test_map::IndexOf({column, row})]; };
   switch (shape) {
     case 0:  // open
       break;
@@ -123,7 +121,7 @@ TEST_P(SearchProperties, MatchTheReferenceOnSeededRandomMaps) {
   std::mt19937 random(static_cast<std::mt19937::result_type>(20261222 + shape));
   int found = 0;
   for (int round = 0; round < 60; ++round) {
-    const TileMap map = RandomMap(random, shape);
+    const MapValues map = RandomMap(random, shape);
     CPathfinder pathfinder(map.data(), 1);
     for (int request = 0; request < 12; ++request) {
       const std::int32_t sx = RandomCoordinate(random, 640), sy = RandomCoordinate(random, 480);

@@ -14,7 +14,7 @@ class Search : public testing::Test {
   void SetUp() override { ResetRecordedWindowSystem(); }
 
   // Requests a path between two cells' centres and reads it.
-  static std::vector<Position> PathBetween(const TileMap& map, Cell from, Cell to) {
+  static std::vector<Position> PathBetween(const MapValues& map, Cell from, Cell to) {
     CPathfinder pathfinder(map.data(), 1);
     const auto [sx, sy] = Centre(from);
     const auto [dx, dy] = Centre(to);
@@ -25,7 +25,7 @@ class Search : public testing::Test {
 
 struct PathCase {
   const char* name;
-  TileMap map;
+  MapValues map;
   Cell from;
   Cell to;
   std::vector<Position> path;
@@ -42,14 +42,6 @@ std::vector<Position> CornerToCornerPath() {
     path.push_back(Centre({10 + step, step}));
   }
   return path;
-}
-
-TileMap ColumnFiveWall() {
-  TileMap map{};
-  for (int row = 0; row <= 10; ++row) {
-    map[static_cast<std::size_t>(row * 40 + 5)] = 1;
-  }
-  return map;
 }
 
 std::vector<Position> AroundColumnFive() {
@@ -80,21 +72,21 @@ TEST_P(KnownPaths, AreFoundPositionForPosition) {
 INSTANTIATE_TEST_SUITE_P(
     Maps, KnownPaths,
     testing::Values(
-        PathCase{"StraightAlongARow", TileMap{}, {0, 0}, {3, 0}, Centres({{0, 0}, {1, 0}, {2, 0}, {3, 0}})},
-        PathCase{"OneStraightOneDiagonal", TileMap{}, {0, 0}, {2, 1}, Centres({{0, 0}, {1, 0}, {2, 1}})},
-        PathCase{"CornerToCorner", TileMap{}, {0, 0}, {39, 29}, CornerToCornerPath()},
-        PathCase{"DetourDownTiesToTheRight", MapWithBlocked({{5, 6}}), {5, 5}, {5, 7},
+        PathCase{"StraightAlongARow", MapValues{}, {0, 0}, {3, 0}, Centres({{0, 0}, {1, 0}, {2, 0}, {3, 0}})},
+        PathCase{"OneStraightOneDiagonal", MapValues{}, {0, 0}, {2, 1}, Centres({{0, 0}, {1, 0}, {2, 1}})},
+        PathCase{"CornerToCorner", MapValues{}, {0, 0}, {39, 29}, CornerToCornerPath()},
+        PathCase{"DetourDownTiesToTheRight", test_map::OpenMap({{5, 6}}), {5, 5}, {5, 7},
                  Centres({{5, 5}, {6, 6}, {5, 7}})},
-        PathCase{"DetourUpTiesToTheLeft", MapWithBlocked({{5, 6}}), {5, 7}, {5, 5},
+        PathCase{"DetourUpTiesToTheLeft", test_map::OpenMap({{5, 6}}), {5, 7}, {5, 5},
                  Centres({{5, 7}, {4, 6}, {5, 5}})},
-        PathCase{"DiagonalBetweenTwoBlockedCells", MapWithBlocked({{1, 0}, {0, 1}}), {0, 0}, {1, 1},
+        PathCase{"DiagonalBetweenTwoBlockedCells", test_map::OpenMap({{1, 0}, {0, 1}}), {0, 0}, {1, 1},
                  Centres({{0, 0}, {1, 1}})},
-        PathCase{"ImprovementsPropagateThroughClosed", ColumnFiveWall(), {0, 0}, {10, 0}, AroundColumnFive()},
-        PathCase{"BottomRightNeighbours", TileMap{}, {39, 29}, {38, 28}, Centres({{39, 29}, {38, 28}})}),
+        PathCase{"ImprovementsPropagateThroughClosed", test_map::ColumnFiveWall(), {0, 0}, {10, 0}, AroundColumnFive()},
+        PathCase{"BottomRightNeighbours", MapValues{}, {39, 29}, {38, 28}, Centres({{39, 29}, {38, 28}})}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Search, EveryPixelOfACellGivesTheSameRequest) {
-  const TileMap map = ColumnFiveWall();
+  const MapValues map = test_map::ColumnFiveWall();
   CPathfinder pathfinder(map.data(), 1);
   ASSERT_EQ(pathfinder.RequestPath(8, 8, 168, 8), 1);
   const std::vector<Position> reference = ReadPath(pathfinder);
@@ -107,7 +99,7 @@ TEST_F(Search, EveryPixelOfACellGivesTheSameRequest) {
 
 struct RefusalCase {
   const char* name;
-  TileMap map;
+  MapValues map;
   std::array<std::int32_t, 4> request;  // start x, y, destination x, y
 };
 
@@ -137,22 +129,22 @@ TEST_P(Refusals, AreSilentAndKeepTheLastSearch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, Refusals,
-    testing::Values(RefusalCase{"SameCellOtherPixels", TileMap{}, {3, 3, 12, 12}},
-                    RefusalCase{"SameCellSamePixel", TileMap{}, {100, 100, 100, 100}},
-                    RefusalCase{"BlockedDestination", MapWithBlocked({{10, 10}}), {8, 8, 168, 168}},
-                    RefusalCase{"BlockedStart", MapWithBlocked({{10, 10}}), {168, 168, 8, 8}},
-                    RefusalCase{"RightOfTheMap", TileMap{}, {8, 8, 650, 100}},
-                    RefusalCase{"BelowTheMap", TileMap{}, {8, 8, 100, 490}},
-                    RefusalCase{"StartInTheBand", TileMap{}, {655, 495, 8, 8}},
-                    RefusalCase{"FarOutside", TileMap{}, {8, 8, 100000, 8}},
-                    RefusalCase{"FarOutsideBelow", TileMap{}, {8, 8, 8, 2000}},
-                    RefusalCase{"IntLimits", TileMap{}, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}},
-                    RefusalCase{"StartAtIntMax", TileMap{}, {INT32_MAX, 8, 8, 8}}),
+    testing::Values(RefusalCase{"SameCellOtherPixels", MapValues{}, {3, 3, 12, 12}},
+                    RefusalCase{"SameCellSamePixel", MapValues{}, {100, 100, 100, 100}},
+                    RefusalCase{"BlockedDestination", test_map::OpenMap({{10, 10}}), {8, 8, 168, 168}},
+                    RefusalCase{"BlockedStart", test_map::OpenMap({{10, 10}}), {168, 168, 8, 8}},
+                    RefusalCase{"RightOfTheMap", MapValues{}, {8, 8, 650, 100}},
+                    RefusalCase{"BelowTheMap", MapValues{}, {8, 8, 100, 490}},
+                    RefusalCase{"StartInTheBand", MapValues{}, {655, 495, 8, 8}},
+                    RefusalCase{"FarOutside", MapValues{}, {8, 8, 100000, 8}},
+                    RefusalCase{"FarOutsideBelow", MapValues{}, {8, 8, 8, 2000}},
+                    RefusalCase{"IntLimits", MapValues{}, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}},
+                    RefusalCase{"StartAtIntMax", MapValues{}, {INT32_MAX, 8, 8, 8}}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Search, SmallNegativePixelsSnapIntoTheFirstCell) {
   // Division truncates toward zero: -15 snaps to 8, into cell (0, 0).
-  const TileMap map{};
+  const MapValues map{};
   CPathfinder pathfinder(map.data(), 1);
   ASSERT_EQ(pathfinder.RequestPath(-15, -15, 56, 8), 1);
   EXPECT_EQ(ReadPath(pathfinder), Centres({{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
@@ -160,7 +152,7 @@ TEST_F(Search, SmallNegativePixelsSnapIntoTheFirstCell) {
 }
 
 TEST_F(Search, UnreachableStartShowsTheErrorBoxAndPostsQuitOnce) {
-  const TileMap map = MapWithBlocked({{1, 0}, {0, 1}, {1, 1}});
+  const MapValues map = test_map::WalledInCorner();
   CPathfinder pathfinder(map.data(), 1);
   EXPECT_EQ(pathfinder.RequestPath(8, 8, 88, 88), 0);
   EXPECT_EQ(pathfinder.AtPathEnd(), 1);
@@ -178,7 +170,7 @@ TEST_F(Search, UnreachableStartShowsTheErrorBoxAndPostsQuitOnce) {
 }
 
 TEST_F(Search, AnAcceptedRequestAfterAFailedOneFindsItsPath) {
-  const TileMap map = MapWithBlocked({{1, 0}, {0, 1}, {1, 1}});
+  const MapValues map = test_map::WalledInCorner();
   CPathfinder pathfinder(map.data(), 1);
   EXPECT_EQ(pathfinder.RequestPath(8, 8, 88, 88), 0);
   ASSERT_EQ(pathfinder.RequestPath(88, 88, 56, 88), 1);
@@ -187,7 +179,7 @@ TEST_F(Search, AnAcceptedRequestAfterAFailedOneFindsItsPath) {
 }
 
 TEST_F(Search, CursorStaysAtTheDestination) {
-  const TileMap map{};
+  const MapValues map{};
   CPathfinder pathfinder(map.data(), 1);
   ASSERT_EQ(pathfinder.RequestPath(8, 8, 40, 8), 1);
   ASSERT_EQ(ReadPath(pathfinder).back(), Position(40, 8));
@@ -199,7 +191,7 @@ TEST_F(Search, CursorStaysAtTheDestination) {
 TEST_F(Search, ThousandsOfRequestsReuseNothingStale) {
   // Alternating accepted and refused requests; the sanitizer build reports
   // any node or stack entry that is not released.
-  const TileMap map = ColumnFiveWall();
+  const MapValues map = test_map::ColumnFiveWall();
   CPathfinder pathfinder(map.data(), 1);
   for (int i = 0; i < 3000; ++i) {
     const std::int32_t column = 6 + i % 30;

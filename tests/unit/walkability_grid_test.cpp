@@ -5,15 +5,15 @@
 #include <span>
 
 #include "pathfinder/pathfinder.h"
+#include "tests/support/maps/test_map.h"
 
 namespace {
 
-using Map = std::array<std::int32_t, CPathfinder::kMapCells>;
-
-Map OpenMap() { return Map{}; }
+using test_map::MapValues;
+using test_map::OpenMap;
 
 TEST(WalkabilityGrid, OpenMapHasOnlyTheBorderBlocked) {
-  const Map map = OpenMap();
+  const MapValues map = OpenMap();
   const CPathfinder pathfinder(map.data(), 1);
   ASSERT_EQ(pathfinder.Rows(), 32);
   ASSERT_EQ(pathfinder.Columns(), 42);
@@ -41,7 +41,7 @@ TEST(WalkabilityGrid, MapValuesAreComparedSignedWithTheThreshold) {
       {INT_MAX, 1, 0}, {4, 5, 1}, {5, 5, 0}, {-3, -2, 1}, {-2, -2, 0},
   };
   for (const Case& c : cases) {
-    Map map = OpenMap();
+    MapValues map = OpenMap();
     map[0] = c.value;
     const CPathfinder pathfinder(map.data(), c.threshold);
     EXPECT_EQ(pathfinder.IsWalkable(8, 8), c.walkable) << "value " << c.value << " threshold " << c.threshold;
@@ -52,7 +52,7 @@ TEST(WalkabilityGrid, MapValuesAreComparedSignedWithTheThreshold) {
 TEST(WalkabilityGrid, EachMapCellDecidesItsOwnGridCell) {
   // One blocked cell at a time must block exactly grid cell (row+1)*42+column+1.
   for (const int index : {0, 39, 40, 41, 84, 1159, 1160, 1199}) {
-    Map map = OpenMap();
+    MapValues map = OpenMap();
     map[static_cast<std::size_t>(index)] = 1;
     const CPathfinder pathfinder(map.data(), 1);
     const std::span<const std::int32_t> tiles = pathfinder.Tiles();
@@ -67,7 +67,7 @@ TEST(WalkabilityGrid, EachMapCellDecidesItsOwnGridCell) {
 }
 
 TEST(WalkabilityGrid, TileIndexUsesTheFlooringShift) {
-  const Map map = OpenMap();
+  const MapValues map = OpenMap();
   const CPathfinder pathfinder(map.data(), 1);
   struct Case {
     std::int32_t x, y, index;
@@ -83,7 +83,7 @@ TEST(WalkabilityGrid, TileIndexUsesTheFlooringShift) {
 }
 
 TEST(WalkabilityGrid, IsWalkableIsOneOrZeroAndTheSameAcrossATile) {
-  Map map = OpenMap();
+  MapValues map = OpenMap();
   for (std::size_t i = 0; i < map.size(); i += 3) {
     map[i] = static_cast<std::int32_t>(i % 10);
   }
@@ -101,7 +101,7 @@ TEST(WalkabilityGrid, IsWalkableIsOneOrZeroAndTheSameAcrossATile) {
 TEST(WalkabilityGrid, PositionsOutsideTheGridAreNeverWalkable) {
   // The formula would wrap onto cells of other rows (or past the array) there;
   // they must answer 0 without reading anything.
-  const Map map = OpenMap();
+  const MapValues map = OpenMap();
   const CPathfinder pathfinder(map.data(), 1);
   const std::int32_t xs[] = {INT_MIN, -100000, -17, 656, 657, 700, 1000, 100000, INT_MAX};
   const std::int32_t ys[] = {INT_MIN, -17, 496, 600, INT_MAX};
@@ -123,7 +123,7 @@ TEST(WalkabilityGrid, PositionsOutsideTheGridAreNeverWalkable) {
 }
 
 TEST(WalkabilityGrid, KeepsNoReferenceToTheMap) {
-  Map map = OpenMap();
+  MapValues map = OpenMap();
   const CPathfinder pathfinder(map.data(), 1);
   map.fill(1);
   EXPECT_EQ(pathfinder.IsWalkable(8, 8), 1);
@@ -131,7 +131,7 @@ TEST(WalkabilityGrid, KeepsNoReferenceToTheMap) {
 }
 
 TEST(WalkabilityGrid, StartsWithNoListsNoPathAndAnEmptyStack) {
-  const Map map = OpenMap();
+  const MapValues map = OpenMap();
   const CPathfinder pathfinder(map.data(), 1);
   EXPECT_EQ(pathfinder.Nodes().OpenHead(), nullptr);
   EXPECT_EQ(pathfinder.Nodes().ClosedHead(), nullptr);
