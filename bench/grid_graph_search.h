@@ -3,14 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "search_outcome.h"
 #include "tests/support/maps/test_map.h"
-
-// What one search found, reduced to numbers both searches can be checked on.
-struct GridSearchOutcome {
-  bool found;
-  std::int32_t cells;     // positions on the path, both ends included
-  std::int64_t checksum;  // a sum over the path's positions, so that the reading is not optimised away
-};
 
 // Boost.Graph's astar_search on the map's 8-connected graph of floor cells,
 // every step costing 1, with the Chebyshev distance in cells as the

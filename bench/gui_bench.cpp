@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
   // Colour only a terminal, so that piped output stays plain text.
   const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_ColorTabular
                                                   : benchmark::ConsoleReporter::OO_Tabular;
-  CRatioReporter reporter(kRepaintName, kFloorName, kRepaintBound, options);
+  CRatioReporter reporter(kRepaintName, {{kFloorName, kRepaintBound}}, options);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();
   benchmark::Shutdown();

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr const char* kMedian = "median";
+constexpr const char* kDiffers = "differs";
 
 double ToMicroseconds(double value, benchmark::TimeUnit unit) {
   switch (unit) {
@@ -25,12 +26,12 @@ double ToMicroseconds(double value, benchmark::TimeUnit unit) {
 
 }  // namespace
 
-CRatioReporter::CRatioReporter(std::string numerator, std::string denominator, double bound,
-                               OutputOptions options)
-    : ConsoleReporter(options),
-      m_sNumerator(std::move(numerator)),
-      m_sDenominator(std::move(denominator)),
-      m_dBound(bound) {}
+CRatioReporter::CRatioReporter(std::string numerator, std::vector<Peer> peers, OutputOptions options)
+    : ConsoleReporter(options), m_sNumerator(std::move(numerator)), m_peers(std::move(peers)) {}
+
+void CRatioReporter::MarkDiffers(const std::string& peer, const std::string& caseName) {
+  m_differs.emplace(peer, caseName);
+}
 
 void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
   for (const Run& run : reports) {
@@ -58,53 +59,75 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
   ConsoleReporter::ReportRuns(reports);
 }
 
-double CRatioReporter::PrintSummary() {
+const CRatioReporter::Timing* CRatioReporter::Find(const std::string& caseName,
+                                                  const std::string& implementation) const {
+  const auto timings = m_timings.find(caseName);
+  if (timings == m_timings.end()) {
+    return nullptr;
+  }
+  const auto found = timings->second.find(implementation);
+  return found != timings->second.end() ? &found->second : nullptr;
+}
+
+void CRatioReporter::PrintSummary() {
   std::FILE* out = stdout;
   std::fflush(out);
-  std::fprintf(out, "\n%-12s %16s %16s %8s\n", "case", (m_sNumerator + " us").c_str(),
-               (m_sDenominator + " us").c_str(), "ratio");
+  std::fprintf(out, "\n%-12s %16s", "case", (m_sNumerator + " us").c_str());
+  for (const Peer& peer : m_peers) {
+    std::fprintf(out, " %16s %8s", (peer.name + " us").c_str(), "ratio");
+  }
+  std::fprintf(out, "\n");
   std::vector<std::pair<std::int64_t, std::string>> cases;
   for (const auto& [caseName, order] : m_caseOrder) {
     if (!caseName.empty()) {
       cases.emplace_back(order, caseName);
     }
   }
-  const auto yardstick = [&]() -> const Timing* {
-    const auto timings = m_timings.find(std::string());
-    if (timings == m_timings.end()) {
-      return nullptr;
-    }
-    const auto found = timings->second.find(m_sDenominator);
-    return found != timings->second.end() ? &found->second : nullptr;
-  }();
   std::sort(cases.begin(), cases.end());
 
-  double worst = 0;
+  std::map<std::string, double> worst;  // peer -> largest ratio where the paths agree
   bool anySingle = false;
-  int rows = 0;
   for (const auto& [order, caseName] : cases) {
-    const auto& timings = m_timings[caseName];
-    const auto numerator = timings.find(m_sNumerator);
-    const auto ownDenominator = timings.find(m_sDenominator);
-    const Timing* denominator = ownDenominator != timings.end() ? &ownDenominator->second : yardstick;
-    if (numerator == timings.end() || denominator == nullptr) {
+    const Timing* numerator = Find(caseName, m_sNumerator);
+    if (numerator == nullptr) {
       continue;
     }
-    const double ratio = numerator->second.microseconds / denominator->microseconds;
-    worst = std::max(worst, ratio);
-    ++rows;
-    anySingle = anySingle || !numerator->second.median || !denominator->median;
-    std::fprintf(out, "%-12s %16.2f %16.2f %8.2f\n", caseName.c_str(), numerator->second.microseconds,
-                 denominator->microseconds, ratio);
+    anySingle = anySingle || !numerator->median;
+    std::fprintf(out, "%-12s %16.2f", caseName.c_str(), numerator->microseconds);
+    for (const Peer& peer : m_peers) {
+      const Timing* own = Find(caseName, peer.name);
+      const Timing* denominator = own != nullptr ? own : Find(std::string(), peer.name);
+      if (denominator == nullptr) {
+        std::fprintf(out, " %16s %8s", "-", "-");
+        continue;
+      }
+      anySingle = anySingle || !denominator->median;
+      std::fprintf(out, " %16.2f", denominator->microseconds);
+      if (m_differs.contains({peer.name, caseName})) {
+        std::fprintf(out, " %8s", kDiffers);
+        continue;
+      }
+      const double ratio = numerator->microseconds / denominator->microseconds;
+      worst[peer.name] = std::max(worst[peer.name], ratio);
+      std::fprintf(out, " %8.2f", ratio);
+    }
+    std::fprintf(out, "\n");
   }
-  std::fprintf(out, "%s; ratio = %s / %s\n",
+  std::fprintf(out, "%s; ratio = %s / peer; \"%s\": the peer finds another path\n",
                anySingle ? "single runs (pass --benchmark_repetitions=N for medians)" : "medians of repetitions",
-               m_sNumerator.c_str(), m_sDenominator.c_str());
-  if (rows == 0) {
-    std::fprintf(out, "no ratio: no case has both %s and %s measured\n", m_sNumerator.c_str(), m_sDenominator.c_str());
-  } else {
-    std::fprintf(out, "largest ratio %.2f: %s %.2f %s\n", worst, worst <= m_dBound ? "at or below" : "above",
-                 m_dBound, worst <= m_dBound ? "on every case" : "on some case");
+               m_sNumerator.c_str(), kDiffers);
+  for (const Peer& peer : m_peers) {
+    const bool anyDiffers = std::any_of(cases.begin(), cases.end(), [&](const auto& entry) {
+      return m_differs.contains({peer.name, entry.second});
+    });
+    const char* scope = anyDiffers ? " where the paths agree" : "";
+    const auto largest = worst.find(peer.name);
+    if (largest == worst.end()) {
+      std::fprintf(out, "against %s: no ratio%s\n", peer.name.c_str(), scope);
+      continue;
+    }
+    const bool within = largest->second <= peer.bound;
+    std::fprintf(out, "against %s: largest ratio %.2f, %s %.2f on %s%s\n", peer.name.c_str(), largest->second,
+                 within ? "at or below" : "above", peer.bound, within ? "every case" : "some case", scope);
   }
-  return worst;
 }

@@ -1,14 +1,18 @@
-// The path request against Boost.Graph's astar_search, case by case on the
-// same map and end points, with the ratio of their medians printed at the end.
+// The path request against two peers, case by case on the same map and end
+// points: Boost.Graph's astar_search and a textbook binary-heap A* with the
+// path request's own estimate. The ratios of the medians are printed at the
+// end; against the heap A* only where it finds the same path.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "bench_cases.h"
 #include "grid_graph_search.h"
+#include "grid_heap_search.h"
 #include "pathfinder/pathfinder.h"
 #include "ratio_reporter.h"
 #include "recording_window_system.h"
@@ -16,10 +20,12 @@
 namespace {
 
 constexpr const char* kPathfinderName = "RequestPath";
-constexpr const char* kPeerName = "astar_search";
-constexpr std::int32_t kThreshold = 1;
-// Below 1.00 the pathfinder is the faster of the two.
-constexpr double kRatioBound = 1.0;
+constexpr const char* kGraphPeerName = "astar_search";
+constexpr const char* kHeapPeerName = "heap_astar";
+// What the path request is meant to show against each peer: about half the
+// general graph search's time, and a tenth less than the textbook heap A*.
+constexpr double kGraphPeerBound = 0.55;
+constexpr double kHeapPeerBound = 0.9;
 
 // Used unless the command line says otherwise: enough repetitions for a
 // steady median, only the aggregates on the console, and the repetitions of
@@ -32,21 +38,46 @@ const char* const kDefaultFlags[] = {
     "--benchmark_enable_random_interleaving=true",
 };
 
-// Requests the path and reads it the way the frame does.
-GridSearchOutcome RequestAndRead(CPathfinder& pathfinder, const BenchCase& c) {
+// Requests the path and reads it the way the frame does, handing each
+// position to `visit`; false when the request finds no path.
+template <typename TVisit>
+bool RequestAndVisit(CPathfinder& pathfinder, const BenchCase& c, TVisit visit) {
   const test_map::Pixel start = test_map::CentreOf(c.start);
   const test_map::Pixel destination = test_map::CentreOf(c.destination);
-  const std::int32_t found = pathfinder.RequestPath(start.x, start.y, destination.x, destination.y);
-  if (found == 0) {
-    return {false, 0, 0};
+  if (pathfinder.RequestPath(start.x, start.y, destination.x, destination.y) == 0) {
+    return false;
   }
-  GridSearchOutcome outcome{true, 1, pathfinder.PathX() + pathfinder.PathY()};
+  visit(pathfinder.PathX(), pathfinder.PathY());
   while (pathfinder.AtPathEnd() == 0) {
     pathfinder.StepPath();
-    outcome.checksum += pathfinder.PathX() + pathfinder.PathY();
-    ++outcome.cells;
+    visit(pathfinder.PathX(), pathfinder.PathY());
   }
+  return true;
+}
+
+GridSearchOutcome RequestAndRead(CPathfinder& pathfinder, const BenchCase& c) {
+  GridSearchOutcome outcome{false, 0, 0};
+  outcome.found = RequestAndVisit(pathfinder, c, [&](std::int32_t x, std::int32_t y) {
+    outcome.checksum += x + y;
+    ++outcome.cells;
+  });
   return outcome;
+}
+
+// The cells of the path the request finds, from the start to the destination.
+std::vector<test_map::Cell> RequestedCells(const BenchCase& c) {
+  CPathfinder pathfinder(c.map.data(), kWalkThreshold);
+  std::vector<test_map::Cell> cells;
+  static_cast<void>(RequestAndVisit(pathfinder, c, [&](std::int32_t x, std::int32_t y) {
+    cells.push_back(*test_map::CellOfCentre(x, y));
+  }));
+  return cells;
+}
+
+bool SamePath(const std::vector<test_map::Cell>& a, const std::vector<test_map::Cell>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const test_map::Cell& p, const test_map::Cell& q) {
+    return p.column == q.column && p.row == q.row;
+  });
 }
 
 void SetOutcomeCounters(benchmark::State& state, const GridSearchOutcome& outcome) {
@@ -54,7 +85,7 @@ void SetOutcomeCounters(benchmark::State& state, const GridSearchOutcome& outcom
 }
 
 void BenchRequestPath(benchmark::State& state, const BenchCase& c) {
-  CPathfinder pathfinder(c.map.data(), kThreshold);
+  CPathfinder pathfinder(c.map.data(), kWalkThreshold);
   ResetRecordedWindowSystem();
   GridSearchOutcome outcome = RequestAndRead(pathfinder, c);
   const std::size_t boxes = c.reachable ? 0u : 1u;
@@ -71,12 +102,14 @@ void BenchRequestPath(benchmark::State& state, const BenchCase& c) {
   SetOutcomeCounters(state, outcome);
 }
 
-void BenchAstarSearch(benchmark::State& state, const BenchCase& c) {
-  CGridGraphSearch search(c.map);
-  // Same direction as the path request: from the destination to the start.
+// A peer searches in the same direction as the path request: from the
+// destination to the start.
+template <typename TSearch>
+void BenchPeer(benchmark::State& state, const BenchCase& c) {
+  TSearch search(c.map);
   GridSearchOutcome outcome = search.Search(c.destination, c.start);
   if (outcome.found != c.reachable) {
-    state.SkipWithError("astar_search did not answer this case as expected");
+    state.SkipWithError("the peer did not answer this case as expected");
     return;
   }
   for (auto _ : state) {
@@ -90,7 +123,10 @@ void RegisterCases() {
   for (const BenchCase& c : BenchCases()) {
     benchmark::RegisterBenchmark((std::string(kPathfinderName) + "/" + c.name).c_str(), BenchRequestPath, c)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((std::string(kPeerName) + "/" + c.name).c_str(), BenchAstarSearch, c)
+    benchmark::RegisterBenchmark((std::string(kGraphPeerName) + "/" + c.name).c_str(), BenchPeer<CGridGraphSearch>,
+                                 c)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string(kHeapPeerName) + "/" + c.name).c_str(), BenchPeer<CGridHeapSearch>, c)
         ->Unit(benchmark::kMicrosecond);
   }
 }
@@ -115,7 +151,15 @@ int main(int argc, char** argv) {
   // only a terminal, so that piped output stays plain text.
   const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_ColorTabular
                                                   : benchmark::ConsoleReporter::OO_Tabular;
-  CRatioReporter reporter(kPathfinderName, kPeerName, kRatioBound, options);
+  CRatioReporter reporter(kPathfinderName, {{kGraphPeerName, kGraphPeerBound}, {kHeapPeerName, kHeapPeerBound}},
+                          options);
+  for (const BenchCase& c : BenchCases()) {
+    CGridHeapSearch heap(c.map);
+    static_cast<void>(heap.Search(c.destination, c.start));
+    if (!SamePath(RequestedCells(c), heap.LastPath())) {
+      reporter.MarkDiffers(kHeapPeerName, c.name);
+    }
+  }
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();
   benchmark::Shutdown();

@@ -11,6 +11,12 @@
 struct NeighbourStep {
   std::int32_t dx;
   std::int32_t dy;
+
+  // The offset from the cell's grid index to the neighbour's: the grid is
+  // row-major, one row of the bordered grid per tile of y.
+  [[nodiscard]] constexpr std::int32_t CellOffset() const {
+    return (dy / CPathfinder::kTileSize) * CPathfinder::kGridColumns + dx / CPathfinder::kTileSize;
+  }
 };
 
 // The order in which the search tries the neighbours of a node, which

@@ -6,12 +6,11 @@ CNodeStore::CNodeStore()
     : m_pOpen(nullptr),
       m_pClosed(nullptr),
       m_pStack(std::make_unique<NodeStack>()),
-      m_pSpareEntries(nullptr),
       m_nIndexedCells(0) {}
 
 CNodeStore::~CNodeStore() {
-  // The stack is empty outside a propagation, so its header and the arenas
-  // go with their owners and leave nothing behind.
+  // The stack is empty outside a propagation, so its header, its block and
+  // the arena go with their owners and leave nothing behind.
   ReleaseNodes();
 }
 
@@ -19,6 +18,16 @@ void CNodeStore::IndexCells(std::int32_t cells) {
   m_nIndexedCells = cells;
   m_pCellLists = std::make_unique<NodeList[]>(static_cast<std::size_t>(cells));
   m_pCellNodes = std::make_unique<PathNode*[]>(static_cast<std::size_t>(cells));
+}
+
+void CNodeStore::GrowStack() {
+  // Doubling keeps the copies few, and the block stays within twice the
+  // deepest the stack has been.
+  const std::size_t grown = std::max(kFirstStackCapacity, 2 * m_pStack->capacity);
+  auto entries = std::make_unique<StackEntry[]>(grown);
+  std::copy_n(m_pStack->entries.get(), m_pStack->depth, entries.get());
+  m_pStack->entries = std::move(entries);
+  m_pStack->capacity = grown;
 }
 
 void CNodeStore::BeginLists() {

@@ -12,13 +12,17 @@
 // One entry of the propagation stack.
 struct StackEntry {
   PathNode* node;
-  StackEntry* next;  // the entry below
 };
 
 // Header of the propagation stack: last in, first out; empty outside a
+// propagation. The entries lie in one block in the order of their pushes,
+// so the entry below any entry is the one before it, and they come off in
+// the reverse order of their pushes. The block is kept for the next
 // propagation.
 struct NodeStack {
-  StackEntry* top;
+  std::unique_ptr<StackEntry[]> entries;
+  std::size_t depth;     // entries on the stack; the top is entries[depth - 1]
+  std::size_t capacity;  // entries the block holds
 };
 
 // The state of one search: its nodes, the OPEN and CLOSED lists through
@@ -58,6 +62,16 @@ class CNodeStore {
   // must not be empty.
   [[nodiscard]] inline PathNode* CloseFirstOpen();
 
+  // Which list holds a cell's node, if any.
+  enum class NodeList : std::uint8_t { kNone, kOpen, kClosed };
+  struct FoundNode {
+    NodeList list;
+    PathNode* node;  // the cell's node; meaningless where `list` is kNone
+  };
+  // FindOpen and FindClosed in one look: whether the cell is new to the
+  // search, or on OPEN, or on CLOSED, and its node. A search asks this once
+  // per neighbour, so that telling the three apart takes one branch.
+  [[nodiscard]] inline FoundNode FindNode(std::int32_t tile) const;
   // The node on OPEN, or on CLOSED, whose `tile` is `tile`; null if none.
   [[nodiscard]] inline PathNode* FindOpen(std::int32_t tile) const;
   [[nodiscard]] inline PathNode* FindClosed(std::int32_t tile) const;
@@ -65,7 +79,7 @@ class CNodeStore {
   inline void PushNode(PathNode* node);
   // The node pushed last; the stack must not be empty.
   [[nodiscard]] inline PathNode* PopNode();
-  [[nodiscard]] bool IsStackEmpty() const { return m_pStack->top == nullptr; }
+  [[nodiscard]] bool IsStackEmpty() const { return m_pStack->depth == 0; }
 
   // The list heads, whose `next` leads through the list; null while there
   // are no lists.
@@ -74,18 +88,17 @@ class CNodeStore {
   [[nodiscard]] bool IsOpenEmpty() const { return m_pOpen->next == nullptr; }
 
  private:
-  enum class NodeList : std::uint8_t { kNone, kOpen, kClosed };
   static constexpr std::size_t kArenaChunk = 256;
+  static constexpr std::size_t kFirstStackCapacity = 16;  // entries; the block doubles from there
 
   inline void IndexNode(PathNode* node, NodeList list);
+  void GrowStack();
 
   PathNode* m_pOpen;    // OPEN head, or null
   PathNode* m_pClosed;  // CLOSED head, or null
   std::unique_ptr<NodeStack> m_pStack;
 
-  CRecordArena<PathNode, kArenaChunk> m_nodeArena;     // every node and head of the search
-  CRecordArena<StackEntry, kArenaChunk> m_entryArena;  // stack entries, reused through the spare list
-  StackEntry* m_pSpareEntries;                         // popped entries, linked through `next`
+  CRecordArena<PathNode, kArenaChunk> m_nodeArena;  // every node and head of the search
   // By cell: the list that holds the cell's node, and the node. Only the
   // lists are cleared between searches; a node pointer counts only where
   // its cell names a list.
@@ -121,33 +134,29 @@ PathNode* CNodeStore::CloseFirstOpen() {
   return node;
 }
 
+CNodeStore::FoundNode CNodeStore::FindNode(std::int32_t tile) const {
+  assert(tile >= 0 && tile < m_nIndexedCells);
+  return {m_pCellLists[tile], m_pCellNodes[tile]};
+}
+
 PathNode* CNodeStore::FindOpen(std::int32_t tile) const {
-  return m_pCellLists[tile] == NodeList::kOpen ? m_pCellNodes[tile] : nullptr;
+  const FoundNode found = FindNode(tile);
+  return found.list == NodeList::kOpen ? found.node : nullptr;
 }
 
 PathNode* CNodeStore::FindClosed(std::int32_t tile) const {
-  return m_pCellLists[tile] == NodeList::kClosed ? m_pCellNodes[tile] : nullptr;
+  const FoundNode found = FindNode(tile);
+  return found.list == NodeList::kClosed ? found.node : nullptr;
 }
 
 void CNodeStore::PushNode(PathNode* node) {
-  // Popped entries come back through the spare list, so a propagation
-  // allocates only when it goes deeper than any before it.
-  StackEntry* entry = m_pSpareEntries;
-  if (entry != nullptr) {
-    m_pSpareEntries = entry->next;
-  } else {
-    entry = m_entryArena.Allocate();
+  if (m_pStack->depth == m_pStack->capacity) [[unlikely]] {
+    GrowStack();
   }
-  entry->node = node;
-  entry->next = m_pStack->top;
-  m_pStack->top = entry;
+  m_pStack->entries[m_pStack->depth++].node = node;
 }
 
 PathNode* CNodeStore::PopNode() {
-  StackEntry* entry = m_pStack->top;
-  m_pStack->top = entry->next;
-  PathNode* node = entry->node;
-  *entry = StackEntry{nullptr, m_pSpareEntries};
-  m_pSpareEntries = entry;
-  return node;
+  assert(m_pStack->depth > 0);
+  return m_pStack->entries[--m_pStack->depth].node;
 }

@@ -1,16 +1,72 @@
 #include "open_runs.h"
 
+void COpenRuns::InsertBehindFirst(PathNode* head, PathNode* node) {
+  const std::int32_t key = node->f;
+  const auto end = m_runs.end();
+  auto run = end - 1;  // the first run of OPEN, or the stopper
+  for (;;) {
+    while (run->bound < key) {
+      --run;
+    }
+    if (run == m_runs.begin()) {
+      return AppendLast(head, node);
+    }
+    // Walk the run as the plain scan would; a node whose f fell after its
+    // insertion still stops the walk when it is not smaller.
+    PathNode* prev = run + 1 == end ? head : run[1].last;
+    PathNode* cur = run->first;
+    for (std::int32_t i = 0; i < run->count; ++i) {
+      if (cur->f >= key) {
+        assert(prev == head || prev->f < key);
+        node->next = cur;
+        prev->next = node;
+        if (cur == run->first) {
+          run->first = node;
+        }
+        // The bound still holds: the key is not above it.
+        if (++run->count > 2 * kRunLength) [[unlikely]] {
+          return Split(static_cast<std::size_t>(run - m_runs.begin()));
+        }
+        return;
+      }
+      prev = cur;
+      cur = cur->next;
+    }
+    // Every node of the run is smaller than the key, though its bound is
+    // not: some f fell. The largest f is the tighter bound.
+    std::int32_t largest = kNoBound;
+    cur = run->first;
+    for (std::int32_t i = 0; i < run->count; ++i) {
+      largest = std::max(largest, cur->f);
+      cur = cur->next;
+    }
+    run->bound = largest;
+    --run;
+  }
+}
+
+void COpenRuns::AppendLast(PathNode* head, PathNode* node) {
+  // Every node is smaller: the new one goes last.
+  PathNode* last = m_runs.size() > 1 ? m_runs[1].last : head;
+  assert(last == head || last->f < node->f);
+  node->next = nullptr;
+  last->next = node;
+  Append(node);
+}
+
+void COpenRuns::Clear() { m_runs.assign(1, Run{nullptr, nullptr, 0, kStopper}); }
+
 void COpenRuns::Seed(PathNode* node) {
-  m_runs.clear();
+  Clear();
   Append(node);
 }
 
 void COpenRuns::Append(PathNode* node) {
-  if (m_runs.empty() || m_runs.back().count >= kRunLength) {
-    m_runs.push_back({node, node, 1, node->f});
+  if (m_runs.size() == 1 || m_runs[1].count >= kRunLength) {
+    m_runs.insert(m_runs.begin() + 1, {node, node, 1, node->f});
     return;
   }
-  Run& last = m_runs.back();
+  Run& last = m_runs[1];
   last.last = node;
   ++last.count;
   last.bound = std::max(last.bound, node->f);
@@ -31,6 +87,6 @@ void COpenRuns::Split(std::size_t index) {
     back.bound = std::max(back.bound, node->f);
     node = node->next;
   }
-  m_runs[index] = front;
-  m_runs.insert(m_runs.begin() + static_cast<std::ptrdiff_t>(index) + 1, back);
+  m_runs[index] = back;
+  m_runs.insert(m_runs.begin() + static_cast<std::ptrdiff_t>(index) + 1, front);
 }

@@ -22,12 +22,17 @@
 // that has become loose only costs a walk, after which it is tightened.
 class COpenRuns {
  public:
+  COpenRuns() { Clear(); }
   // No runs: OPEN is empty.
-  void Clear() { m_runs.clear(); }
+  void Clear();
   // `node` is the only node on OPEN.
   void Seed(PathNode* node);
   // Links `node` into the list after `head` in front of the first node
-  // whose f is not smaller than its own, or last.
+  // whose f is not smaller than its own, or last. Most new nodes of a
+  // search go first, in front of OPEN's first node; that takes a few
+  // instructions here. The rest is out of line: inlined into each of the
+  // search's eight neighbour steps, its loops took the registers that the
+  // far more frequent steps to known neighbours need.
   inline void Insert(PathNode* head, PathNode* node);
   // The first node is about to leave OPEN; call it while that node is still
   // linked to the rest.
@@ -41,64 +46,48 @@ class COpenRuns {
     std::int32_t bound;  // no node of the run has a larger f
   };
 
-  // Short runs make the walk short, few runs make passing them quick; with
-  // the few hundred nodes that OPEN holds at most this balances the two.
-  static constexpr std::int32_t kRunLength = 8;
+  // Short runs make the walk short, few runs make passing them quick. The
+  // walk follows links, each load waiting for the one before, while the
+  // runs are passed in an array; so the runs are short.
+  static constexpr std::int32_t kRunLength = 4;
   static constexpr std::int32_t kNoBound = std::numeric_limits<std::int32_t>::min();
+  static constexpr std::int32_t kStopper = std::numeric_limits<std::int32_t>::max();
 
+  void InsertBehindFirst(PathNode* head, PathNode* node);
   void Split(std::size_t index);
+  // Links `node` behind every node of OPEN, which are all smaller.
+  void AppendLast(PathNode* head, PathNode* node);
   void Append(PathNode* node);
 
-  std::vector<Run> m_runs;  // front to back, covering the whole list
+  // Back to front, covering the whole list: the first node of OPEN, which
+  // leaves it next, is in the last run. The first entry holds no nodes and
+  // a bound no key exceeds: it stands for the end of the list and stops
+  // every scan, so the scan needs no test for running out of runs.
+  std::vector<Run> m_runs;
 };
 
-// Insert and DropFirst run once per node of a search; they are defined here
-// so that the search inlines them.
+// Insert and DropFirst run once per node of a search; they are defined
+// here so that the search inlines them.
 
 void COpenRuns::Insert(PathNode* head, PathNode* node) {
-  const std::int32_t key = node->f;
-  PathNode* prev = head;
-  for (std::size_t index = 0; index < m_runs.size(); ++index) {
-    Run& run = m_runs[index];
-    if (run.bound < key) {
-      prev = run.last;
-      continue;
-    }
-    // Walk the run as the plain scan would; a node whose f fell after its
-    // insertion still stops the walk when it is not smaller.
-    std::int32_t largest = kNoBound;
-    PathNode* cur = run.first;
-    for (std::int32_t i = 0; i < run.count; ++i) {
-      if (cur->f >= key) {
-        assert(prev == head || prev->f < key);
-        node->next = cur;
-        prev->next = node;
-        if (cur == run.first) {
-          run.first = node;
-        }
-        ++run.count;  // the bound still holds: the key is not above it
-        if (run.count > 2 * kRunLength) {
-          Split(index);
-        }
-        return;
-      }
-      largest = std::max(largest, cur->f);
-      prev = cur;
-      cur = cur->next;
-    }
-    run.bound = largest;
+  PathNode* first = head->next;
+  if (first == nullptr || first->f < node->f) [[unlikely]] {
+    return InsertBehindFirst(head, node);
   }
-  // Every node is smaller: the new one goes last.
-  assert(prev == head || prev->f < key);
-  node->next = nullptr;
-  prev->next = node;
-  Append(node);
+  // The first run's bound is not below its first node's f, nor so the key.
+  Run& run = m_runs.back();
+  node->next = first;
+  head->next = node;
+  run.first = node;
+  if (++run.count > 2 * kRunLength) [[unlikely]] {
+    Split(m_runs.size() - 1);
+  }
 }
 
 void COpenRuns::DropFirst() {
-  Run& first = m_runs.front();
+  Run& first = m_runs.back();
   if (--first.count == 0) {
-    m_runs.erase(m_runs.begin());
+    m_runs.pop_back();
   } else {
     first.first = first.first->next;
   }

@@ -76,22 +76,32 @@ class CPathfinder {
   [[nodiscard]] inline std::uint8_t WalkableNeighbours(std::int32_t tile) const;
 
   // Node store.
-  [[nodiscard]] PathNode* FindOpen(std::int32_t tile) const { return m_nodes.FindOpen(tile); }
-  [[nodiscard]] PathNode* FindClosed(std::int32_t tile) const { return m_nodes.FindClosed(tile); }
+  // FindOpen and FindClosed at once: new, on OPEN or on CLOSED, and the node.
+  [[nodiscard]] CNodeStore::FoundNode FindNode(std::int32_t tile) const { return m_nodes.FindNode(tile); }
   void InsertOpen(PathNode* node) { m_nodes.InsertOpen(node); }
   void PushNode(PathNode* node) { m_nodes.PushNode(node); }
   [[nodiscard]] PathNode* PopNode() { return m_nodes.PopNode(); }
   void ReleaseNodes() { m_nodes.ReleaseNodes(); }
 
-  // Search. ExpandNode and ConsiderNeighbour run once per node and once per
-  // neighbour; they are inline so that the expansion is one loop without a
-  // call per neighbour. Both are defined in search.cpp, their only user.
+  // Search. TakeBestOpen, ExpandNode and ConsiderNeighbour run once per
+  // node and once per neighbour; they are inline so that the search is one
+  // loop without a call per node or neighbour. They are defined in
+  // search.cpp, their only user.
   std::int32_t RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy);
-  PathNode* TakeBestOpen();
+  inline PathNode* TakeBestOpen();
   inline void ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy);
-  // Returns the neighbour's node, found or made, for the expanded node's children.
-  [[nodiscard]] inline PathNode* ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny,
-                                                   std::int32_t sx, std::int32_t sy);
+  // The node being expanded, with the fields that all its neighbours need.
+  struct ExpandedNode {
+    PathNode* node;
+    std::int32_t tile;
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t childG;  // g of a neighbour reached through the node
+  };
+  // Tries the neighbour in direction kDirection of kNeighbourOrder; returns
+  // the neighbour's node, found or made, for the expanded node's children.
+  template <std::size_t kDirection>
+  [[nodiscard]] inline PathNode* ConsiderNeighbour(const ExpandedNode& from, std::int32_t sx, std::int32_t sy);
   void PropagateImprovement(PathNode* node);
 
   // The OPEN and CLOSED heads (m_pOpen, m_pClosed) and the propagation

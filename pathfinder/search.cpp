@@ -1,5 +1,6 @@
-#include <bit>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "framework/window_system.h"
 #include "neighbour_order.h"
@@ -55,6 +56,14 @@ std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int
   return m_bHasPath;
 }
 
+PathNode* CPathfinder::TakeBestOpen() {
+  if (m_nodes.IsOpenEmpty()) [[unlikely]] {
+    ReportEmptyOpen();
+    return nullptr;
+  }
+  return m_nodes.CloseFirstOpen();
+}
+
 std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {
   const std::int32_t startTile = TileIndex(sx, sy);
   m_nodes.BeginLists();
@@ -97,48 +106,50 @@ std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32
   }
 }
 
-PathNode* CPathfinder::TakeBestOpen() {
-  if (m_nodes.IsOpenEmpty()) {
-    ReportEmptyOpen();
-    return nullptr;
-  }
-  return m_nodes.CloseFirstOpen();
-}
-
 void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
   // No corner rule: a diagonal step is taken even between two blocked cells.
-  // Visiting the walkable neighbours' bits from the lowest keeps the fixed
-  // order. The node has no children yet and meets each neighbour once, so
-  // each one met takes the next slot, and the eight slots never run out.
-  // Filling the slot after the neighbour's step is the same as before it: a
-  // shorter route pushed on from that step never comes back to this node,
-  // whose g is smaller, so nothing reads its children meanwhile.
+  // The node has no children yet and meets each neighbour once, so each one
+  // met takes the next slot, and the eight slots never run out. Filling the
+  // slot after the neighbour's step is the same as before it: a shorter
+  // route pushed on from that step never comes back to this node, whose g
+  // is smaller, so nothing reads its children meanwhile.
+  //
+  // Each direction has its own copy of the neighbour's step, in the fixed
+  // order (a comma fold runs left to right): its offsets are constants, and
+  // the processor predicts its branches apart from the other directions'.
+  //
+  // The node's own fields are read once: none of them changes while it is
+  // expanded, but the writes to other nodes would make the compiler read
+  // them again for every neighbour.
+  const ExpandedNode from{node, node->tile, node->x, node->y, node->g + 1};
+  const std::uint8_t walkable = WalkableNeighbours(from.tile);
   std::size_t slot = 0;
-  for (std::uint8_t walkable = WalkableNeighbours(node->tile); walkable != 0;
-       walkable = static_cast<std::uint8_t>(walkable & (walkable - 1))) {
-    const NeighbourStep& step = kNeighbourOrder[std::countr_zero(walkable)];
-    node->children[slot++] = ConsiderNeighbour(node, node->x + step.dx, node->y + step.dy, sx, sy);
-  }
+  const auto considerWalkable = [&]<std::size_t... kDirections>(std::index_sequence<kDirections...>) {
+    ((((walkable >> kDirections) & 1u) != 0 ? void(node->children[slot++] = ConsiderNeighbour<kDirections>(from, sx, sy))
+                                             : void()),
+     ...);
+  };
+  considerWalkable(std::make_index_sequence<std::size(kNeighbourOrder)>{});
 }
 
-PathNode* CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::int32_t ny, std::int32_t sx,
-                                         std::int32_t sy) {
-  const std::int32_t newG = node->g + 1;
-  const std::int32_t tile = TileIndex(nx, ny);
+template <std::size_t kDirection>
+PathNode* CPathfinder::ConsiderNeighbour(const ExpandedNode& from, std::int32_t sx, std::int32_t sy) {
+  constexpr NeighbourStep kStep = kNeighbourOrder[kDirection];
+  PathNode* node = from.node;
+  const std::int32_t newG = from.childG;
+  const std::int32_t tile = from.tile + kStep.CellOffset();
 
-  PathNode* known = FindOpen(tile);
-  if (known == nullptr) {
-    known = FindClosed(tile);
-  }
-  if (known != nullptr) {
+  const CNodeStore::FoundNode found = FindNode(tile);
+  if (found.list != CNodeStore::NodeList::kNone) {
+    PathNode* known = found.node;
     if (newG < known->g) {
       TakeShorterRoute(known, node, newG);
-      const bool closed = FindClosed(tile) != nullptr;  // asked only here, as improvements are rare
+      const bool closed = found.list == CNodeStore::NodeList::kClosed;
       if (m_pObserver != nullptr) [[unlikely]] {
         if (closed) {
-          m_pObserver->OnImprovedClosed(known->tile, node->tile, known->g, known->f);
+          m_pObserver->OnImprovedClosed(known->tile, from.tile, known->g, known->f);
         } else {
-          m_pObserver->OnImprovedOpen(known->tile, node->tile, known->g, known->f);
+          m_pObserver->OnImprovedOpen(known->tile, from.tile, known->g, known->f);
         }
       }
       // A node on OPEN has no children yet; one on CLOSED passes the shorter
@@ -150,6 +161,8 @@ PathNode* CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::i
     return known;
   }
 
+  const std::int32_t nx = from.x + kStep.dx;
+  const std::int32_t ny = from.y + kStep.dy;
   PathNode* fresh = m_nodes.NewNode();
   fresh->parent = node;
   fresh->g = newG;
@@ -160,7 +173,7 @@ PathNode* CPathfinder::ConsiderNeighbour(PathNode* node, std::int32_t nx, std::i
   fresh->tile = tile;
   InsertOpen(fresh);
   if (m_pObserver != nullptr) [[unlikely]] {
-    m_pObserver->OnOpened(tile, node->tile, newG, fresh->f);
+    m_pObserver->OnOpened(tile, from.tile, newG, fresh->f);
   }
   return fresh;
 }

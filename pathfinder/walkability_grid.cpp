@@ -1,3 +1,4 @@
+#include <cassert>
 #include <iterator>
 #include <limits>
 
@@ -62,6 +63,8 @@ void CPathfinder::BuildNeighbourMasks() {
       std::uint8_t mask = 0;
       for (std::size_t i = 0; i < std::size(kNeighbourOrder); ++i) {
         const NeighbourStep& step = kNeighbourOrder[i];
+        // The search finds the neighbour's cell by its offset alone.
+        assert(TileIndex(x + step.dx, y + step.dy) == TileIndex(x, y) + step.CellOffset());
         mask = static_cast<std::uint8_t>(mask | (IsWalkable(x + step.dx, y + step.dy) << i));
       }
       m_pNeighbourMasks[TileIndex(x, y)] = mask;

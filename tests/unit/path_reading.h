@@ -3,6 +3,7 @@
 // Paths on the test maps as the search tests read them: the positions the
 // path cursor gives, one per cell centre.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -21,11 +22,13 @@ inline Position Centre(Cell cell) {
   return {centre.x, centre.y};
 }
 
-// Reads the path the way the frame does: first position, then step until the end.
+// Reads the path the way the frame does: first position, then step until
+// the end. A path visits a cell at most once, so a walk longer than the map
+// has cells has met a loop; it stops there, and the path compares unequal.
 inline std::vector<Position> ReadPath(CPathfinder& pathfinder) {
   std::vector<Position> path;
   path.emplace_back(pathfinder.PathX(), pathfinder.PathY());
-  while (pathfinder.AtPathEnd() == 0) {
+  while (pathfinder.AtPathEnd() == 0 && path.size() <= static_cast<std::size_t>(CPathfinder::kMapCells)) {
     pathfinder.StepPath();
     path.emplace_back(pathfinder.PathX(), pathfinder.PathY());
   }

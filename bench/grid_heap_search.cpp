@@ -1,0 +1,98 @@
+#include "grid_heap_search.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The map inside a ring of cells that are not floor, so that every
+// neighbour of a map cell is a cell of the array.
+constexpr std::int32_t kColumns = CPathfinder::kMapColumns + 2;
+constexpr std::int32_t kRows = CPathfinder::kMapRows + 2;
+constexpr std::int32_t kCells = kColumns * kRows;
+constexpr std::int32_t kUnreached = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kStepCost = 1;
+constexpr std::int32_t kNone = -1;
+
+// Up-left, up, up-right, right, down-right, down, down-left, left.
+constexpr std::int32_t kNeighbourOffsets[] = {
+    -kColumns - 1, -kColumns, -kColumns + 1, 1, kColumns + 1, kColumns, kColumns - 1, -1,
+};
+
+std::int32_t CellOf(test_map::Cell cell) { return (cell.row + 1) * kColumns + cell.column + 1; }
+
+test_map::Cell MapCellOf(std::int32_t cell) { return {cell % kColumns - 1, cell / kColumns - 1}; }
+
+// The squared distance in pixels between the centres of two cells.
+std::int32_t Estimate(std::int32_t cell, std::int32_t goal) {
+  const std::int32_t dx = (cell % kColumns - goal % kColumns) * CPathfinder::kTileSize;
+  const std::int32_t dy = (cell / kColumns - goal / kColumns) * CPathfinder::kTileSize;
+  return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+CGridHeapSearch::CGridHeapSearch(const test_map::MapValues& map)
+    : m_floor(kCells, 0), m_costs(kCells, kUnreached), m_parents(kCells, kNone) {
+  for (std::int32_t row = 0; row < CPathfinder::kMapRows; ++row) {
+    for (std::int32_t column = 0; column < CPathfinder::kMapColumns; ++column) {
+      const bool floor = test_map::IsFloor(test_map::ValueAt(map, {column, row}));
+      m_floor[static_cast<std::size_t>(CellOf({column, row}))] = floor ? 1 : 0;
+    }
+  }
+}
+
+GridSearchOutcome CGridHeapSearch::Search(test_map::Cell from, test_map::Cell to) {
+  m_nFrom = CellOf(from);
+  m_nTo = CellOf(to);
+  m_bFound = false;
+  std::fill(m_costs.begin(), m_costs.end(), kUnreached);
+
+  m_heap.Clear();
+  m_costs[static_cast<std::size_t>(m_nFrom)] = 0;
+  m_parents[static_cast<std::size_t>(m_nFrom)] = kNone;
+  m_heap.push({Estimate(m_nFrom, m_nTo), m_nFrom, 0});
+  while (!m_heap.empty()) {
+    const Entry best = m_heap.top();
+    m_heap.pop();
+    if (best.g != m_costs[static_cast<std::size_t>(best.cell)]) {
+      continue;  // a cheaper entry for this cell came off before
+    }
+    if (best.cell == m_nTo) {
+      m_bFound = true;
+      break;
+    }
+    const std::int32_t g = best.g + kStepCost;
+    for (const std::int32_t offset : kNeighbourOffsets) {
+      const std::int32_t next = best.cell + offset;
+      const auto at = static_cast<std::size_t>(next);
+      if (m_floor[at] == 0 || g >= m_costs[at]) {
+        continue;
+      }
+      m_costs[at] = g;
+      m_parents[at] = best.cell;
+      m_heap.push({g + Estimate(next, m_nTo), next, g});
+    }
+  }
+  if (!m_bFound) {
+    return {false, 0, 0};
+  }
+  GridSearchOutcome outcome{true, 0, 0};
+  for (std::int32_t cell = m_nTo; cell != kNone; cell = m_parents[static_cast<std::size_t>(cell)]) {
+    const test_map::Cell position = MapCellOf(cell);
+    outcome.checksum += position.column + position.row;
+    ++outcome.cells;
+  }
+  return outcome;
+}
+
+std::vector<test_map::Cell> CGridHeapSearch::LastPath() const {
+  std::vector<test_map::Cell> path;
+  if (!m_bFound) {
+    return path;
+  }
+  for (std::int32_t cell = m_nTo; cell != kNone; cell = m_parents[static_cast<std::size_t>(cell)]) {
+    path.push_back(MapCellOf(cell));
+  }
+  return path;
+}

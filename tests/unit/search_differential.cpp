@@ -1,0 +1,80 @@
+// Compares the path request with the reference model over many random
+// requests: maps of every shape, presses on the map, beside it and far
+// outside. Usage: search_differential [REQUESTS [SEED]]. Prints one line of
+// counts when every request matched; the first difference ends the run
+// with its details and exit status 1.
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+#include "path_reading.h"
+#include "random_requests.h"
+#include "recording_window_system.h"
+#include "reference_search.h"
+
+namespace {
+
+constexpr long long kDefaultRequests = 100000;
+constexpr unsigned long kDefaultSeed = 20261222;
+constexpr int kRequestsPerMap = 12;
+
+[[nodiscard]] bool ParseCount(const char* text, long long& value) {
+  char* end = nullptr;
+  value = std::strtoll(text, &end, 10);
+  return end != text && *end == '\0' && value > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long long requests = kDefaultRequests;
+  long long seed = static_cast<long long>(kDefaultSeed);
+  if (argc > 3 || (argc > 1 && !ParseCount(argv[1], requests)) || (argc > 2 && !ParseCount(argv[2], seed))) {
+    std::fprintf(stderr, "usage: search_differential [REQUESTS [SEED]] (positive numbers)\n");
+    return 64;
+  }
+  std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+  MapValues map{};
+  std::unique_ptr<CPathfinder> pathfinder;
+  int shape = 0;
+  long long paths = 0;
+  long long exhausted = 0;
+  long long refused = 0;
+  for (long long request = 0; request < requests; ++request) {
+    if (request % kRequestsPerMap == 0) {
+      shape = static_cast<int>((request / kRequestsPerMap) % kMapShapes);
+      map = RandomMap(random, shape);
+      pathfinder = std::make_unique<CPathfinder>(map.data(), kWalkThreshold);
+    }
+    const std::int32_t sx = RandomCoordinate(random, test_map::kMapWidth);
+    const std::int32_t sy = RandomCoordinate(random, test_map::kMapHeight);
+    const std::int32_t dx = RandomCoordinate(random, test_map::kMapWidth);
+    const std::int32_t dy = RandomCoordinate(random, test_map::kMapHeight);
+    ResetRecordedWindowSystem();
+    const ReferenceResult expected = ReferencePath(map, sx, sy, dx, dy);
+    const std::int32_t found = pathfinder->RequestPath(sx, sy, dx, dy);
+    const std::size_t boxes = RecordedWindowSystem().boxes.size();
+    const char* difference = nullptr;
+    if (found != (expected.found ? 1 : 0)) {
+      difference = expected.found ? "no path where the reference finds one" : "a path where the reference finds none";
+    } else if (boxes != (expected.exhausted ? 1u : 0u)) {
+      difference = expected.exhausted ? "no error box where the reference runs out of candidates" : "an error box";
+    } else if (found != 0 && ReadPath(*pathfinder) != expected.path) {
+      difference = "another path";
+    }
+    if (difference != nullptr) {
+      std::fprintf(stderr, "request %lld (seed %lld, %s map): %d,%d -> %d,%d: %s\n", request, seed,
+                   kMapShapeNames[shape], sx, sy, dx, dy, difference);
+      return 1;
+    }
+    paths += found != 0 ? 1 : 0;
+    exhausted += expected.exhausted ? 1 : 0;
+    refused += !expected.found && !expected.exhausted ? 1 : 0;
+  }
+  std::printf("%lld requests (seed %lld): %lld paths, %lld searches that ran out of candidates, %lld refused; "
+              "every one as the reference model\n",
+              requests, seed, paths, exhausted, refused);
+  return 0;
+}
