@@ -11,6 +11,8 @@ namespace {
 
 // Every drawing call starts from the window system's defaults: no smoothing,
 // so pixels combine exactly and lines stay one pixel wide.
+constexpr QRgb kLineColour = 0xff000000;  // the default pen: opaque black
+
 void PrepareDefaults(QPainter& painter, const ContextState& state) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -85,7 +87,11 @@ int CDeviceContext::Polyline(const Point* points, std::int32_t count) {
   QVarLengthArray<QPoint, 256> line;
   line.reserve(count);
   for (std::int32_t i = 0; i < count; ++i) line.append(QPoint(points[i].x, points[i].y));
-  {
+  // A painter costs more than a path's whole line takes to draw; the rows
+  // are written directly where that gives the painter's pixels.
+  const bool drawn = !m_pState->clip && IsRowDrawable(*target) &&
+                     DrawPolylineRows(*target, line.constData(), static_cast<int>(line.size()), kLineColour);
+  if (!drawn) {
     QPainter painter(target);
     PrepareDefaults(painter, *m_pState);
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

@@ -1,6 +1,10 @@
 #include "framework/pixel_rows.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -69,4 +73,73 @@ void AndRows(QImage& target, const QRect& destination, const QImage& source, QPo
     const QRect rect = Overlap(part, drawable);
     if (!rect.isEmpty()) AndRect(to, toStride, from, fromStride, rect, offset);
   }
+}
+
+namespace {
+
+// One step along a segment: each coordinate moves by -1, 0 or 1.
+struct Step {
+  int dx;
+  int dy;
+  int length;  // steps from the segment's first pixel to its last
+};
+
+// The step of a horizontal, vertical or diagonal segment; a zero length
+// for any other.
+Step StepOf(QPoint from, QPoint to) {
+  const int dx = to.x() - from.x();
+  const int dy = to.y() - from.y();
+  if (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)) return {0, 0, 0};
+  return {(dx > 0) - (dx < 0), (dy > 0) - (dy < 0), std::max(std::abs(dx), std::abs(dy))};
+}
+
+// The corners that the painter's one-pixel pen leaves out: down-right then
+// up, and down then up-left.
+bool IsOmittedCorner(const Step& in, const Step& out) {
+  return (in.dx == 1 && in.dy == 1 && out.dx == 0 && out.dy == -1) ||
+         (in.dx == 0 && in.dy == 1 && out.dx == -1 && out.dy == -1);
+}
+
+constexpr int kShortestSegment = 3;
+
+}  // namespace
+
+bool DrawPolylineRows(QImage& image, const QPoint* points, int count, QRgb colour) {
+  if (count < 2) return false;
+  const QRect bounds = image.rect();
+  QVarLengthArray<Step, 256> steps;
+  // One bit per pixel of the image: which the line has met.
+  std::vector<std::uint64_t> met((static_cast<std::size_t>(bounds.width()) * bounds.height() + 63) / 64);
+  const auto meet = [&](int x, int y) {
+    const std::size_t bit = static_cast<std::size_t>(y) * bounds.width() + x;
+    const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+    const bool seen = (met[bit / 64] & mask) != 0;
+    met[bit / 64] |= mask;
+    return seen;
+  };
+  if (!bounds.contains(points[0])) return false;
+  meet(points[0].x(), points[0].y());
+  for (int i = 1; i < count; ++i) {
+    const Step step = StepOf(points[i - 1], points[i]);
+    if (step.length < kShortestSegment || !bounds.contains(points[i])) return false;
+    for (int k = 1; k <= step.length; ++k) {
+      if (meet(points[i - 1].x() + k * step.dx, points[i - 1].y() + k * step.dy)) return false;
+    }
+    steps.append(step);
+  }
+
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  for (int i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    const QPoint from = points[i];
+    const int first = i > 0 && IsOmittedCorner(steps[i - 1], step) ? 1 : 0;
+    const int last = i + 1 < steps.size() && IsOmittedCorner(step, steps[i + 1]) ? step.length - 1 : step.length;
+    for (int k = first; k <= last; ++k) {
+      const int x = from.x() + k * step.dx;
+      const int y = from.y() + k * step.dy;
+      reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
+    }
+  }
+  return true;
 }

@@ -26,3 +26,13 @@ void FillRows(QImage& image, const QRegion& area, QRgb colour);
 // must be different images.
 void AndRows(QImage& target, const QRect& destination, const QImage& source, QPoint sourceTopLeft,
              const QRegion* clip);
+
+// Draws the polyline through `points` in `colour`, one pixel wide, and
+// returns true, where QPainter's aliased one-pixel pen is known to set the
+// same pixels: every point on the image, every segment horizontal, vertical
+// or diagonal and at least three pixels long, and no pixel met twice but
+// the one two segments share. There each segment's pixels are set from end
+// to end, except where a line going down-right, or down, turns up, or up
+// and left: the painter leaves that corner pixel out. Anywhere else it
+// draws nothing and returns false, and the caller paints.
+[[nodiscard]] bool DrawPolylineRows(QImage& image, const QPoint* points, int count, QRgb colour);
