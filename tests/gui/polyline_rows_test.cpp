@@ -4,6 +4,8 @@
 // draws, its pixels must be the painter's; where it declines, it must leave
 // the image as it was, so that the painter draws instead.
 
+#include <gtest/gtest.h>
+
 #include <QPainter>
 #include <QPen>
 #include <random>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "framework/pixel_rows.h"
-#include "gtest/gtest.h"
 
 namespace {
 
