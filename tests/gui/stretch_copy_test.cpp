@@ -1,6 +1,8 @@
 // Stretch-copy with SRCAND against a plain reference, over random
 // destinations, clip regions and source rectangles, many of them reaching
-// past the surface or the source.
+// past the surface or the source; and whole paint requests that erase,
+// copy tiles and draw on, against the same drawing on an image erased at
+// once.
 
 #include <QPainter>
 #include <QRegion>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "framework/bitmap.h"
+#include "framework/client_widget.h"
 #include "framework/device_context.h"
 #include "gui_support.h"
 #include "test_probe.h"
@@ -24,6 +27,7 @@ constexpr QSize kFrameSize(220, 180);
 constexpr QSize kSourceSize(96, 72);
 constexpr int kCasesPerRow = 150;
 constexpr unsigned kSeed = 14;
+constexpr int kErasedRequests = 300;
 
 // Where the copy draws and what it reads.
 enum class Target { kPaintRequest, kClientArea };
@@ -84,6 +88,30 @@ QImage PlainAnd(const QImage& before, const QRect& destination, const QImage& so
     }
   }
   return after;
+}
+
+// PlainAnd in place, for a clip of one rectangle or none: sequences of many
+// tiles would otherwise copy the whole image for each.
+void AndInPlace(QImage& image, const QRect& destination, const QImage& source, QPoint from,
+                const std::optional<QRect>& clip) {
+  QRect drawn = destination & image.rect();
+  if (clip) drawn &= *clip;
+  for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = drawn.left(); x <= drawn.right(); ++x) {
+      const QPoint read = QPoint(x, y) - destination.topLeft() + from;
+      if (source.rect().contains(read)) row[x] = (row[x] & source.pixel(read)) | kOpaque;
+    }
+  }
+}
+
+// The layer's default pen, as a painter draws it.
+void PainterPolyline(QImage& image, const std::vector<QPoint>& points, const QRect& clip) {
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setClipRect(clip);
+  painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 
 // Empty when `a` and `b` hold the same pixel values, else the first
@@ -209,6 +237,113 @@ TEST_F(StretchCopyTest, ANDsLikeAPlainReferenceOverRandomRectangles) {
       }
       if (previous != nullptr) memory.SelectObject(previous);
     }
+  }
+}
+
+// What a paint request with an erase does after the erase, drawn both
+// through the layer and on the reference image.
+enum class Step { kTiles, kCopy, kScaledCopy, kCopyOfItself, kClientCopy, kPolyline, kLook };
+
+const Step kSteps[] = {Step::kTiles,         Step::kTiles,      Step::kTiles,    Step::kCopy,
+                       Step::kScaledCopy,    Step::kCopyOfItself, Step::kClientCopy, Step::kPolyline,
+                       Step::kLook};
+
+// A request whose erase is one rectangle, so that the layer may leave it
+// for the copies to meet: tiles in rows, left to right as the map draws
+// them, on a grid anywhere around the erased area, and between them copies
+// that land anywhere, drawing that is not a row AND, and looks at the
+// pixels. Every pixel must come out as if the erase had been written first.
+TEST_F(StretchCopyTest, ErasedRequestsDrawAsIfTheEraseCameFirst) {
+  CBitmap bitmap;
+  const QImage source = RandomImage(kSourceSize, m_random, false);
+  test_probe::SetBitmapPixels(bitmap, source);
+  for (int index = 0; index < kErasedRequests; ++index) {
+    test_probe::SetSurfacePixels(*m_pFrame, RandomImage(m_surfaceSize, m_random, true));
+    const QRect erased = RandomRect(m_surfaceSize, 16, 220) & QRect(QPoint(0, 0), m_surfaceSize);
+    if (erased.isEmpty()) continue;
+    QImage expected = Surface();
+    expected.fill(QColor::fromRgba(kWindowColour));
+    {
+      const QImage before = Surface();
+      QPainter painter(&expected);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.setClipRegion(QRegion(QRect(QPoint(0, 0), m_surfaceSize)) - erased);
+      painter.drawImage(0, 0, before);
+    }
+    test_probe::InvalidateRect(*m_pFrame, erased, true);
+
+    std::ostringstream log;
+    log << "request " << index << ", erased " << Describe(erased) << ":";
+    {
+      CPaintContext dc(*m_pFrame);
+      CMemoryContext memory;
+      ASSERT_EQ(memory.CreateCompatibleDC(dc), 1);
+      CBitmap* previous = memory.SelectObject(&bitmap);
+      ASSERT_NE(previous, nullptr);
+      const auto copy = [&](CDeviceContext& to, CDeviceContext& from, const QRect& destination, const QRect& read) {
+        return to.StretchBlt(destination.x(), destination.y(), destination.width(), destination.height(), from,
+                             read.x(), read.y(), read.width(), read.height(), SRCAND);
+      };
+      const int steps = Between(1, 6);
+      for (int step = 0; step < steps; ++step) {
+        const Step kind = kSteps[Between(0, std::size(kSteps) - 1)];
+        if (kind == Step::kTiles) {
+          const int size = Between(3, 24);
+          const QPoint origin = erased.topLeft() + QPoint(Between(-size, size), Between(-size, size));
+          const int columns = Between(1, erased.width() / size + 2);
+          const int rows = Between(1, erased.height() / size + 2);
+          log << " tiles of " << size << " at (" << origin.x() << ", " << origin.y() << ") " << columns << " x "
+              << rows << ";";
+          for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+              const QRect destination(origin + QPoint(c * size, r * size), QSize(size, size));
+              const QPoint from(Between(0, kSourceSize.width() - size), Between(0, kSourceSize.height() - size));
+              ASSERT_EQ(copy(dc, memory, destination, QRect(from, destination.size())), 1) << log.str();
+              AndInPlace(expected, destination, source, from, erased);
+            }
+          }
+        } else if (kind == Step::kCopy || kind == Step::kClientCopy) {
+          const QRect destination = RandomRect(m_surfaceSize, 12, 64);
+          const QRect from(RandomRect(kSourceSize, 8, 64).topLeft(), destination.size());
+          log << " copy to " << Describe(destination) << (kind == Step::kClientCopy ? " outside the request" : "")
+              << ";";
+          std::optional<CClientContext> client;
+          if (kind == Step::kClientCopy) client.emplace(*m_pFrame);
+          CDeviceContext& to = client ? static_cast<CDeviceContext&>(*client) : dc;
+          ASSERT_EQ(copy(to, memory, destination, from), 1) << log.str();
+          AndInPlace(expected, destination, source, from.topLeft(),
+                     client ? std::nullopt : std::optional<QRect>(erased));
+        } else if (kind == Step::kScaledCopy) {
+          const QRect destination = RandomRect(m_surfaceSize, 12, 64);
+          const QRect from = RandomRect(kSourceSize, 8, 64);
+          log << " scaled copy to " << Describe(destination) << " from " << Describe(from) << ";";
+          ASSERT_EQ(copy(dc, memory, destination, from), 1) << log.str();
+          expected = PainterAnd(expected, destination, source, from, QRegion(erased));
+        } else if (kind == Step::kCopyOfItself) {
+          const QRect destination = RandomRect(m_surfaceSize, 12, 64);
+          const QRect from(RandomRect(m_surfaceSize, 8, 64).topLeft(), destination.size());
+          log << " own pixels from " << Describe(from) << " to " << Describe(destination) << ";";
+          ASSERT_EQ(copy(dc, dc, destination, from), 1) << log.str();
+          const QImage own = expected.copy();
+          AndInPlace(expected, destination, own, from.topLeft(), erased);
+        } else if (kind == Step::kPolyline) {
+          std::vector<QPoint> points(static_cast<std::size_t>(Between(2, 5)));
+          std::vector<Point> line;
+          for (QPoint& point : points) {
+            point = QPoint(Between(-8, m_surfaceSize.width() + 8), Between(-8, m_surfaceSize.height() + 8));
+            line.push_back({point.x(), point.y()});
+          }
+          log << " polyline;";
+          ASSERT_EQ(dc.Polyline(line.data(), static_cast<std::int32_t>(line.size())), 1) << log.str();
+          PainterPolyline(expected, points, erased);
+        } else {
+          log << " look;";
+          ASSERT_EQ(Difference(Surface(), expected), "") << log.str();
+        }
+      }
+      memory.SelectObject(previous);
+    }
+    ASSERT_EQ(Difference(Surface(), expected), "") << log.str() << " at the end";
   }
 }
 
