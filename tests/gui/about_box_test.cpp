@@ -25,6 +25,8 @@
 namespace gui_test {
 namespace {
 
+constexpr int kFocusWaitMs = 2000;
+
 using Access = CMapFrameTestAccess;
 
 // Boxes without a parent belong to the application's main window.
@@ -174,7 +176,10 @@ TEST_F(AboutBoxTest, TheBoxShowsItsTextsCentredAboveTheDefaultOkButton) {
         seen.button = button->text().toStdString();
         seen.buttonPlace = button->geometry();
         seen.isDefault = button->isDefault();
-        seen.hasFocus = button->hasFocus();
+        // The box may be shown a moment before the window system makes it
+        // active and hands the focus on; a slow build (the sanitizers) sees
+        // that moment. A box that never gives OK the focus still fails.
+        seen.hasFocus = QTest::qWaitFor([button] { return button->hasFocus(); }, kFocusWaitMs);
         seen.tabStop = (button->focusPolicy() & Qt::TabFocus) != 0;
       }
     }
