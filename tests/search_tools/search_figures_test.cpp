@@ -13,6 +13,7 @@
 #include "pathfinder/search_observer_pair.h"
 #include "recording_window_system.h"
 #include "tests/support/maps/known_maps.h"
+#include "tests/support/maps/random_search.h"
 #include "tests/support/maps/test_map.h"
 #include "tests/unit/node_list.h"
 
@@ -98,17 +99,10 @@ TEST(SearchFigures, MatchTheListsOfKnownSearches) {
 
 TEST(SearchFigures, MatchTheListsOnRandomMaps) {
   std::mt19937 random(31);
-  std::bernoulli_distribution blocked(0.3);
-  std::uniform_int_distribution<int> column(0, 39), row(0, 29);
   for (int round = 0; round < 60; ++round) {
-    MapValues map{};
-    for (std::int32_t& value : map) value = blocked(random) ? 1 : 0;
-    const Cell from{column(random), row(random)}, to{column(random), row(random)};
-    if (from == to) continue;
-    map[test_map::IndexOf(from)] = 0;
-    map[test_map::IndexOf(to)] = 0;
+    const test_map::RandomSearch search = test_map::DrawRandomSearch(random, 0.3);
     SCOPED_TRACE(testing::Message() << "round " << round);
-    ExpectFiguresMatchTheLists(map, from, to);
+    ExpectFiguresMatchTheLists(search.map, search.from, search.to);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "path_reading.h"
 #include "pathfinder/search_observer.h"
 #include "recording_window_system.h"
+#include "tests/support/maps/random_search.h"
 
 namespace {
 
@@ -146,18 +147,10 @@ TEST(SearchObserver, EventsRebuildKnownSearches) {
 
 TEST(SearchObserver, EventsRebuildSearchesOnRandomMaps) {
   std::mt19937 random(20261222);
-  std::bernoulli_distribution blocked(0.3);
-  std::uniform_int_distribution<int> column(0, 39), row(0, 29);
   for (int round = 0; round < 40; ++round) {
-    MapValues map{};
-    for (std::int32_t& value : map) value = blocked(random) ? 1 : 0;
-    const Cell from{column(random), row(random)}, to{column(random), row(random)};
-    if (from == to) continue;
-    // Both ends on floor, so that every round is a search.
-    map[test_map::IndexOf(from)] = 0;
-    map[test_map::IndexOf(to)] = 0;
+    const test_map::RandomSearch search = test_map::DrawRandomSearch(random, 0.3);
     SCOPED_TRACE(testing::Message() << "round " << round);
-    ExpectEventsRebuildTheSearch(map, from, to, false);
+    ExpectEventsRebuildTheSearch(search.map, search.from, search.to, false);
   }
 }
 
