@@ -73,8 +73,10 @@ void COpenRuns::Append(PathNode* node) {
 }
 
 void COpenRuns::Split(std::size_t index) {
-  // Walking both halves gives each an exact bound.
-  const Run whole = m_runs[index];
+  // Only the front half is walked, to find where the halves meet; it takes
+  // the largest f it met as its bound, and the back half keeps the whole
+  // run's, which still holds for it.
+  Run& whole = m_runs[index];
   Run front{whole.first, whole.first, kRunLength, kNoBound};
   PathNode* node = whole.first;
   for (std::int32_t i = 0; i < kRunLength; ++i) {
@@ -82,11 +84,7 @@ void COpenRuns::Split(std::size_t index) {
     front.last = node;
     node = node->next;
   }
-  Run back{node, whole.last, whole.count - kRunLength, kNoBound};
-  for (std::int32_t i = 0; i < back.count; ++i) {
-    back.bound = std::max(back.bound, node->f);
-    node = node->next;
-  }
-  m_runs[index] = back;
+  whole.first = node;
+  whole.count -= kRunLength;
   m_runs.insert(m_runs.begin() + static_cast<std::ptrdiff_t>(index) + 1, front);
 }
