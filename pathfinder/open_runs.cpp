@@ -2,46 +2,53 @@
 
 void COpenRuns::InsertBehindFirst(PathNode* head, PathNode* node) {
   const std::int32_t key = node->f;
-  const auto end = m_runs.end();
-  auto run = end - 1;  // the first run of OPEN, or the stopper
+  Run* const end = m_runs.data() + m_runs.size();
+  Run* run = end;  // one past the first run of OPEN
+  // Both loops below are written so that a step is one compare and one
+  // branch back, with nothing to count: they are most of an insertion's
+  // time, and a step that also jumps or counts costs about twice as much.
   for (;;) {
-    while (run->bound < key) {
+    do {
       --run;
-    }
-    if (run == m_runs.begin()) {
+    } while (run->bound < key);
+    if (run == m_runs.data()) {
       return AppendLast(head, node);
     }
     // Walk the run as the plain scan would; a node whose f fell after its
-    // insertion still stops the walk when it is not smaller.
-    PathNode* prev = run + 1 == end ? head : run[1].last;
-    PathNode* cur = run->first;
-    for (std::int32_t i = 0; i < run->count; ++i) {
+    // insertion still stops the walk when it is not smaller. The walk looks
+    // one node ahead, so that the node it links behind is at hand.
+    PathNode* const before = run + 1 == end ? head : run[1].last;
+    PathNode* const last = run->last;
+    PathNode* prev = before;
+    for (;;) {
+      PathNode* const cur = prev->next;
       if (cur->f >= key) {
         assert(prev == head || prev->f < key);
         node->next = cur;
         prev->next = node;
-        if (cur == run->first) {
+        if (prev == before) {
           run->first = node;
         }
         // The bound still holds: the key is not above it.
         if (++run->count > 2 * kRunLength) [[unlikely]] {
-          return Split(static_cast<std::size_t>(run - m_runs.begin()));
+          return Split(static_cast<std::size_t>(run - m_runs.data()));
         }
         return;
       }
+      if (cur == last) {
+        break;
+      }
       prev = cur;
-      cur = cur->next;
     }
     // Every node of the run is smaller than the key, though its bound is
     // not: some f fell. The largest f is the tighter bound.
     std::int32_t largest = kNoBound;
-    cur = run->first;
+    PathNode* cur = run->first;
     for (std::int32_t i = 0; i < run->count; ++i) {
       largest = std::max(largest, cur->f);
       cur = cur->next;
     }
     run->bound = largest;
-    --run;
   }
 }
 
