@@ -15,13 +15,14 @@ void COpenRuns::InsertBehindFirst(PathNode* head, PathNode* node) {
       return AppendLast(head, node);
     }
     // Walk the run as the plain scan would; a node whose f fell after its
-    // insertion still stops the walk when it is not smaller. The walk looks
-    // one node ahead, so that the node it links behind is at hand.
+    // insertion still stops the walk when it is not smaller. It starts from
+    // the run's first node, held here, rather than from the link of the node
+    // before it: one load less before the walk's last, unpredictable branch.
     PathNode* const before = run + 1 == end ? head : run[1].last;
     PathNode* const last = run->last;
     PathNode* prev = before;
+    PathNode* cur = run->first;
     for (;;) {
-      PathNode* const cur = prev->next;
       if (cur->f >= key) {
         assert(prev == head || prev->f < key);
         node->next = cur;
@@ -39,11 +40,12 @@ void COpenRuns::InsertBehindFirst(PathNode* head, PathNode* node) {
         break;
       }
       prev = cur;
+      cur = cur->next;
     }
     // Every node of the run is smaller than the key, though its bound is
     // not: some f fell. The largest f is the tighter bound.
     std::int32_t largest = kNoBound;
-    PathNode* cur = run->first;
+    cur = run->first;
     for (std::int32_t i = 0; i < run->count; ++i) {
       largest = std::max(largest, cur->f);
       cur = cur->next;
