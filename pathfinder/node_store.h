@@ -81,6 +81,50 @@ class CNodeStore {
   [[nodiscard]] inline PathNode* PopNode();
   [[nodiscard]] bool IsStackEmpty() const { return m_pStack->depth == 0; }
 
+  // The propagation stack, empty, worked through locals for the length of
+  // one propagation, which leaves it empty again: kept in the stack's
+  // header, the depth would be read and written again around every store
+  // through a node pointer. Only the cursor may push or pop while it lives.
+  class CStackCursor {
+   public:
+    explicit CStackCursor(CNodeStore& store) : m_store(store) {
+      assert(store.IsStackEmpty());
+      Take();
+    }
+    CStackCursor(const CStackCursor&) = delete;
+    CStackCursor& operator=(const CStackCursor&) = delete;
+
+    void Push(PathNode* node) {
+      if (m_pTop == m_pEnd) [[unlikely]] {
+        Grow();
+      }
+      m_pTop++->node = node;
+    }
+    [[nodiscard]] bool IsEmpty() const { return m_pTop == m_pBase; }
+    [[nodiscard]] PathNode* Pop() {
+      assert(!IsEmpty());
+      return (--m_pTop)->node;
+    }
+
+   private:
+    void Take() {
+      m_pBase = m_store.m_pStack->entries.get();
+      m_pTop = m_pBase + m_store.m_pStack->depth;
+      m_pEnd = m_pBase + m_store.m_pStack->capacity;
+    }
+    void Grow() {
+      m_store.m_pStack->depth = static_cast<std::size_t>(m_pTop - m_pBase);
+      m_store.GrowStack();
+      Take();
+      m_store.m_pStack->depth = 0;
+    }
+
+    CNodeStore& m_store;
+    StackEntry* m_pBase;
+    StackEntry* m_pTop;
+    StackEntry* m_pEnd;
+  };
+
   // The list heads, whose `next` leads through the list; null while there
   // are no lists.
   [[nodiscard]] const PathNode* OpenHead() const { return m_pOpen; }

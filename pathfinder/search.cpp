@@ -181,6 +181,7 @@ PathNode* CPathfinder::ConsiderNeighbour(const ExpandedNode& from, std::int32_t 
 void CPathfinder::PropagateImprovement(PathNode* node) {
   // Children hold every neighbour met at expansion, not only those whose
   // parent this node is, so a shorter route reaches all of them.
+  CNodeStore::CStackCursor stack(m_nodes);
   PathNode* parent = node;
   for (;;) {
     const std::int32_t newG = parent->g + 1;
@@ -193,12 +194,12 @@ void CPathfinder::PropagateImprovement(PathNode* node) {
         if (m_pObserver != nullptr) [[unlikely]] {
           m_pObserver->OnPropagated(child->tile, parent->tile, child->g, child->f);
         }
-        PushNode(child);
+        stack.Push(child);
       }
     }
-    if (m_nodes.IsStackEmpty()) {
+    if (stack.IsEmpty()) {
       return;
     }
-    parent = PopNode();
+    parent = stack.Pop();
   }
 }
