@@ -15,6 +15,7 @@ CNodeStore::~CNodeStore() {
 }
 
 void CNodeStore::IndexCells(std::int32_t cells) {
+  assert(cells >= 0 && 2 * cells + 1 < kUnmetCell);
   m_nIndexedCells = cells;
   m_pCellKeys = std::make_unique_for_overwrite<CellKey[]>(static_cast<std::size_t>(cells));
   std::fill_n(m_pCellKeys.get(), cells, kUnmetCell);

@@ -84,12 +84,13 @@ class CNodeStore {
   // smaller than its cell's key, and so has a cell not met yet: the common
   // case of a neighbour step, a known node and no shorter route, is told
   // from the rest by one look and one branch, without reaching the node.
-  // A g never exceeds the number of cells, so no key of a met cell comes
-  // near the largest number. The search keeps the key in step wherever it
-  // changes a node's g.
-  using CellKey = std::int32_t;
+  // A g never exceeds the number of cells (IndexCells checks that their
+  // keys fit), so no key of a met cell reaches the largest number. Two
+  // bytes a cell keep the array small to clear and to hold in the cache.
+  // The search keeps the key in step wherever it changes a node's g.
+  using CellKey = std::int16_t;
   static constexpr CellKey kUnmetCell = std::numeric_limits<CellKey>::max();
-  [[nodiscard]] static constexpr CellKey RouteKey(std::int32_t g) { return 2 * g + 1; }
+  [[nodiscard]] static constexpr CellKey RouteKey(std::int32_t g) { return static_cast<CellKey>(2 * g + 1); }
   [[nodiscard]] static constexpr bool IsClosedKey(CellKey key) { return (key & 1) != 0; }
   // The index by cell as raw arrays, for a loop that looks up cells between
   // stores through node pointers: the compiler cannot tell those stores
@@ -102,7 +103,9 @@ class CNodeStore {
   };
   [[nodiscard]] CellIndex Cells() const { return {m_pCellKeys.get(), m_pCellNodes.get()}; }
   // The key of a met cell whose node's g has fallen to `g`.
-  [[nodiscard]] static constexpr CellKey ShortenedKey(CellKey key, std::int32_t g) { return OpenKey(g) | (key & 1); }
+  [[nodiscard]] static constexpr CellKey ShortenedKey(CellKey key, std::int32_t g) {
+    return static_cast<CellKey>(OpenKey(g) | (key & 1));
+  }
 
   inline void PushNode(PathNode* node);
   // The node pushed last; the stack must not be empty.
@@ -163,7 +166,7 @@ class CNodeStore {
   static constexpr std::size_t kArenaChunk = 256;
   static constexpr std::size_t kFirstStackCapacity = 16;  // entries; the block doubles from there
 
-  [[nodiscard]] static constexpr CellKey OpenKey(std::int32_t g) { return 2 * g; }
+  [[nodiscard]] static constexpr CellKey OpenKey(std::int32_t g) { return static_cast<CellKey>(2 * g); }
   inline void IndexOpen(PathNode* node);
   void GrowStack();
 
@@ -202,7 +205,7 @@ PathNode* CNodeStore::CloseFirstOpen() {
   m_pOpen->next = node->next;
   node->next = m_pClosed->next;
   m_pClosed->next = node;
-  m_pCellKeys[node->tile] |= 1;
+  m_pCellKeys[node->tile] = static_cast<CellKey>(m_pCellKeys[node->tile] | 1);
   return node;
 }
 
