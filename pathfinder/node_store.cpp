@@ -15,8 +15,10 @@ CNodeStore::~CNodeStore() {
 }
 
 void CNodeStore::IndexCells(std::int32_t cells) {
+  assert(cells >= 0 && 2 * cells + 1 < kUnmetCell);
   m_nIndexedCells = cells;
-  m_pCellLists = std::make_unique<NodeList[]>(static_cast<std::size_t>(cells));
+  m_pCellKeys = std::make_unique_for_overwrite<CellKey[]>(static_cast<std::size_t>(cells));
+  std::fill_n(m_pCellKeys.get(), cells, kUnmetCell);
   m_pCellNodes = std::make_unique<PathNode*[]>(static_cast<std::size_t>(cells));
 }
 
@@ -31,7 +33,7 @@ void CNodeStore::GrowStack() {
 }
 
 void CNodeStore::BeginLists() {
-  assert(m_pOpen == nullptr && m_pClosed == nullptr && m_pCellLists != nullptr);
+  assert(m_pOpen == nullptr && m_pClosed == nullptr && m_pCellKeys != nullptr);
   m_pOpen = NewNode();
   m_pClosed = NewNode();
 }
@@ -39,7 +41,7 @@ void CNodeStore::BeginLists() {
 void CNodeStore::SeedOpen(PathNode* origin) {
   m_pOpen->next = origin;
   m_openRuns.Seed(origin);
-  IndexNode(origin, NodeList::kOpen);
+  IndexOpen(origin);
 }
 
 void CNodeStore::ReleaseNodes() {
@@ -49,7 +51,7 @@ void CNodeStore::ReleaseNodes() {
   // Every node and both heads came from the arena, so they go in one step,
   // and the index by cell forgets them with them.
   m_nodeArena.ReleaseAll();
-  std::fill_n(m_pCellLists.get(), m_nIndexedCells, NodeList::kNone);
+  std::fill_n(m_pCellKeys.get(), m_nIndexedCells, kUnmetCell);
   m_openRuns.Clear();
   m_pOpen = nullptr;
   m_pClosed = nullptr;

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "open_runs.h"
@@ -76,10 +77,84 @@ class CNodeStore {
   [[nodiscard]] inline PathNode* FindOpen(std::int32_t tile) const;
   [[nodiscard]] inline PathNode* FindClosed(std::int32_t tile) const;
 
+  // By cell, one number that says whether the search has met the cell and,
+  // if so, the g of its node and whether that node is on CLOSED: 2 g, plus
+  // 1 on CLOSED; a cell not met holds the largest number. A neighbour
+  // reached in g steps has a shorter route exactly when RouteKey(g) is
+  // smaller than its cell's key, and so has a cell not met yet: the common
+  // case of a neighbour step, a known node and no shorter route, is told
+  // from the rest by one look and one branch, without reaching the node.
+  // A g never exceeds the number of cells (IndexCells checks that their
+  // keys fit), so no key of a met cell reaches the largest number. Two
+  // bytes a cell keep the array small to clear and to hold in the cache.
+  // The search keeps the key in step wherever it changes a node's g.
+  using CellKey = std::int16_t;
+  static constexpr CellKey kUnmetCell = std::numeric_limits<CellKey>::max();
+  [[nodiscard]] static constexpr CellKey RouteKey(std::int32_t g) { return static_cast<CellKey>(2 * g + 1); }
+  [[nodiscard]] static constexpr bool IsClosedKey(CellKey key) { return (key & 1) != 0; }
+  // The index by cell as raw arrays, for a loop that looks up cells between
+  // stores through node pointers: the compiler cannot tell those stores
+  // from a change to the store's own pointers, and would read them again
+  // after each one. A node pointer counts only where the key is not
+  // kUnmetCell.
+  struct CellIndex {
+    CellKey* keys;
+    PathNode* const* nodes;
+  };
+  [[nodiscard]] CellIndex Cells() const { return {m_pCellKeys.get(), m_pCellNodes.get()}; }
+  // The key of a met cell whose node's g has fallen to `g`.
+  [[nodiscard]] static constexpr CellKey ShortenedKey(CellKey key, std::int32_t g) {
+    return static_cast<CellKey>(OpenKey(g) | (key & 1));
+  }
+
   inline void PushNode(PathNode* node);
   // The node pushed last; the stack must not be empty.
   [[nodiscard]] inline PathNode* PopNode();
   [[nodiscard]] bool IsStackEmpty() const { return m_pStack->depth == 0; }
+
+  // The propagation stack, empty, worked through locals for the length of
+  // one propagation, which leaves it empty again: kept in the stack's
+  // header, the depth would be read and written again around every store
+  // through a node pointer. Only the cursor may push or pop while it lives.
+  class CStackCursor {
+   public:
+    explicit CStackCursor(CNodeStore& store) : m_store(store) {
+      assert(store.IsStackEmpty());
+      Take();
+    }
+    CStackCursor(const CStackCursor&) = delete;
+    CStackCursor& operator=(const CStackCursor&) = delete;
+
+    void Push(PathNode* node) {
+      if (m_pTop == m_pEnd) [[unlikely]] {
+        Grow();
+      }
+      m_pTop++->node = node;
+    }
+    [[nodiscard]] bool IsEmpty() const { return m_pTop == m_pBase; }
+    [[nodiscard]] PathNode* Pop() {
+      assert(!IsEmpty());
+      return (--m_pTop)->node;
+    }
+
+   private:
+    void Take() {
+      m_pBase = m_store.m_pStack->entries.get();
+      m_pTop = m_pBase + m_store.m_pStack->depth;
+      m_pEnd = m_pBase + m_store.m_pStack->capacity;
+    }
+    void Grow() {
+      m_store.m_pStack->depth = static_cast<std::size_t>(m_pTop - m_pBase);
+      m_store.GrowStack();
+      Take();
+      m_store.m_pStack->depth = 0;
+    }
+
+    CNodeStore& m_store;
+    StackEntry* m_pBase;
+    StackEntry* m_pTop;
+    StackEntry* m_pEnd;
+  };
 
   // The list heads, whose `next` leads through the list; null while there
   // are no lists.
@@ -91,7 +166,8 @@ class CNodeStore {
   static constexpr std::size_t kArenaChunk = 256;
   static constexpr std::size_t kFirstStackCapacity = 16;  // entries; the block doubles from there
 
-  inline void IndexNode(PathNode* node, NodeList list);
+  [[nodiscard]] static constexpr CellKey OpenKey(std::int32_t g) { return static_cast<CellKey>(2 * g); }
+  inline void IndexOpen(PathNode* node);
   void GrowStack();
 
   PathNode* m_pOpen;    // OPEN head, or null
@@ -99,11 +175,10 @@ class CNodeStore {
   std::unique_ptr<NodeStack> m_pStack;
 
   CRecordArena<PathNode, kArenaChunk> m_nodeArena;  // every node and head of the search
-  // By cell: the list that holds the cell's node, and the node. Only the
-  // lists are cleared between searches; a node pointer counts only where
-  // its cell names a list.
+  // By cell: the key (see CellKey) and the node. Only the keys are cleared
+  // between searches.
   std::int32_t m_nIndexedCells;
-  std::unique_ptr<NodeList[]> m_pCellLists;
+  std::unique_ptr<CellKey[]> m_pCellKeys;
   std::unique_ptr<PathNode*[]> m_pCellNodes;
   COpenRuns m_openRuns;  // where InsertOpen starts walking OPEN
 };
@@ -113,15 +188,15 @@ class CNodeStore {
 
 PathNode* CNodeStore::NewNode() { return m_nodeArena.Allocate(); }
 
-void CNodeStore::IndexNode(PathNode* node, NodeList list) {
+void CNodeStore::IndexOpen(PathNode* node) {
   assert(node->tile >= 0 && node->tile < m_nIndexedCells);
-  m_pCellLists[node->tile] = list;
+  m_pCellKeys[node->tile] = OpenKey(node->g);
   m_pCellNodes[node->tile] = node;
 }
 
 void CNodeStore::InsertOpen(PathNode* node) {
   m_openRuns.Insert(m_pOpen, node);
-  IndexNode(node, NodeList::kOpen);
+  IndexOpen(node);
 }
 
 PathNode* CNodeStore::CloseFirstOpen() {
@@ -130,13 +205,17 @@ PathNode* CNodeStore::CloseFirstOpen() {
   m_pOpen->next = node->next;
   node->next = m_pClosed->next;
   m_pClosed->next = node;
-  m_pCellLists[node->tile] = NodeList::kClosed;
+  m_pCellKeys[node->tile] = static_cast<CellKey>(m_pCellKeys[node->tile] | 1);
   return node;
 }
 
 CNodeStore::FoundNode CNodeStore::FindNode(std::int32_t tile) const {
   assert(tile >= 0 && tile < m_nIndexedCells);
-  return {m_pCellLists[tile], m_pCellNodes[tile]};
+  const CellKey key = m_pCellKeys[tile];
+  if (key == kUnmetCell) {
+    return {NodeList::kNone, nullptr};
+  }
+  return {IsClosedKey(key) ? NodeList::kClosed : NodeList::kOpen, m_pCellNodes[tile]};
 }
 
 PathNode* CNodeStore::FindOpen(std::int32_t tile) const {

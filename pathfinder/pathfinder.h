@@ -76,11 +76,7 @@ class CPathfinder {
   [[nodiscard]] inline std::uint8_t WalkableNeighbours(std::int32_t tile) const;
 
   // Node store.
-  // FindOpen and FindClosed at once: new, on OPEN or on CLOSED, and the node.
-  [[nodiscard]] CNodeStore::FoundNode FindNode(std::int32_t tile) const { return m_nodes.FindNode(tile); }
   void InsertOpen(PathNode* node) { m_nodes.InsertOpen(node); }
-  void PushNode(PathNode* node) { m_nodes.PushNode(node); }
-  [[nodiscard]] PathNode* PopNode() { return m_nodes.PopNode(); }
   void ReleaseNodes() { m_nodes.ReleaseNodes(); }
 
   // Search. TakeBestOpen, ExpandNode and ConsiderNeighbour run once per
@@ -89,20 +85,36 @@ class CPathfinder {
   // search.cpp, their only user.
   std::int32_t RunSearch(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy);
   inline PathNode* TakeBestOpen();
-  inline void ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy);
+  // What every step of one search reads and nothing in it changes, held in
+  // locals: a store through a node pointer may, for all the compiler knows,
+  // change a pointer member of the pathfinder, which it would then read
+  // again after each such store.
+  struct SearchFrame {
+    CNodeStore::CellIndex cells;
+    const std::uint8_t* masks;
+    CSearchObserver* observer;
+    std::int32_t sx;
+    std::int32_t sy;
+  };
+  inline void ExpandNode(PathNode* node, const SearchFrame& frame);
   // The node being expanded, with the fields that all its neighbours need.
   struct ExpandedNode {
     PathNode* node;
+    // The index by cell from the node's own cell on, so that a neighbour's
+    // entry lies at the neighbour's fixed offset.
+    CNodeStore::CellKey* keys;
+    PathNode* const* nodes;
     std::int32_t tile;
     std::int32_t x;
     std::int32_t y;
-    std::int32_t childG;  // g of a neighbour reached through the node
+    std::int32_t childG;                // g of a neighbour reached through the node
+    CNodeStore::CellKey childRouteKey;  // RouteKey(childG)
   };
   // Tries the neighbour in direction kDirection of kNeighbourOrder; returns
   // the neighbour's node, found or made, for the expanded node's children.
   template <std::size_t kDirection>
-  [[nodiscard]] inline PathNode* ConsiderNeighbour(const ExpandedNode& from, std::int32_t sx, std::int32_t sy);
-  void PropagateImprovement(PathNode* node);
+  [[nodiscard]] inline PathNode* ConsiderNeighbour(const ExpandedNode& from, const SearchFrame& frame);
+  void PropagateImprovement(PathNode* node, const SearchFrame& frame);
 
   // The OPEN and CLOSED heads (m_pOpen, m_pClosed) and the propagation
   // stack (m_pStack) are the node store's, with the nodes they lead to.

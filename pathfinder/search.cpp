@@ -82,31 +82,32 @@ std::int32_t CPathfinder::RunSearch(std::int32_t sx, std::int32_t sy, std::int32
     m_pObserver->OnOpened(origin->tile, -1, origin->g, origin->f);
   }
 
+  const SearchFrame frame{m_nodes.Cells(), m_pNeighbourMasks.get(), m_pObserver, sx, sy};
   for (;;) {
     PathNode* best = TakeBestOpen();
     if (best == nullptr) {
       m_pPath = nullptr;
-      if (m_pObserver != nullptr) [[unlikely]] {
-        m_pObserver->OnSearchEnded(false);
+      if (frame.observer != nullptr) [[unlikely]] {
+        frame.observer->OnSearchEnded(false);
       }
       return 0;
     }
-    if (m_pObserver != nullptr) [[unlikely]] {
-      m_pObserver->OnExpanded(best->tile);
+    if (frame.observer != nullptr) [[unlikely]] {
+      frame.observer->OnExpanded(best->tile);
     }
     // The start cell is never expanded: the search ends when it is taken.
     if (best->tile == startTile) {
       m_pPath = best;
-      if (m_pObserver != nullptr) [[unlikely]] {
-        m_pObserver->OnSearchEnded(true);
+      if (frame.observer != nullptr) [[unlikely]] {
+        frame.observer->OnSearchEnded(true);
       }
       return 1;
     }
-    ExpandNode(best, sx, sy);
+    ExpandNode(best, frame);
   }
 }
 
-void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
+void CPathfinder::ExpandNode(PathNode* node, const SearchFrame& frame) {
   // No corner rule: a diagonal step is taken even between two blocked cells.
   // The node has no children yet and meets each neighbour once, so each one
   // met takes the next slot, and the eight slots never run out. Filling the
@@ -121,11 +122,13 @@ void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
   // The node's own fields are read once: none of them changes while it is
   // expanded, but the writes to other nodes would make the compiler read
   // them again for every neighbour.
-  const ExpandedNode from{node, node->tile, node->x, node->y, node->g + 1};
-  const std::uint8_t walkable = WalkableNeighbours(from.tile);
+  const std::int32_t childG = node->g + 1;
+  const ExpandedNode from{node,    frame.cells.keys + node->tile, frame.cells.nodes + node->tile, node->tile, node->x,
+                          node->y, childG,                        CNodeStore::RouteKey(childG)};
+  const std::uint8_t walkable = frame.masks[from.tile];
   std::size_t slot = 0;
   const auto considerWalkable = [&]<std::size_t... kDirections>(std::index_sequence<kDirections...>) {
-    ((((walkable >> kDirections) & 1u) != 0 ? void(node->children[slot++] = ConsiderNeighbour<kDirections>(from, sx, sy))
+    ((((walkable >> kDirections) & 1u) != 0 ? void(node->children[slot++] = ConsiderNeighbour<kDirections>(from, frame))
                                              : void()),
      ...);
   };
@@ -133,30 +136,33 @@ void CPathfinder::ExpandNode(PathNode* node, std::int32_t sx, std::int32_t sy) {
 }
 
 template <std::size_t kDirection>
-PathNode* CPathfinder::ConsiderNeighbour(const ExpandedNode& from, std::int32_t sx, std::int32_t sy) {
+PathNode* CPathfinder::ConsiderNeighbour(const ExpandedNode& from, const SearchFrame& frame) {
   constexpr NeighbourStep kStep = kNeighbourOrder[kDirection];
+  constexpr std::ptrdiff_t kOffset = kStep.CellOffset();
   PathNode* node = from.node;
   const std::int32_t newG = from.childG;
-  const std::int32_t tile = from.tile + kStep.CellOffset();
 
-  const CNodeStore::FoundNode found = FindNode(tile);
-  if (found.list != CNodeStore::NodeList::kNone) {
-    PathNode* known = found.node;
-    if (newG < known->g) {
-      TakeShorterRoute(known, node, newG);
-      const bool closed = found.list == CNodeStore::NodeList::kClosed;
-      if (m_pObserver != nullptr) [[unlikely]] {
-        if (closed) {
-          m_pObserver->OnImprovedClosed(known->tile, from.tile, known->g, known->f);
-        } else {
-          m_pObserver->OnImprovedOpen(known->tile, from.tile, known->g, known->f);
-        }
-      }
-      // A node on OPEN has no children yet; one on CLOSED passes the shorter
-      // route on to them.
+  const CNodeStore::CellKey key = from.keys[kOffset];
+  if (from.childRouteKey >= key) [[likely]] {
+    return from.nodes[kOffset];  // met before, and no shorter this way
+  }
+  const std::int32_t tile = from.tile + static_cast<std::int32_t>(kOffset);
+  if (key != CNodeStore::kUnmetCell) {
+    PathNode* known = from.nodes[kOffset];
+    TakeShorterRoute(known, node, newG);
+    from.keys[kOffset] = CNodeStore::ShortenedKey(key, newG);
+    const bool closed = CNodeStore::IsClosedKey(key);
+    if (frame.observer != nullptr) [[unlikely]] {
       if (closed) {
-        PropagateImprovement(known);
+        frame.observer->OnImprovedClosed(known->tile, from.tile, known->g, known->f);
+      } else {
+        frame.observer->OnImprovedOpen(known->tile, from.tile, known->g, known->f);
       }
+    }
+    // A node on OPEN has no children yet; one on CLOSED passes the shorter
+    // route on to them.
+    if (closed) {
+      PropagateImprovement(known, frame);
     }
     return known;
   }
@@ -166,21 +172,22 @@ PathNode* CPathfinder::ConsiderNeighbour(const ExpandedNode& from, std::int32_t 
   PathNode* fresh = m_nodes.NewNode();
   fresh->parent = node;
   fresh->g = newG;
-  fresh->h = SquaredDistance(nx, ny, sx, sy);
+  fresh->h = SquaredDistance(nx, ny, frame.sx, frame.sy);
   fresh->f = newG + fresh->h;
   fresh->x = nx;
   fresh->y = ny;
   fresh->tile = tile;
   InsertOpen(fresh);
-  if (m_pObserver != nullptr) [[unlikely]] {
-    m_pObserver->OnOpened(tile, from.tile, newG, fresh->f);
+  if (frame.observer != nullptr) [[unlikely]] {
+    frame.observer->OnOpened(tile, from.tile, newG, fresh->f);
   }
   return fresh;
 }
 
-void CPathfinder::PropagateImprovement(PathNode* node) {
+void CPathfinder::PropagateImprovement(PathNode* node, const SearchFrame& frame) {
   // Children hold every neighbour met at expansion, not only those whose
   // parent this node is, so a shorter route reaches all of them.
+  CNodeStore::CStackCursor stack(m_nodes);
   PathNode* parent = node;
   for (;;) {
     const std::int32_t newG = parent->g + 1;
@@ -190,15 +197,17 @@ void CPathfinder::PropagateImprovement(PathNode* node) {
       }
       if (newG < child->g) {
         TakeShorterRoute(child, parent, newG);
-        if (m_pObserver != nullptr) [[unlikely]] {
-          m_pObserver->OnPropagated(child->tile, parent->tile, child->g, child->f);
+        CNodeStore::CellKey& key = frame.cells.keys[child->tile];
+        key = CNodeStore::ShortenedKey(key, newG);
+        if (frame.observer != nullptr) [[unlikely]] {
+          frame.observer->OnPropagated(child->tile, parent->tile, child->g, child->f);
         }
-        PushNode(child);
+        stack.Push(child);
       }
     }
-    if (m_nodes.IsStackEmpty()) {
+    if (stack.IsEmpty()) {
       return;
     }
-    parent = PopNode();
+    parent = stack.Pop();
   }
 }
