@@ -72,8 +72,6 @@ class CPathfinder {
   void MarkBorder();
   void BuildNeighbourMasks();
   [[nodiscard]] inline std::int32_t IsWalkableCell(std::int32_t tile) const;  // 1 or 0, by grid cell index
-  // Bit i set when neighbour i of kNeighbourOrder is walkable; interior cells only.
-  [[nodiscard]] inline std::uint8_t WalkableNeighbours(std::int32_t tile) const;
 
   // Node store.
   void InsertOpen(PathNode* node) { m_nodes.InsertOpen(node); }
@@ -125,7 +123,9 @@ class CPathfinder {
   std::int32_t m_nCols;
   std::int32_t m_nCells;
   std::unique_ptr<std::int32_t[]> m_pTiles;
-  std::unique_ptr<std::uint8_t[]> m_pNeighbourMasks;  // by grid cell, see WalkableNeighbours
+  // By grid cell: bit i set when neighbour i of kNeighbourOrder is
+  // walkable; interior cells only.
+  std::unique_ptr<std::uint8_t[]> m_pNeighbourMasks;
   CSearchObserver* m_pObserver = nullptr;             // sees the search's steps; usually none
 
   // Pixel positions that address a cell of the bordered grid: the map and

@@ -25,8 +25,6 @@ std::int32_t CPathfinder::IsWalkable(std::int32_t x, std::int32_t y) const {
 
 std::int32_t CPathfinder::IsWalkableCell(std::int32_t tile) const { return m_pTiles[tile] == 0 ? 1 : 0; }
 
-std::uint8_t CPathfinder::WalkableNeighbours(std::int32_t tile) const { return m_pNeighbourMasks[tile]; }
-
 std::int32_t CPathfinder::AtPathEnd() const {
   if (m_bHasPath == 0) {
     return 1;
