@@ -31,12 +31,14 @@ std::int32_t SquaredDistance(std::int32_t ax, std::int32_t ay, std::int32_t bx, 
   return (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
 }
 
-// Gives `node` the shorter route through `parent`, `g` steps long. Its f
-// falls with it; a node on OPEN keeps its place, as the list is never re-sorted.
-void TakeShorterRoute(PathNode* node, PathNode* parent, std::int32_t g) {
+// Gives `node` the shorter route through `parent`, `g` steps long, and its
+// cell's key the new g. Its f falls with it; a node on OPEN keeps its
+// place, as the list is never re-sorted.
+void TakeShorterRoute(PathNode* node, CNodeStore::CellKey& key, PathNode* parent, std::int32_t g) {
   node->parent = parent;
   node->g = g;
   node->f = g + node->h;
+  key = CNodeStore::ShortenedKey(key, g);
 }
 
 }  // namespace
@@ -149,8 +151,7 @@ PathNode* CPathfinder::ConsiderNeighbour(const ExpandedNode& from, const SearchF
   const std::int32_t tile = from.tile + static_cast<std::int32_t>(kOffset);
   if (key != CNodeStore::kUnmetCell) {
     PathNode* known = from.nodes[kOffset];
-    TakeShorterRoute(known, node, newG);
-    from.keys[kOffset] = CNodeStore::ShortenedKey(key, newG);
+    TakeShorterRoute(known, from.keys[kOffset], node, newG);
     const bool closed = CNodeStore::IsClosedKey(key);
     if (frame.observer != nullptr) [[unlikely]] {
       if (closed) {
@@ -196,9 +197,7 @@ void CPathfinder::PropagateImprovement(PathNode* node, const SearchFrame& frame)
         break;
       }
       if (newG < child->g) {
-        TakeShorterRoute(child, parent, newG);
-        CNodeStore::CellKey& key = frame.cells.keys[child->tile];
-        key = CNodeStore::ShortenedKey(key, newG);
+        TakeShorterRoute(child, frame.cells.keys[child->tile], parent, newG);
         if (frame.observer != nullptr) [[unlikely]] {
           frame.observer->OnPropagated(child->tile, parent->tile, child->g, child->f);
         }
