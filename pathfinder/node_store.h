@@ -107,9 +107,6 @@ class CNodeStore {
     return static_cast<CellKey>(OpenKey(g) | (key & 1));
   }
 
-  inline void PushNode(PathNode* node);
-  // The node pushed last; the stack must not be empty.
-  [[nodiscard]] inline PathNode* PopNode();
   [[nodiscard]] bool IsStackEmpty() const { return m_pStack->depth == 0; }
 
   // The propagation stack, empty, worked through locals for the length of
@@ -226,16 +223,4 @@ PathNode* CNodeStore::FindOpen(std::int32_t tile) const {
 PathNode* CNodeStore::FindClosed(std::int32_t tile) const {
   const FoundNode found = FindNode(tile);
   return found.list == NodeList::kClosed ? found.node : nullptr;
-}
-
-void CNodeStore::PushNode(PathNode* node) {
-  if (m_pStack->depth == m_pStack->capacity) [[unlikely]] {
-    GrowStack();
-  }
-  m_pStack->entries[m_pStack->depth++].node = node;
-}
-
-PathNode* CNodeStore::PopNode() {
-  assert(m_pStack->depth > 0);
-  return m_pStack->entries[--m_pStack->depth].node;
 }

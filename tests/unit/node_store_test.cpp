@@ -125,19 +125,33 @@ TEST_F(NodeStore, FindLooksOnlyAtItsOwnList) {
   EXPECT_EQ(m_store.FindOpen(kFirstTile + 3), nullptr);
 }
 
-TEST_F(NodeStore, StackIsLastInFirstOut) {
+TEST_F(NodeStore, StackIsLastInFirstOutAcrossItsGrowth) {
   EXPECT_TRUE(m_store.IsStackEmpty());
   const std::vector<PathNode*> nodes = LayOpen({1, 2, 3});
-  for (PathNode* node : nodes) {
-    m_store.PushNode(node);
+  // Enough pushes to outgrow the block three times, so that entries
+  // pushed before a growth must come off after it; the first node goes on
+  // more than once, as nothing checks for duplicates.
+  std::vector<PathNode*> pushed;
+  for (int i = 0; i < 70; ++i) {
+    pushed.push_back(nodes[static_cast<std::size_t>(i * 7 % 3)]);
   }
-  m_store.PushNode(nodes[0]);  // no duplicate check: it comes off twice
-  EXPECT_EQ(m_store.PopNode(), nodes[0]);
-  EXPECT_EQ(m_store.PopNode(), nodes[2]);
-  EXPECT_EQ(m_store.PopNode(), nodes[1]);
-  EXPECT_FALSE(m_store.IsStackEmpty());
-  EXPECT_EQ(m_store.PopNode(), nodes[0]);
+  {
+    CNodeStore::CStackCursor stack(m_store);
+    EXPECT_TRUE(stack.IsEmpty());
+    for (PathNode* node : pushed) {
+      stack.Push(node);
+    }
+    for (auto it = pushed.rbegin(); it != pushed.rend(); ++it) {
+      ASSERT_FALSE(stack.IsEmpty());
+      EXPECT_EQ(stack.Pop(), *it);
+    }
+    EXPECT_TRUE(stack.IsEmpty());
+  }
   EXPECT_TRUE(m_store.IsStackEmpty());
+  // The grown block serves the next propagation.
+  CNodeStore::CStackCursor again(m_store);
+  again.Push(nodes[1]);
+  EXPECT_EQ(again.Pop(), nodes[1]);
 }
 
 TEST_F(NodeStore, ReleaseEmptiesBothListsAndCanRunTwice) {
