@@ -18,13 +18,13 @@
 #include "cli/search_message.h"
 #include "cli/usage.h"
 #include "map/map_file.h"
-#include "pathfinder/grid_cells.h"
+#include "pathfinder/map_geometry.h"
 #include "pathfinder/path_query.h"
 #include "pathfinder/search_cell_recorder.h"
 
 namespace {
 
-using TileMap = std::array<std::int32_t, CPathfinder::kMapCells>;
+using TileMap = std::array<std::int32_t, kMapTiles>;
 
 // One diagnostic line on standard error: "zandrel-path: <where><text>".
 void Diagnose(std::string_view where, std::string_view text) {
@@ -42,9 +42,9 @@ bool ReadMap(const std::string& path, TileMap& map) {
     Diagnose("", "cannot read the map " + QuotedForMessage(path) + ": " + report.error);
     return false;
   }
-  if (report.digits < CPathfinder::kMapCells) {
+  if (report.digits < kMapTiles) {
     Diagnose("", "warning: the map " + QuotedForMessage(path) + " holds " + std::to_string(report.digits) + " of " +
-                     std::to_string(CPathfinder::kMapCells) + " tiles; the others are floor");
+                     std::to_string(kMapTiles) + " tiles; the others are floor");
   }
   return true;
 }

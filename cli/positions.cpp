@@ -2,19 +2,19 @@
 
 #include <charconv>
 
-#include "pathfinder/grid_cells.h"
+#include "pathfinder/map_geometry.h"
 #include "pathfinder/pathfinder.h"
 
 namespace {
 
 bool IsTile(EndPosition tile) {
-  return tile.x >= 0 && tile.x < CPathfinder::kMapColumns && tile.y >= 0 && tile.y < CPathfinder::kMapRows;
+  return tile.x >= 0 && tile.x < kMapColumns && tile.y >= 0 && tile.y < kMapRows;
 }
 
 std::string OffTheMap(std::string_view name, EndPosition tile) {
   return std::string(name) + " " + std::to_string(tile.x) + "," + std::to_string(tile.y) +
-         " is not a tile of the map (columns 0 to " + std::to_string(CPathfinder::kMapColumns - 1) +
-         ", rows 0 to " + std::to_string(CPathfinder::kMapRows - 1) + ")";
+         " is not a tile of the map (columns 0 to " + std::to_string(kMapColumns - 1) +
+         ", rows 0 to " + std::to_string(kMapRows - 1) + ")";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kTile = CPathfinder::kTileSize;
+constexpr int kTile = kTileSize;
 constexpr int kMargin = 6;     // pixels around the strip's content
 constexpr int kLineGap = 4;    // between the strip's lines
 constexpr int kSampleGap = 4;  // between a sample and its label

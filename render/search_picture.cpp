@@ -2,25 +2,25 @@
 
 #include <QPen>
 
-#include "pathfinder/grid_cells.h"
+#include "pathfinder/map_geometry.h"
 #include "render/figures_strip.h"
 #include "render/layer_style.h"
 
 namespace {
 
-constexpr int kTile = CPathfinder::kTileSize;
+constexpr int kTile = kTileSize;
 
-QPoint TopLeftOf(std::int32_t cell) { return {TileColumnOfCell(cell) * kTile, TileRowOfCell(cell) * kTile}; }
+QPoint TopLeftOf(std::int32_t cell) { return {TileOfCell(cell).column * kTile, TileOfCell(cell).row * kTile}; }
 
 void DrawCellLayers(QPainter& painter, const CSearchCellRecorder& cells) {
-  for (std::int32_t cell = 0; cell < CPathfinder::kGridCells; ++cell) {
+  for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
     if (!IsMapCell(cell)) {
       continue;
     }
-    const SearchCellList list = cells.ListOf(cell);
-    if (list != SearchCellList::kUnseen) {
+    const NodeList list = cells.ListOf(cell);
+    if (list != NodeList::kNone) {
       TintTile(painter, TopLeftOf(cell),
-               list == SearchCellList::kClosed ? layer_style::kClosedTint : layer_style::kOpenTint);
+               list == NodeList::kClosed ? layer_style::kClosedTint : layer_style::kOpenTint);
     }
     if (cells.FellByPropagation(cell)) {
       FrameTile(painter, TopLeftOf(cell));

@@ -64,7 +64,7 @@ void ExpectAnswerMatchesThePathfinder(const QJsonObject& json, const MapValues& 
   QJsonArray path;
   if (found) {
     path.append(QJsonArray{pathfinder.PathX() / kTile, pathfinder.PathY() / kTile});
-    while (pathfinder.AtPathEnd() == 0 && path.size() <= CPathfinder::kMapCells) {
+    while (pathfinder.AtPathEnd() == 0 && path.size() <= kMapTiles) {
       pathfinder.StepPath();
       path.append(QJsonArray{pathfinder.PathX() / kTile, pathfinder.PathY() / kTile});
     }
@@ -72,8 +72,8 @@ void ExpectAnswerMatchesThePathfinder(const QJsonObject& json, const MapValues& 
   EXPECT_EQ(json["path"].toArray(), path);
   EXPECT_EQ(json["steps"].toInt(), found ? startNode->g : 0) << "a found path's steps are the start node's g";
   if (searched) {
-    const auto closed = static_cast<int>(ListNodes(pathfinder.Nodes().ClosedHead()).size());
-    const auto open = static_cast<int>(ListNodes(pathfinder.Nodes().OpenHead()).size());
+    const auto closed = static_cast<int>(ListNodes(pathfinder.ClosedHead()).size());
+    const auto open = static_cast<int>(ListNodes(pathfinder.OpenHead()).size());
     EXPECT_EQ(json["expanded"].toInt(), closed) << "expanded = nodes on CLOSED at the end";
     EXPECT_EQ(json["inserted"].toInt(), closed + open) << "inserted = nodes created";
     EXPECT_LE(json["open_max"].toInt(), json["inserted"].toInt());

@@ -28,7 +28,7 @@ inline Position Centre(Cell cell) {
 inline std::vector<Position> ReadPath(CPathfinder& pathfinder) {
   std::vector<Position> path;
   path.emplace_back(pathfinder.PathX(), pathfinder.PathY());
-  while (pathfinder.AtPathEnd() == 0 && path.size() <= static_cast<std::size_t>(CPathfinder::kMapCells)) {
+  while (pathfinder.AtPathEnd() == 0 && path.size() <= static_cast<std::size_t>(kMapTiles)) {
     pathfinder.StepPath();
     path.emplace_back(pathfinder.PathX(), pathfinder.PathY());
   }

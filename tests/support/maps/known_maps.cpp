@@ -17,7 +17,7 @@ MapValues WalledInCorner() { return OpenMap({{1, 0}, {0, 1}, {1, 1}}); }
 MapValues Stripes() {
   MapValues values{};
   for (int row = 0; row < kRows; ++row)
-    for (int column = 0; column < kColumns; ++column) values[IndexOf({column, row})] = (column + row) % kTileValues;
+    for (int column = 0; column < kColumns; ++column) values[MapIndexOf({column, row})] = (column + row) % kTileValues;
   return values;
 }
 

@@ -12,8 +12,8 @@ RandomSearch DrawRandomSearch(std::mt19937& random, double blockedShare) {
   do {
     search.to = {column(random), row(random)};
   } while (search.to == search.from);
-  search.map[IndexOf(search.from)] = 0;
-  search.map[IndexOf(search.to)] = 0;
+  search.map[MapIndexOf(search.from)] = 0;
+  search.map[MapIndexOf(search.to)] = 0;
   return search;
 }
 
