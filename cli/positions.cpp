@@ -3,13 +3,8 @@
 #include <charconv>
 
 #include "pathfinder/map_geometry.h"
-#include "pathfinder/pathfinder.h"
 
 namespace {
-
-bool IsTile(EndPosition tile) {
-  return tile.x >= 0 && tile.x < kMapColumns && tile.y >= 0 && tile.y < kMapRows;
-}
 
 std::string OffTheMap(std::string_view name, EndPosition tile) {
   return std::string(name) + " " + std::to_string(tile.x) + "," + std::to_string(tile.y) +
@@ -53,10 +48,10 @@ std::string ToPixelRequest(EndPosition start, EndPosition destination, PositionU
     request = {start.x, start.y, destination.x, destination.y};
     return {};
   }
-  if (!IsTile(start)) {
+  if (!IsOnMap({start.x, start.y})) {
     return OffTheMap(startName, start);
   }
-  if (!IsTile(destination)) {
+  if (!IsOnMap({destination.x, destination.y})) {
     return OffTheMap(destinationName, destination);
   }
   request = {TileCentre(start.x), TileCentre(start.y), TileCentre(destination.x), TileCentre(destination.y)};

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "cli_test_maps.h"
+#include "pathfinder/random_map.h"
 #include "command_run.h"
 #include "scratch_directory.h"
 #include "tests/support/maps/known_maps.h"
@@ -133,7 +133,7 @@ std::string RandomBatch(std::size_t lines) {
 
 TEST_F(BatchRunTest, MemoryDoesNotGrowWithTheBatch) {
   std::mt19937 random(3);
-  m_scratch.WriteFile("map1.txt", test_map::MapText(RandomMap(random, 0.3)));
+  m_scratch.WriteFile("map1.txt", test_map::MapText(RandomMap(random, 30, kAnyWallValue)));
   const CommandRun small = Run({"--batch", "--json"}, RandomBatch(2000));
   const CommandRun large = Run({"--batch", "--json"}, RandomBatch(40000));
   ASSERT_EQ(small.exitCode, 0) << small.err;

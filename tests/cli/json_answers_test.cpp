@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "cli/positions.h"
-#include "cli_test_maps.h"
+#include "pathfinder/random_map.h"
 #include "command_run.h"
 #include "pathfinder/path_query.h"
 #include "pathfinder/shortest_path.h"
@@ -101,7 +101,7 @@ TEST(JsonAnswers, EveryLineIsThePathfindersAnswerOnRandomMaps) {
   std::mt19937 random(20261222);
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(testing::Message() << "map " << round);
-    const MapValues map = RandomMap(random, 0.15 + 0.05 * round);
+    const MapValues map = RandomMap(random, 15 + 5 * round, kAnyWallValue);
     CScratchDirectory scratch;
     scratch.WriteFile("map1.txt", test_map::MapText(map));
     std::vector<PixelRequest> requests;
@@ -137,7 +137,7 @@ TEST(JsonAnswers, EveryLineIsThePathfindersAnswerOnRandomMaps) {
 // leaks into the next.
 TEST(JsonAnswers, EachCountIsUnderItsOwnKey) {
   std::mt19937 random(7);
-  const MapValues map = RandomMap(random, 0.25);
+  const MapValues map = RandomMap(random, 25, kAnyWallValue);
   CScratchDirectory scratch;
   scratch.WriteFile("map1.txt", test_map::MapText(map));
   CPathfinder pathfinder(map.data(), 1);

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "pathfinder/random_map.h"
 #include "pathfinder/request_cells.h"
 #include "pathfinder/search_counter.h"
 #include "recording_window_system.h"
@@ -56,10 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RequestCells, ARefusalIsExactlyARequestWithoutSearch) {
   std::mt19937 random(11);
-  std::bernoulli_distribution blocked(0.3);
   std::uniform_int_distribution<std::int32_t> x(-40, 700), y(-40, 540);
-  test_map::MapValues map{};
-  for (std::int32_t& value : map) value = blocked(random) ? 1 : 0;
+  const MapValues map = RandomMap(random, 30, 1);
   CPathfinder pathfinder(map.data(), kWalkThreshold);
   CSearchCounter counter;
   pathfinder.SetObserver(&counter);

@@ -100,7 +100,7 @@ TEST(SearchFigures, MatchTheListsOfKnownSearches) {
 TEST(SearchFigures, MatchTheListsOnRandomMaps) {
   std::mt19937 random(31);
   for (int round = 0; round < 60; ++round) {
-    const test_map::RandomSearch search = test_map::DrawRandomSearch(random, 0.3);
+    const test_map::RandomSearch search = test_map::DrawRandomSearch(random, 30);
     SCOPED_TRACE(testing::Message() << "round " << round);
     ExpectFiguresMatchTheLists(search.map, search.from, search.to);
   }

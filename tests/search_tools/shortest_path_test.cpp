@@ -9,6 +9,7 @@
 #include <random>
 
 #include "pathfinder/path_points.h"
+#include "pathfinder/random_map.h"
 #include "pathfinder/shortest_path.h"
 #include "recording_window_system.h"
 #include "tests/support/maps/test_map.h"
@@ -74,12 +75,10 @@ TEST(ShortestPath, BlockedOrOffTheMapOrWalledInHasNone) {
 
 TEST(ShortestPath, IsNeverLongerThanAnyRouteAndItsRoutesAreWalkable) {
   std::mt19937 random(5);
-  std::bernoulli_distribution blocked(0.35);
   std::uniform_int_distribution<int> column(0, 39), row(0, 29);
   int searchLonger = 0;
   for (int round = 0; round < 12; ++round) {
-    MapValues map{};
-    for (std::int32_t& value : map) value = blocked(random) ? 1 : 0;
+    const MapValues map = RandomMap(random, 35, 1);
     CPathfinder pathfinder(map.data(), kWalkThreshold);
     CShortestPath shortest(pathfinder);
     const std::int32_t from = Cell(column(random), row(random));

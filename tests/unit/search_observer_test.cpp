@@ -148,7 +148,7 @@ TEST(SearchObserver, EventsRebuildKnownSearches) {
 TEST(SearchObserver, EventsRebuildSearchesOnRandomMaps) {
   std::mt19937 random(20261222);
   for (int round = 0; round < 40; ++round) {
-    const test_map::RandomSearch search = test_map::DrawRandomSearch(random, 0.3);
+    const test_map::RandomSearch search = test_map::DrawRandomSearch(random, 30);
     SCOPED_TRACE(testing::Message() << "round " << round);
     ExpectEventsRebuildTheSearch(search.map, search.from, search.to, false);
   }
