@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <array>
 
+#include "render/layer_marks.h"
 #include "render/layer_style.h"
 #include "render/map_picture.h"
-#include "render/search_picture.h"
 
 namespace {
 
