@@ -11,7 +11,7 @@
 
 #include "cli/answer_report.h"
 #include "cli/batch_line.h"
-#include "cli/exit_codes.h"
+#include "framework/exit_codes.h"
 #include "cli/line_reader.h"
 #include "cli/output_text.h"
 #include "cli/picture_export.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "cli/exit_codes.h"
+#include "framework/exit_codes.h"
 #include "cli/options.h"
 #include "cli/usage.h"
 #include "cli/version.h"

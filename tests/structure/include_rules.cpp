@@ -77,11 +77,11 @@ const std::vector<FolderRule>& Rules() {
         {"render/", kStandard | kQtCore | kQtGui, {"render/", "res/", "pathfinder/"},
          "the renderer (QtGui, resources and the pathfinder)"},
         {"cli/", kStandard | kSystem | kQtCore | kQtGui,
-         {"cli/", "render/", "pathfinder/", "map/", "res/", "framework/window_system.h"},
+         {"cli/", "render/", "pathfinder/", "map/", "res/", "framework/window_system.h", "framework/exit_codes.h"},
          "the path command (QtGui, the renderer, the pathfinder, the map reader)"},
         {"explorer/", kStandard | kSystem | kQtCore | kQtGui | kQtWidgets,
          {"explorer/", "render/", "pathfinder/", "map/", "res/", "framework/window_system.h",
-          "framework/platform_start.h"},
+          "framework/exit_codes.h", "framework/platform_start.h"},
          "the explorer (Qt Widgets, the renderer, the pathfinder, the map reader, the display start)"},
         {"tests/unit/", kAnything & ~kAnyQt, {""}, "the window-less tests (no Qt)"},
         // The fuzz targets and the window-less tests build the test maps as well.
