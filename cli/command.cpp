@@ -11,12 +11,12 @@
 
 #include "cli/answer_report.h"
 #include "cli/batch_line.h"
-#include "framework/exit_codes.h"
 #include "cli/line_reader.h"
 #include "cli/output_text.h"
 #include "cli/picture_export.h"
 #include "cli/search_message.h"
 #include "cli/usage.h"
+#include "framework/exit_codes.h"
 #include "map/map_file.h"
 #include "pathfinder/map_geometry.h"
 #include "pathfinder/path_query.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-using TileMap = std::array<std::int32_t, kMapTiles>;
+using TileMap = MapValues;
 
 // One diagnostic line on standard error: "zandrel-path: <where><text>".
 void Diagnose(std::string_view where, std::string_view text) {

@@ -4,8 +4,9 @@
 // (run by scripts/bench): "open" and "wall" for the steps to known neighbours,
 // "serpentine" and "walled_in" for long OPEN lists and many nodes.
 // - Cells, not nodes, answer "met before, and no shorter this way?": one
-//   two-byte key per cell (CNodePool::CCells), so the common neighbour step
-//   is one load and one compare, without reaching the node (open, wall).
+//   two-byte key per cell (CNodePool::CCells), read at a constant offset
+//   from the expanded node's cell, so the common neighbour step is one load
+//   and one compare, without reaching the node (open, wall).
 // - Nodes come from an arena and go all at once (CRecordArena): no
 //   allocation per node (walled_in).
 // - Which neighbours are walkable is known per cell before any search
@@ -15,10 +16,12 @@
 // - OPEN's insertion passes runs of nodes by their bounds (COpenList), so a
 //   long OPEN is not walked node by node (serpentine, walled_in).
 // - What the loop reads and never changes is held in locals (SearchFrame,
-//   the cells' view, the propagation stack): a store through a node pointer
-//   may, for all the compiler knows, change a pointer member of the
-//   pathfinder, which it would otherwise read again after each such store
-//   (all cases; wall for the propagation).
+//   the cells' view, the propagation stack), and no call out of line gets
+//   their address: a store through a node pointer may, for all the compiler
+//   knows, change a pointer member of the pathfinder, which it would
+//   otherwise read again after each such store (all cases; wall for the
+//   propagation). The slow paths (a new node, a shorter route) stay out of
+//   the neighbour loop's registers.
 
 #include "pathfinder/pathfinder.h"
 
@@ -130,6 +133,7 @@ void CPathfinder::Expand(PathNode* node, const SearchFrame& frame) {
   const std::int32_t cell = node->cell;
   const PixelPoint at{node->x, node->y};
   const std::int32_t g = node->g + 1;
+  // Counted from the node's cell, so that each neighbour lies at a fixed offset.
   const CNodePool::CCells around = frame.cells.From(cell);
   // Each neighbour met takes the next slot; nothing reads them meanwhile, as
   // a route pushed down from here never comes back to this nearer node.
