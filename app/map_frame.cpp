@@ -14,6 +14,9 @@
 
 namespace {
 
+// The reader keeps to the file's own size, which is the map's.
+static_assert(kMapFileCells == kMapTiles);
+
 constexpr const char* kProgramName = "zandrel";
 
 std::string WorkingDirectory() {

@@ -38,17 +38,17 @@ struct FolderRule {
 // The search core's headers: what `zandrel` links, and all that the core
 // itself may include of the pathfinder.
 const std::vector<std::string_view> kPathfinderCore = {
-    "pathfinder/map_geometry.h", "pathfinder/path_node.h",         "pathfinder/record_arena.h",
-    "pathfinder/node_pool.h",    "pathfinder/open_list.h",         "pathfinder/closed_list.h",
+    "pathfinder/map_geometry.h",      "pathfinder/path_node.h",        "pathfinder/record_arena.h",
+    "pathfinder/node_pool.h",         "pathfinder/open_list.h",        "pathfinder/closed_list.h",
     "pathfinder/propagation_stack.h", "pathfinder/walkability_grid.h", "pathfinder/search_observer.h",
-    "pathfinder/pathfinder.h",   "pathfinder/path_points.h",
+    "pathfinder/pathfinder.h",        "pathfinder/path_points.h",
 };
 
 // The search tools, for the programs that show or measure searches: the
 // core and each other.
 const std::vector<std::string_view> kPathfinderTools = {
-    "pathfinder/request_cells.",  "pathfinder/search_counter.", "pathfinder/search_cell_recorder.",
-    "pathfinder/search_observer_pair.", "pathfinder/shortest_path.", "pathfinder/path_query.",
+    "pathfinder/request_cells.",        "pathfinder/search_counter.", "pathfinder/search_cell_recorder.",
+    "pathfinder/search_observer_pair.", "pathfinder/shortest_path.",  "pathfinder/path_query.",
     "pathfinder/random_map.",
 };
 
