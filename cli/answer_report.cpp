@@ -131,7 +131,14 @@ void AppendTextLine(std::string& out, const PathAnswer& answer) {
 }
 
 void AppendJsonLine(std::string& out, const PathAnswer& answer) {
-  out += "{\"found\":";
+  AppendJsonObject(out, answer, {});
+  out += '\n';
+}
+
+void AppendJsonObject(std::string& out, const PathAnswer& answer, std::string_view firstMembers) {
+  out += '{';
+  out += firstMembers;
+  out += "\"found\":";
   out += answer.found ? "true" : "false";
   AppendJsonKey(out, "refused");
   if (const char* refusal = RefusalName(answer.cells.refusal)) {
@@ -155,7 +162,7 @@ void AppendJsonLine(std::string& out, const PathAnswer& answer) {
   }
   AppendJsonKey(out, "microseconds");
   AppendMicroseconds(out, answer.elapsed);
-  out += "}\n";
+  out += '}';
 }
 
 void AppendTextLineError(std::string& out, std::int64_t line, std::string_view error) {

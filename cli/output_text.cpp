@@ -15,6 +15,12 @@ void AppendInteger(std::string& out, std::int64_t value) {
   out.append(digits, result.ptr);
 }
 
+void AppendDecimal(std::string& out, double value, int decimals) {
+  char digits[kNumberRoom + 320];  // a double's integer part may have 309 digits
+  const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+  out.append(digits, result.ptr);
+}
+
 void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed) {
   // Tenths of a microsecond, rounded to nearest, in whole numbers: no
   // floating point, so the same time always prints the same.

@@ -10,6 +10,9 @@
 
 void AppendInteger(std::string& out, std::int64_t value);
 
+// A number with `decimals` digits after the point, rounded: "1.2346".
+void AppendDecimal(std::string& out, double value, int decimals);
+
 // Microseconds with one decimal, "12.3".
 void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed);
 

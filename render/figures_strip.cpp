@@ -99,7 +99,7 @@ QString Counts(const SearchCounts& counts) {
 
 }  // namespace
 
-void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer) {
+void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const QString& search) {
   painter.save();
   painter.fillRect(strip, layer_style::kStripBackground);
   painter.setPen(layer_style::kStripRule);
@@ -129,7 +129,7 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   const int textWidth = strip.width() - 2 * kMargin;
   y += lineHeight + kLineGap;
   painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   Outcome(answer));
+                   search.isEmpty() ? Outcome(answer) : search + QStringLiteral(": ") + Outcome(answer));
   y += lineHeight;
   painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
                    Counts(answer.counts));

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRect>
+#include <QString>
 
 #include "pathfinder/path_query.h"
 
@@ -9,4 +10,5 @@
 // line, then the answer (found, refused and why, or unreachable) with its
 // steps against the fewest possible, then the search's counts. The time is
 // left out, so that the same request always gives the same picture.
-void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer);
+// `search`, when given, names the search before the answer.
+void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const QString& search = {});

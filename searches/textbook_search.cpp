@@ -1,6 +1,7 @@
 #include "searches/textbook_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -13,6 +14,18 @@
 namespace {
 
 using Mark = SearchArrays::Mark;
+
+// The eight moves as grid cell offsets, in the geometry's order, worked out
+// while compiling: the pathfinder's own files give another array the name
+// kNeighbourOrder, so this file's code must not refer to the geometry's at
+// run time, or the linker would keep one array for both.
+constexpr std::array<std::int32_t, kNeighbourCount> kMoves = [] {
+  std::array<std::int32_t, kNeighbourCount> moves{};
+  for (std::size_t i = 0; i < kNeighbourCount; ++i) {
+    moves[i] = kNeighbourOrder[i].rows * kGridColumns + kNeighbourOrder[i].columns;
+  }
+  return moves;
+}();
 
 class CQuietObserver final : public CSearchObserver {};
 
@@ -126,8 +139,8 @@ bool BestFirstSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t to
       return book.End(true);  // the start is taken, never expanded
     }
     const std::int32_t g = book.Cost(cell) + 1;
-    for (const NeighbourStep step : kNeighbourOrder) {
-      const std::int32_t next = cell + step.CellOffset();
+    for (const std::int32_t move : kMoves) {
+      const std::int32_t next = cell + move;
       if (grid.IsWalkable(next) && (!book.Seen(next) || (kShorterRoutes && g < book.Cost(next)))) {
         put(next, cell, g);
       }
@@ -174,8 +187,8 @@ bool BreadthFirstSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t
       return book.End(true);
     }
     const std::int32_t g = book.Cost(cell) + 1;
-    for (const NeighbourStep step : kNeighbourOrder) {
-      const std::int32_t next = cell + step.CellOffset();
+    for (const std::int32_t move : kMoves) {
+      const std::int32_t next = cell + move;
       if (grid.IsWalkable(next) && !book.Seen(next)) {
         book.Reach(next, cell, g, g);
         frontier.push(next);
