@@ -18,8 +18,9 @@ int WritePictures(const CommandOptions& options, const TileMap& map, const std::
   const CPictureApplication application;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string path = PathWithName(*options.pngPath, SearchName(entries[i].choice.kind));
+    // Each search's picture is the one its single request draws.
     const QImage picture = RequestPicture(map, entries[i].answer, options.layers ? &cells[i] : nullptr,
-                                          QString::fromStdString(DescribeSearch(entries[i].choice)));
+                                          SearchCaption(entries[i].choice));
     if (const std::string error = WritePng(path, picture); !error.empty()) {
       Diagnose("", "cannot write the picture " + QuotedForMessage(path) + ": " + error);
       return kExitCannotCreate;

@@ -20,13 +20,15 @@ constexpr int kLabelHeight = 14;
 constexpr int kLegendWidth = 170;  // right of the bar: the marks and their names
 constexpr int kSampleGap = 4;
 
-// ColorBrewer's red-yellow-green, reversed, at equal distances.
+// ColorBrewer's red-purple at equal distances: pale where the figure is
+// small, so that the tiles that matter stand out, and in hues that no tile
+// of the map has.
 constexpr std::array<std::array<int, 3>, 5> kStops = {{
-    {26, 150, 65},
-    {166, 217, 106},
-    {255, 255, 191},
-    {253, 174, 97},
-    {215, 25, 28},
+    {254, 235, 226},
+    {251, 180, 185},
+    {247, 104, 161},
+    {197, 27, 138},
+    {122, 1, 119},
 }};
 
 QString Number(double value, double step) {

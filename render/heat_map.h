@@ -36,8 +36,8 @@ struct HeatScale {
 // ten, about five of them, and the top the first step at or above `largest`.
 [[nodiscard]] HeatScale HeatScaleFor(double largest);
 
-// The colour of `value`: green at 0, pale yellow half-way, red at the top of
-// the scale and above.
+// The colour of `value`: a pale pink at 0, deepening through rose and
+// magenta to a dark purple at the top of the scale and above.
 [[nodiscard]] QColor HeatColour(double value, const HeatScale& scale);
 
 inline const QColor kHeatUnreachable(60, 60, 60);
