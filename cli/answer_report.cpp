@@ -44,28 +44,10 @@ void AppendShortest(std::string& out, const PathAnswer& answer, const char* none
   }
 }
 
-void AppendTextFigure(std::string& out, const char* label, std::int64_t value) {
-  out += label;
-  out += ": ";
-  AppendInteger(out, value);
-  out += '\n';
-}
-
 void AppendKeyValue(std::string& out, const char* key, std::int64_t value) {
   out += ' ';
   out += key;
   out += '=';
-  AppendInteger(out, value);
-}
-
-void AppendJsonKey(std::string& out, const char* key) {
-  out += ",\"";
-  out += key;
-  out += "\":";
-}
-
-void AppendJsonFigure(std::string& out, const char* key, std::int64_t value) {
-  AppendJsonKey(out, key);
   AppendInteger(out, value);
 }
 

@@ -15,6 +15,24 @@ void AppendInteger(std::string& out, std::int64_t value) {
   out.append(digits, result.ptr);
 }
 
+void AppendTextFigure(std::string& out, const char* label, std::int64_t value) {
+  out += label;
+  out += ": ";
+  AppendInteger(out, value);
+  out += '\n';
+}
+
+void AppendJsonKey(std::string& out, const char* key) {
+  out += ",\"";
+  out += key;
+  out += "\":";
+}
+
+void AppendJsonFigure(std::string& out, const char* key, std::int64_t value) {
+  AppendJsonKey(out, key);
+  AppendInteger(out, value);
+}
+
 void AppendDecimal(std::string& out, double value, int decimals) {
   char digits[kNumberRoom + 320];  // a double's integer part may have 309 digits
   const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);

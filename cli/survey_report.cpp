@@ -28,20 +28,6 @@ void AppendMean(std::string& out, std::optional<double> mean, const char* none) 
   }
 }
 
-void AppendTextFigure(std::string& out, const char* label, std::int64_t value) {
-  out += label;
-  out += ": ";
-  AppendInteger(out, value);
-  out += '\n';
-}
-
-void AppendJsonFigure(std::string& out, const char* key, std::int64_t value) {
-  out += ",\"";
-  out += key;
-  out += "\":";
-  AppendInteger(out, value);
-}
-
 }  // namespace
 
 void AppendSurveyCsvHeader(std::string& out) {

@@ -1,10 +1,9 @@
 #include "render/heat_map.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
+#include "render/figures_strip.h"
 #include "render/layer_style.h"
 #include "render/search_picture.h"
 
@@ -93,15 +92,7 @@ void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, cons
 
 void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale, const QString& caption) {
   painter.save();
-  painter.fillRect(strip, layer_style::kStripBackground);
-  painter.setPen(layer_style::kStripRule);
-  painter.drawLine(strip.topLeft(), strip.topRight());
-
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(layer_style::kStripTextPixels);
-  painter.setFont(font);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
-  const QFontMetrics metrics(font);
+  const QFontMetrics metrics = BeginStrip(painter, strip);
   painter.setPen(layer_style::kStripText);
   painter.drawText(QRect(strip.left() + kMargin, strip.top() + kMargin, strip.width() - 2 * kMargin, kCaptionHeight),
                    Qt::AlignVCenter | Qt::AlignLeft, caption);
