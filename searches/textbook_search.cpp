@@ -1,7 +1,6 @@
 #include "searches/textbook_search.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -10,22 +9,11 @@
 
 #include "pathfinder/map_geometry.h"
 #include "searches/estimates.h"
+#include "searches/grid_moves.h"
 
 namespace {
 
 using Mark = SearchArrays::Mark;
-
-// The eight moves as grid cell offsets, in the geometry's order, worked out
-// while compiling: the pathfinder's own files give another array the name
-// kNeighbourOrder, so this file's code must not refer to the geometry's at
-// run time, or the linker would keep one array for both.
-constexpr std::array<std::int32_t, kNeighbourCount> kMoves = [] {
-  std::array<std::int32_t, kNeighbourCount> moves{};
-  for (std::size_t i = 0; i < kNeighbourCount; ++i) {
-    moves[i] = kNeighbourOrder[i].rows * kGridColumns + kNeighbourOrder[i].columns;
-  }
-  return moves;
-}();
 
 class CQuietObserver final : public CSearchObserver {};
 
@@ -139,7 +127,7 @@ bool BestFirstSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t to
       return book.End(true);  // the start is taken, never expanded
     }
     const std::int32_t g = book.Cost(cell) + 1;
-    for (const std::int32_t move : kMoves) {
+    for (const std::int32_t move : kMoveOffsets) {
       const std::int32_t next = cell + move;
       if (grid.IsWalkable(next) && (!book.Seen(next) || (kShorterRoutes && g < book.Cost(next)))) {
         put(next, cell, g);
@@ -187,7 +175,7 @@ bool BreadthFirstSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t
       return book.End(true);
     }
     const std::int32_t g = book.Cost(cell) + 1;
-    for (const std::int32_t move : kMoves) {
+    for (const std::int32_t move : kMoveOffsets) {
       const std::int32_t next = cell + move;
       if (grid.IsWalkable(next) && !book.Seen(next)) {
         book.Reach(next, cell, g, g);
