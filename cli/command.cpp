@@ -17,7 +17,6 @@
 #include "cli/output_text.h"
 #include "cli/picture_export.h"
 #include "cli/request_output.h"
-#include "cli/search_message.h"
 #include "cli/survey_command.h"
 #include "cli/usage.h"
 #include "map/map_file.h"
@@ -139,23 +138,6 @@ void Diagnose(std::string_view where, std::string_view text) {
 }
 
 void WriteOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
-void ReportSearchMessage(std::string_view where) {
-  if (const std::optional<std::string> message = TakeSearchMessage()) {
-    Diagnose(where, *message);
-  }
-}
-
-int AnswerExitCode(const PathAnswer& answer) {
-  return answer.found ? kExitFound : answer.Unreachable() ? kExitUnreachable : kExitRefused;
-}
-
-QString SearchCaption(const SearchChoice& choice) {
-  if (choice.kind == SearchKind::kZandrel) {
-    return {};
-  }
-  return QString::fromStdString(DescribeSearch(choice));
-}
 
 int FinishOutput(int code) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
