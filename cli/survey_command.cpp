@@ -79,38 +79,38 @@ class CRowsFile {
   std::string m_error;
 };
 
-// The heat map's tiles: with one start, each destination by its excess
-// steps; else each start by its mean excess over the destinations it reaches.
-HeatTiles HeatOf(const CSearchGrid& grid, const CSurveyTally& tally, std::optional<std::int32_t> start,
-                 double& largest) {
+// The survey's heat in the renderer's terms.
+HeatTiles HeatTilesOf(const SurveyHeat& heat) {
   HeatTiles tiles{};
-  largest = 0;
-  for (const std::int32_t cell : grid.FloorCells()) {
-    const SurveyTileFigures& figures = start ? tally.ToDestination(cell) : tally.FromStart(cell);
-    HeatTile& tile = tiles[MapIndexOf(TileOfCell(cell))];
-    if (const std::optional<double> excess = figures.MeanExcess()) {
-      tile = {HeatTile::Kind::kValue, *excess};
-      largest = std::max(largest, *excess);
-    } else if (figures.Surveyed()) {
-      tile.kind = HeatTile::Kind::kUnreachable;
+  for (std::size_t i = 0; i < tiles.size() && i < heat.tiles.size(); ++i) {
+    const SurveyTileHeat& tile = heat.tiles[i];
+    switch (tile.kind) {
+      case SurveyTileHeat::Kind::kNone:
+        break;
+      case SurveyTileHeat::Kind::kExcess:
+        tiles[i] = {HeatTile::Kind::kValue, tile.excess};
+        break;
+      case SurveyTileHeat::Kind::kNoRoute:
+        tiles[i].kind = HeatTile::Kind::kUnreachable;
+        break;
+      case SurveyTileHeat::Kind::kStart:
+        tiles[i].kind = HeatTile::Kind::kStart;
+        break;
     }
-  }
-  if (start && grid.IsWalkable(*start)) {
-    tiles[MapIndexOf(TileOfCell(*start))].kind = HeatTile::Kind::kStart;
   }
   return tiles;
 }
 
 std::string WriteHeatMap(const std::string& path, const TileMap& map, const CSearchGrid& grid,
                          const CSurveyTally& tally, const CommandOptions& options, std::optional<std::int32_t> start) {
-  double largest = 0;
-  const HeatTiles tiles = HeatOf(grid, tally, start, largest);
+  const SurveyHeat heat = HeatOfSurvey(tally, grid, start);
   const std::string search = DescribeSearch(options.search);
   const std::string caption =
       start ? search + ": steps beyond the fewest, to each destination from " + TileText(*start)
             : search + ": mean steps beyond the fewest, from each start to every destination it reaches";
   const CPictureApplication application;
-  return WritePng(path, RenderHeatMap(map, tiles, HeatScaleFor(largest), QString::fromStdString(caption)));
+  return WritePng(path,
+                  RenderHeatMap(map, HeatTilesOf(heat), HeatScaleFor(heat.largest), QString::fromStdString(caption)));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "searches/survey_tally.h"
 
+#include <algorithm>
+
+#include "pathfinder/map_geometry.h"
+
 namespace {
 
 std::optional<double> Mean(std::int64_t sum, std::int64_t count) {
@@ -55,4 +59,23 @@ const SurveyTileFigures& CSurveyTally::FromStart(std::int32_t cell) const {
 
 const SurveyTileFigures& CSurveyTally::ToDestination(std::int32_t cell) const {
   return m_byDestination.at(static_cast<std::size_t>(cell));
+}
+
+SurveyHeat HeatOfSurvey(const CSurveyTally& tally, const CSearchGrid& grid, std::optional<std::int32_t> start) {
+  SurveyHeat heat;
+  heat.tiles.resize(static_cast<std::size_t>(kMapTiles));
+  for (const std::int32_t cell : grid.FloorCells()) {
+    const SurveyTileFigures& figures = start ? tally.ToDestination(cell) : tally.FromStart(cell);
+    SurveyTileHeat& tile = heat.tiles[MapIndexOf(TileOfCell(cell))];
+    if (const std::optional<double> excess = figures.MeanExcess()) {
+      tile = {SurveyTileHeat::Kind::kExcess, *excess};
+      heat.largest = std::max(heat.largest, *excess);
+    } else if (figures.Surveyed()) {
+      tile.kind = SurveyTileHeat::Kind::kNoRoute;
+    }
+  }
+  if (start && grid.IsWalkable(*start)) {
+    heat.tiles[MapIndexOf(TileOfCell(*start))].kind = SurveyTileHeat::Kind::kStart;
+  }
+  return heat;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "searches/search_grid.h"
 #include "searches/survey.h"
 
 // What a survey's requests add up to.
@@ -53,3 +54,26 @@ class CSurveyTally {
   std::vector<SurveyTileFigures> m_byStart;
   std::vector<SurveyTileFigures> m_byDestination;
 };
+
+// What a heat map of a survey shows on each tile of the map.
+struct SurveyTileHeat {
+  enum class Kind : std::uint8_t {
+    kNone,     // no request starts or ends there: a wall, or the plain map
+    kExcess,   // `excess` steps beyond the fewest
+    kNoRoute,  // every request there was unreachable
+    kStart,    // the survey's one start
+  };
+  Kind kind = Kind::kNone;
+  double excess = 0;
+};
+
+struct SurveyHeat {
+  std::vector<SurveyTileHeat> tiles;  // one per map tile, row by row
+  double largest = 0;                 // the largest excess shown
+};
+
+// The heat of a survey from `start`: each destination by the excess steps
+// of its request; or, of a survey of every pair (no start), each start by
+// its mean excess over the destinations it reaches.
+[[nodiscard]] SurveyHeat HeatOfSurvey(const CSurveyTally& tally, const CSearchGrid& grid,
+                                      std::optional<std::int32_t> start);

@@ -176,6 +176,29 @@ TEST(SurveyTally, AddsUpTheRowsAsTheyCome) {
 
   const CSurveyTally empty(CPathfinder::kGridCells);
   EXPECT_FALSE(empty.Summary().MeanExcess() || empty.Summary().MeanExpanded() || empty.Summary().worst);
+
+  // The heat: from start 50, each destination by its request; over every
+  // pair, each start by its mean, a start that reaches nothing as such.
+  const SearchMap open(test_map::OpenMap());
+  const auto tileOf = [](std::int32_t cell) {
+    return static_cast<std::size_t>(TileRowOfCell(cell) * test_map::kColumns + TileColumnOfCell(cell));
+  };
+  using Kind = SurveyTileHeat::Kind;
+  const SurveyHeat from = HeatOfSurvey(tally, open.grid, 50);
+  ASSERT_EQ(from.tiles.size(), static_cast<std::size_t>(CPathfinder::kMapCells));
+  EXPECT_EQ(from.tiles[tileOf(50)].kind, Kind::kStart);
+  EXPECT_EQ(from.tiles[tileOf(60)].kind, Kind::kExcess);
+  EXPECT_DOUBLE_EQ(from.tiles[tileOf(60)].excess, 0.0);
+  EXPECT_DOUBLE_EQ(from.tiles[tileOf(61)].excess, 2.0);
+  EXPECT_EQ(from.tiles[tileOf(52)].kind, Kind::kNone);
+  EXPECT_DOUBLE_EQ(from.largest, 2.0);
+  CSurveyTally lost(CPathfinder::kGridCells);
+  lost.Add(Row(52, 60, std::nullopt, 0, 1));
+  lost.Add(Row(53, 60, 3, 3, 1));
+  const SurveyHeat every = HeatOfSurvey(lost, open.grid, std::nullopt);
+  EXPECT_EQ(every.tiles[tileOf(52)].kind, Kind::kNoRoute);
+  EXPECT_EQ(every.tiles[tileOf(53)].kind, Kind::kExcess);
+  EXPECT_EQ(every.tiles[tileOf(60)].kind, Kind::kNone) << "a destination is no start";
 }
 
 }  // namespace
