@@ -34,6 +34,9 @@ inline constexpr std::int32_t kAnyWallValue = -1;
   return values;
 }
 
+// A share such as 0.3 would be taken as 0 percent.
+MapValues RandomMap(std::mt19937& engine, double, std::int32_t, std::span<const MapTile> = {}) = delete;
+
 // The same from a fresh engine seeded with `seed`.
 [[nodiscard]] inline MapValues RandomMap(int densityPercent, std::uint32_t seed, std::int32_t wallValue,
                                          std::span<const MapTile> keepFloor = {}) {

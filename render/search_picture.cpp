@@ -38,7 +38,8 @@ void DrawEnd(QPainter& painter, std::int32_t cell, const QColor& fill) {
 }  // namespace
 
 
-QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells) {
+QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells,
+                           const QString& search) {
   QImage picture(kPictureWidth, kMapPictureHeight + kFiguresStripHeight, QImage::Format_RGB32);
   picture.fill(Qt::white);
   {
@@ -54,7 +55,7 @@ QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSea
     QPainter painter(&picture);
     DrawEnd(painter, answer.cells.start, layer_style::kStartFill);
     DrawEnd(painter, answer.cells.destination, layer_style::kDestinationFill);
-    DrawFiguresStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kFiguresStripHeight), answer);
+    DrawFiguresStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kFiguresStripHeight), answer, search);
   }
   return picture;
 }

@@ -17,5 +17,7 @@ struct RandomSearch {
 };
 
 [[nodiscard]] RandomSearch DrawRandomSearch(std::mt19937& random, int densityPercent);
+// A share such as 0.3 would be taken as 0 percent.
+RandomSearch DrawRandomSearch(std::mt19937& random, double) = delete;
 
 }  // namespace test_map
