@@ -121,12 +121,17 @@ TEST_F(BatchRunTest, AnswersBeforeTheInputEnds) {
   EXPECT_EQ(run.exitCode, 0);
 }
 
+// Random starts; the destinations run through every tile in turn, so that
+// any batch of at least a map's worth of lines meets each destination and
+// the command's table per destination, which the map bounds, is the same
+// for a short batch as for a long one.
 std::string RandomBatch(std::size_t lines) {
   std::mt19937 random(static_cast<unsigned>(lines));
   std::uniform_int_distribution<int> column(0, 39), row(0, 29);
   std::ostringstream text;
   for (std::size_t i = 0; i < lines; ++i) {
-    text << column(random) << ' ' << row(random) << ' ' << column(random) << ' ' << row(random) << '\n';
+    const MapTile destination = TileAtMapIndex(i % kMapTiles);
+    text << column(random) << ' ' << row(random) << ' ' << destination.column << ' ' << destination.row << '\n';
   }
   return text.str();
 }
