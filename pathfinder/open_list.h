@@ -44,10 +44,8 @@ class COpenList {
   };
 
   // A walk follows links, each load waiting for the one before, while runs
-  // are passed in an array; but the pass ends on a branch that is rarely
-  // foreseen, as does the walk. Runs of 8 to 16 nodes missed the fewest
-  // (bench/search_bench's walled_in; the other cases alike with 4).
-  static constexpr std::int32_t kRunLength = 8;
+  // are passed in an array: so the runs are short.
+  static constexpr std::int32_t kRunLength = 4;
   static constexpr std::int32_t kNoBound = std::numeric_limits<std::int32_t>::min();
   static constexpr std::int32_t kStopper = std::numeric_limits<std::int32_t>::max();
 
