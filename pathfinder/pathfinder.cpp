@@ -79,12 +79,13 @@ std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int
   m_pool.Release();
   m_open.Clear();
   m_closed.Clear();
-  m_bHasPath = RunSearch(start, destination);
+  m_bHasPath = m_pObserver != nullptr ? RunSearch<true>(start, destination) : RunSearch<false>(start, destination);
   return m_bHasPath;
 }
 
+template <bool kWatched>
 std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination) {
-  const SearchFrame frame{m_pool.Cells(), m_grid.NeighbourMasks(), m_pObserver, start};
+  const SearchFrame frame{m_pool.Cells(), m_grid.NeighbourMasks(), kWatched ? m_pObserver : nullptr, start};
   const std::int32_t startCell = TileIndex(start.x, start.y);
 
   // From the destination, so that the parents lead from the start to it.

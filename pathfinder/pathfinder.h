@@ -78,6 +78,10 @@ class CPathfinder {
     PixelPoint start;
   };
 
+  // Made twice, for a search an observer watches and for one none does: in
+  // the latter every call to the observer folds away, and with it the
+  // registers that the calls would otherwise keep.
+  template <bool kWatched>
   std::int32_t RunSearch(PixelPoint start, PixelPoint destination);
   // Both always inlined, whatever the optimisation level: a call would
   // spill the frame's registers once a neighbour, and hide the new node's
