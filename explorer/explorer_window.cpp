@@ -1,184 +1,198 @@
 #include "explorer_window.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
-#include <QMessageBox>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QSettings>
-#include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
-#include <algorithm>
+#include <QToolBar>
 
-#include "random_map_dialog.h"
-#include "replay_model.h"
+#include "edit_commands.h"
+#include "figures_panel.h"
+#include "file_commands.h"
+#include "help_commands.h"
+#include "legend_panel.h"
+#include "map_document.h"
+#include "map_view.h"
+#include "marker_placement.h"
+#include "replay_commands.h"
+#include "replay_panel.h"
 #include "replay_player.h"
 #include "search_model.h"
-#include "speed_stops.h"
+#include "search_pane.h"
 #include "tile_palette.h"
+#include "view_commands.h"
 
 namespace {
 
-// Settings keys.
 const QString kGeometryKey = QStringLiteral("geometry");
 const QString kStateKey = QStringLiteral("windowState");
-const QString kZoomKey = QStringLiteral("zoom");  // 0: fit to window
-const QString kSpeedKey = QStringLiteral("speed");
-const QString kSearchLayersKey = QStringLiteral("layers/search");
-const QString kPlacesKey = QStringLiteral("layers/places");
-const QString kShortestKey = QStringLiteral("layers/shortest");
-const QString kTileKey = QStringLiteral("tile");
-const QString kDensityKey = QStringLiteral("random/density");
-const QString kSeedKey = QStringLiteral("random/seed");
+// Raised when the panels move, so that an older layout gives way to the new.
+constexpr int kLayoutVersion = 2;
 
 // Room for the map at 1x with the panels beside it.
-constexpr QSize kDefaultSize(1180, 760);
+constexpr QSize kDefaultSize(1320, 800);
+// The right panels are wide enough for OPEN's columns without a scroll bar;
+// the legend beside the map is narrower.
+constexpr int kRightDockWidth = 330;
+constexpr int kLegendDockWidth = 250;
 
 }  // namespace
 
 CExplorerWindow::CExplorerWindow(QWidget* parent)
     : QMainWindow(parent),
       m_pDocument(new CMapDocument(this)),
-      m_pSearch(new CSearchModel(m_pDocument, this)),
-      m_pPlayer(new CReplayPlayer(m_pSearch->Replay(), this)),
-      m_pView(new CMapView(m_pDocument, m_pSearch)),
-      m_pScroll(new QScrollArea(this)),
-      m_nRandomDensity(CRandomMapDialog::kDefaultDensity) {
-  m_pScroll->setWidget(m_pView);
-  m_pScroll->setWidgetResizable(true);
-  m_pScroll->setBackgroundRole(QPalette::Base);
-  m_pScroll->viewport()->installEventFilter(this);
-  setCentralWidget(m_pScroll);
+      m_pPane(new CSearchPane(m_pDocument, this)),
+      m_pFile(new CFileCommands(m_pDocument, m_pPane, this)),
+      m_pEdit(new CEditCommands(m_pDocument, this)),
+      m_pViewCommands(new CViewCommands(this)),
+      m_pReplay(new CReplayCommands(m_pPane->Replay(), this)),
+      m_pHelp(new CHelpCommands(this)) {
+  setCentralWidget(m_pPane->ScrollArea());
   setAcceptDrops(true);
+  m_pViewCommands->AddPane(m_pPane);
 
-  CreateActions();
   CreateMenus();
   CreateToolBars();
   CreateDocks();
-  m_pPointerLabel = new QLabel(this);
-  statusBar()->addPermanentWidget(m_pPointerLabel);
+  CreateStatusBar();
 
-  connect(m_pDocument, &CMapDocument::FilePathChanged, this, &CExplorerWindow::OnTitleChanged);
-  connect(m_pDocument, &CMapDocument::ModifiedChanged, this, &CExplorerWindow::OnTitleChanged);
-  connect(m_pSearch, &CSearchModel::Searched, this, &CExplorerWindow::OnSearched);
-  connect(m_pSearch->Replay(), &CReplayModel::PositionChanged, this, &CExplorerWindow::OnReplayPositionChanged);
-  connect(m_pPlayer, &CReplayPlayer::PlayingChanged, this, &CExplorerWindow::OnPlayingChanged);
-  connect(m_pView, &CMapView::CellPainted, this, &CExplorerWindow::OnCellPainted);
-  connect(m_pView, &CMapView::MarkerDragStarted, this, &CExplorerWindow::OnMarkerDragStarted);
-  connect(m_pView, &CMapView::MarkerDragged, this, &CExplorerWindow::OnMarkerDragged);
-  connect(m_pView, &CMapView::MarkerDropped, this, &CExplorerWindow::OnMarkerDropped);
-  connect(m_pView, &CMapView::SearchPainted, this, &CExplorerWindow::OnSearchPainted);
-  connect(m_pView, &CMapView::PointerMoved, this, &CExplorerWindow::OnPointerMoved);
+  connect(m_pPane->View(), &CMapView::CellPainted, m_pEdit, &CEditCommands::Paint);
+  connect(m_pPane, &CSearchPane::MarkerDragStarted, m_pReplay->Player(), &CReplayPlayer::Pause);
+  connect(m_pEdit, &CEditCommands::StatusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
 
   ReadSettings();
   m_pDocument->Reset({}, {});
-  PlaceMarkersOnFloor();
-  m_pView->setFocus();
+  PlaceMarkersOnFloor(*m_pDocument);
+  m_pPane->View()->setFocus();
 }
 
 CExplorerWindow::~CExplorerWindow() = default;
 
+CSearchModel* CExplorerWindow::Search() const { return m_pPane->Search(); }
+CMapView* CExplorerWindow::View() const { return m_pPane->View(); }
+QScrollArea* CExplorerWindow::ScrollArea() const { return m_pPane->ScrollArea(); }
+CFiguresPanel* CExplorerWindow::Figures() const { return m_pPane->Figures(); }
+CReplayPanel* CExplorerWindow::ReplayPanel() const { return m_pPane->ReplayPanel(); }
+CReplayPlayer* CExplorerWindow::Player() const { return m_pReplay->Player(); }
+CTilePalette* CExplorerWindow::Palette() const { return m_pEdit->Palette(); }
+CRecentFiles* CExplorerWindow::RecentFiles() const { return m_pFile->RecentFiles(); }
+bool CExplorerWindow::LoadFile(const QString& path) { return m_pFile->LoadFile(path); }
+bool CExplorerWindow::SaveTo(const QString& path) { return m_pFile->SaveTo(path); }
+void CExplorerWindow::OpenStartMap() { m_pFile->OpenStartMap(); }
+QImage CExplorerWindow::ExportImage() const { return m_pPane->ExportImage(); }
+
+void CExplorerWindow::CreateMenus() {
+  m_pFile->FillMenu(menuBar()->addMenu(tr("&File")));
+  m_pEdit->FillMenu(menuBar()->addMenu(tr("&Edit")));
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  m_pViewCommands->FillMenu(view);
+  view->addSeparator();
+  m_pPanelsMenu = view->addMenu(tr("&Panels"));
+  m_pReplay->FillMenu(menuBar()->addMenu(tr("&Replay")));
+  m_pHelp->FillMenu(menuBar()->addMenu(tr("&Help")));
+}
+
+void CExplorerWindow::CreateToolBars() {
+  QToolBar* file = addToolBar(tr("File"));
+  file->setObjectName(QStringLiteral("fileToolBar"));
+  m_pFile->FillToolBar(file);
+  file->addSeparator();
+  m_pEdit->FillToolBar(file);
+  addToolBar(m_pEdit->Palette());
+  addToolBarBreak();
+  QToolBar* replay = addToolBar(tr("Replay"));
+  replay->setObjectName(QStringLiteral("replayToolBar"));
+  m_pReplay->FillToolBar(replay);
+}
+
+void CExplorerWindow::CreateDocks() {
+  const auto dock = [this](const QString& title, const QString& name, QWidget* content, Qt::DockWidgetArea area) {
+    auto* widget = new QDockWidget(title, this);
+    widget->setObjectName(name);
+    widget->setWidget(content);
+    addDockWidget(area, widget);
+    m_pPanelsMenu->addAction(widget->toggleViewAction());
+    return widget;
+  };
+  // Scrolled, so that the long legend asks for no height of its own.
+  auto* legend = new QScrollArea;
+  legend->setWidget(new CLegendPanel(legend));
+  legend->setWidgetResizable(true);
+  legend->setFrameShape(QFrame::NoFrame);
+  m_pLegendDock = dock(tr("Legend"), QStringLiteral("legendDock"), legend, Qt::LeftDockWidgetArea);
+  m_pFiguresDock = dock(tr("Figures"), QStringLiteral("figuresDock"), m_pPane->Figures(), Qt::RightDockWidgetArea);
+  m_pReplayDock = dock(tr("Replay"), QStringLiteral("replayDock"), m_pPane->ReplayPanel(), Qt::RightDockWidgetArea);
+}
+
+void CExplorerWindow::CreateStatusBar() {
+  m_pPointerLabel = new QLabel(this);
+  m_pPointerLabel->setObjectName(QStringLiteral("pointerText"));
+  statusBar()->addPermanentWidget(m_pPointerLabel);
+  connect(m_pPane, &CSearchPane::PointerText, m_pPointerLabel, &QLabel::setText);
+  connect(m_pPane, &CSearchPane::SearchNote, this, [this](const QString& text) {
+    if (text.isEmpty()) {
+      statusBar()->clearMessage();
+    } else {
+      statusBar()->showMessage(text);
+    }
+  });
+}
+
+void CExplorerWindow::ArrangeDocks() {
+  resizeDocks({m_pLegendDock, m_pFiguresDock}, {kLegendDockWidth, kRightDockWidth}, Qt::Horizontal);
+  // The figures take what they need; the rest of the height goes to OPEN.
+  const int figures = m_pPane->Figures()->sizeHint().height();
+  resizeDocks({m_pFiguresDock, m_pReplayDock}, {figures, height() - figures}, Qt::Vertical);
+}
+
 void CExplorerWindow::ReadSettings() {
   QSettings settings;
   if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) resize(kDefaultSize);
-  if (!restoreState(settings.value(kStateKey).toByteArray())) {
+  if (!restoreState(settings.value(kStateKey).toByteArray(), kLayoutVersion)) {
     // Once the window is laid out.
     QTimer::singleShot(0, this, &CExplorerWindow::ArrangeDocks);
   }
-  const int zoom = settings.value(kZoomKey, 0).toInt();
-  m_pSearchLayersAction->setChecked(settings.value(kSearchLayersKey, true).toBool());
-  m_pPlacesAction->setChecked(settings.value(kPlacesKey, false).toBool());
-  m_pShortestAction->setChecked(settings.value(kShortestKey, false).toBool());
-  m_pPalette->SetTile(settings.value(kTileKey, kWalkThreshold).toInt());
-  m_nRandomDensity = settings.value(kDensityKey, CRandomMapDialog::kDefaultDensity).toInt();
-  m_nRandomSeed = settings.value(kSeedKey, 1).toUInt();
-  m_pSpeedSlider->setValue(StopOfSpeed(settings.value(kSpeedKey, CReplayPlayer::kDefaultSpeed).toInt()));
-  OnSpeedChanged(m_pSpeedSlider->value());
-  if (zoom == 0) {
-    m_pFitAction->setChecked(true);
-  } else {
-    SetZoom(zoom);
-  }
-  OnLayersChanged();
+  m_pEdit->ReadSettings(settings);
+  m_pReplay->ReadSettings(settings);
+  m_pViewCommands->ReadSettings(settings);
 }
 
 void CExplorerWindow::WriteSettings() const {
   QSettings settings;
   settings.setValue(kGeometryKey, saveGeometry());
-  settings.setValue(kStateKey, saveState());
-  settings.setValue(kZoomKey, m_pFitAction->isChecked() ? 0 : m_pView->Zoom());
-  settings.setValue(kSpeedKey, m_pPlayer->Speed());
-  settings.setValue(kSearchLayersKey, m_pSearchLayersAction->isChecked());
-  settings.setValue(kPlacesKey, m_pPlacesAction->isChecked());
-  settings.setValue(kShortestKey, m_pShortestAction->isChecked());
-  settings.setValue(kTileKey, m_pPalette->Tile());
-  settings.setValue(kDensityKey, m_nRandomDensity);
-  settings.setValue(kSeedKey, m_nRandomSeed);
+  settings.setValue(kStateKey, saveState(kLayoutVersion));
+  m_pEdit->WriteSettings(settings);
+  m_pReplay->WriteSettings(settings);
+  m_pViewCommands->WriteSettings(settings);
 }
 
 void CExplorerWindow::closeEvent(QCloseEvent* event) {
-  if (!MaybeSave()) {
+  if (!m_pFile->MaybeSave()) {
     event->ignore();
     return;
   }
-  m_pPlayer->Pause();
+  m_pReplay->Player()->Pause();
   WriteSettings();
   event->accept();
 }
 
-bool CExplorerWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_pScroll->viewport() && event->type() == QEvent::Resize && m_pFitAction->isChecked()) {
-    m_pView->SetZoom(FitZoom());
-  }
-  return QMainWindow::eventFilter(watched, event);
+void CExplorerWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!CFileCommands::DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-void CExplorerWindow::SetZoom(int zoom) {
-  m_pFitAction->setChecked(false);
-  m_pView->SetZoom(zoom);
-  for (int i = CMapView::kMinZoom; i <= CMapView::kMaxZoom; ++i) {
-    m_zoomActions[static_cast<std::size_t>(i - CMapView::kMinZoom)]->setChecked(i == m_pView->Zoom());
-  }
-  m_pZoomInAction->setEnabled(m_pView->Zoom() < CMapView::kMaxZoom);
-  m_pZoomOutAction->setEnabled(m_pView->Zoom() > CMapView::kMinZoom);
-}
-
-int CExplorerWindow::FitZoom() const {
-  // Scroll bars come and go with the zoom; the room without them decides.
-  const QSize room = m_pScroll->maximumViewportSize();
-  const QSize unit = m_pView->minimumSizeHint() / m_pView->Zoom();
-  return std::clamp(std::min(room.width() / unit.width(), room.height() / unit.height()), CMapView::kMinZoom,
-                    CMapView::kMaxZoom);
-}
-
-void CExplorerWindow::OnFitToWindow(bool fit) {
-  if (!fit) return;
-  m_pView->SetZoom(FitZoom());
-  for (QAction* action : m_zoomActions) action->setChecked(false);
-  m_pZoomInAction->setEnabled(true);
-  m_pZoomOutAction->setEnabled(true);
-}
-
-void CExplorerWindow::OnLayersChanged() {
-  m_pPlacesAction->setEnabled(m_pSearchLayersAction->isChecked());
-  m_pView->SetLayers({m_pSearchLayersAction->isChecked(), m_pPlacesAction->isChecked(),
-                      m_pShortestAction->isChecked()});
-}
-
-void CExplorerWindow::OnAbout() {
-  QMessageBox::about(
-      this, tr("About Zandrel Explorer"),
-      tr("<h3>Zandrel Explorer %1</h3>"
-         "<p>Edit tile maps and watch the search of Zandrel step by step: the same pathfinder, map reader and "
-         "tile strip as the window program, so that what you see here is what it computes.</p>"
-         "<p>Drag the start (S) and the destination (D); paint with the chosen tile, floor with the right "
-         "button. Space plays the search, the arrow keys step through it.</p>")
-          .arg(QApplication::applicationVersion()));
-}
-
-void CExplorerWindow::OnSpeedChanged(int sliderValue) {
-  m_pPlayer->SetSpeed(SpeedOfStop(sliderValue));
-  m_pSpeedLabel->setText(tr("%1 steps/s").arg(m_pPlayer->Speed()));
+void CExplorerWindow::dropEvent(QDropEvent* event) {
+  const QString path = CFileCommands::DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Once the drop is over: asking about unsaved changes inside it would
+  // keep the dragging program waiting.
+  QMetaObject::invokeMethod(
+      this, [this, path] { m_pFile->OnOpenRequested(path); }, Qt::QueuedConnection);
 }

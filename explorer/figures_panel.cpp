@@ -38,7 +38,6 @@ CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
   m_pForm = new QFormLayout;
   m_pForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   layout->addLayout(m_pForm);
-  layout->addStretch();
 
   m_pPathSteps = AddRow(tr("Path steps"), tr("Steps of the path this search found; each step, straight or "
                                              "diagonal, costs 1"));
@@ -53,6 +52,8 @@ CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
   m_pPaintTime = AddRow(tr("Search + repaint"), tr("From the start of the search to its picture in the view"));
   m_pDrag = AddRow(tr("Last drag"), tr("Searches during the last marker drag, and the longest of them with its "
                                        "repaint"));
+  // As tall as its rows: more height goes to the map and to OPEN.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 QLabel* CFiguresPanel::AddRow(const QString& name, const QString& toolTip) {

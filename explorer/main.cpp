@@ -44,7 +44,10 @@ bool AsksForHelpOrVersion(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (AsksForHelpOrVersion(argc, argv)) {
-    const QCoreApplication core(argc, argv);
+    // Qt lists its window-system options, -platform among them, for a GUI
+    // application only; the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication core(argc, argv);
     NameTheProgram();
     QCommandLineParser parser;
     DescribeOptions(parser);
@@ -76,8 +79,8 @@ int main(int argc, char** argv) {
   window.show();
   if (!files.isEmpty()) {
     window.LoadFile(files.front());
-  } else if (QFileInfo::exists(QString::fromLatin1(kMapFileName))) {
-    window.LoadFile(QString::fromLatin1(kMapFileName));
+  } else {
+    window.OpenStartMap();
   }
   return QApplication::exec();
 }

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <cstdint>
+#include <vector>
 
 class CReplayModel;
 
-// OPEN at the replay's position, first node first: its place, cell and
-// costs, one row per node.
+// OPEN at the replay's position, first node first: its place, tile and
+// costs, when it went on OPEN, and which nodes tie in f, one row per node.
 class COpenListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { kPlace, kCell, kG, kH, kF, kColumnCount };
+  enum Column { kPlace, kCell, kG, kH, kF, kTie, kOrder, kColumnCount };
+  // Where a row stands among the rows of equal f beside it.
+  enum class Tie : std::uint8_t { kNone, kFirst, kMiddle, kLast };
 
   explicit COpenListModel(const CReplayModel* replay, QObject* parent = nullptr);
 
@@ -22,12 +26,14 @@ class COpenListModel : public QAbstractTableModel {
 
   // The row of the node the last step touched; -1 when it is not on OPEN.
   [[nodiscard]] int LastStepRow() const { return m_nLastStepRow; }
+  [[nodiscard]] Tie TieAt(int row) const;
 
  private:
   void OnPositionChanged();
-  [[nodiscard]] int FindLastStepRow() const;
+  void Refresh();
 
   const CReplayModel* m_pReplay;
   int m_nRows = 0;
   int m_nLastStepRow = -1;
+  std::vector<Tie> m_ties;
 };

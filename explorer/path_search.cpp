@@ -13,7 +13,10 @@ QString Blocked(std::int32_t cell, const QString& which) {
   return IsMapCell(cell) ? Tr("the %1 is on a wall").arg(which) : Tr("the %1 is outside the map").arg(which);
 }
 
-PathPoint PointOf(std::int32_t cell) { return {TileCentre(TileColumnOfCell(cell)), TileCentre(TileRowOfCell(cell))}; }
+PathPoint PointOf(std::int32_t cell) {
+  const PixelPoint centre = CentreOf(TileOfCell(cell));
+  return {centre.x, centre.y};
+}
 
 }  // namespace
 
@@ -35,12 +38,6 @@ QString SearchOutcome::Refusal() const {
   }
   return {};
 }
-
-MapCell SnappedCell(QPoint pixel) {
-  return {pixel.x() / CPathfinder::kTileSize, pixel.y() / CPathfinder::kTileSize};
-}
-
-QPoint CentreOf(MapCell cell) { return {TileCentre(cell.column), TileCentre(cell.row)}; }
 
 CPathSearch::CPathSearch(const MapTiles& values) { SetMap(values); }
 

@@ -53,9 +53,3 @@ class CPathSearch {
   std::unique_ptr<CPathQuery> m_pQuery;
   std::unique_ptr<CShortestPath> m_pShortest;
 };
-
-// The cell the path request snaps a map pixel to (division truncates toward
-// zero), on the map or not.
-[[nodiscard]] MapCell SnappedCell(QPoint pixel);
-// The pixel at the centre of a cell, where the path request snaps its pixels.
-[[nodiscard]] QPoint CentreOf(MapCell cell);

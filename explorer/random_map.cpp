@@ -3,7 +3,7 @@
 #include <random>
 
 MapTiles RandomMap(int densityPercent, std::uint32_t seed, std::int32_t wallTile,
-                    std::span<const MapCell> keepFloor) {
+                    std::span<const MapTile> keepFloor) {
   // The engine's output is fixed by the language; the library's
   // distributions are not, so the chance is drawn from the raw numbers.
   std::mt19937 engine(seed);
@@ -11,8 +11,8 @@ MapTiles RandomMap(int densityPercent, std::uint32_t seed, std::int32_t wallTile
   for (std::int32_t& value : values) {
     value = static_cast<int>(engine() % kMaxDensityPercent) < densityPercent ? wallTile : kFloorTile;
   }
-  for (const MapCell cell : keepFloor) {
-    if (IsOnMap(cell)) values[IndexOf(cell)] = kFloorTile;
+  for (const MapTile cell : keepFloor) {
+    if (IsOnMap(cell)) values[MapIndexOf(cell)] = kFloorTile;
   }
   return values;
 }

@@ -11,4 +11,4 @@ inline constexpr int kMaxDensityPercent = 100;
 // `densityPercent` in a hundred each, floor otherwise; the cells in
 // `keepFloor` stay floor. The same seed gives the same map on every machine.
 [[nodiscard]] MapTiles RandomMap(int densityPercent, std::uint32_t seed, std::int32_t wallTile,
-                                  std::span<const MapCell> keepFloor);
+                                  std::span<const MapTile> keepFloor);

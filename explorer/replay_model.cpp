@@ -30,3 +30,17 @@ void CReplayModel::SetPosition(int position) {
   for (; m_nPosition < position; ++m_nPosition) m_state.Apply(m_events[static_cast<std::size_t>(m_nPosition)]);
   emit PositionChanged(m_nPosition);
 }
+
+CReplayModel::PushDown CReplayModel::CurrentPushDown() const {
+  PushDown push;
+  if (m_nPosition == 0) return push;
+  // A run of propagation steps belongs to the step just before it.
+  int first = m_nPosition - 1;
+  while (first > 0 && m_events[static_cast<std::size_t>(first)].step == SearchStep::kPropagated) --first;
+  push.first = first;
+  for (std::size_t i = static_cast<std::size_t>(first) + 1;
+       i < m_events.size() && m_events[i].step == SearchStep::kPropagated; ++i) {
+    push.children.push_back(m_events[i].tile);
+  }
+  return push;
+}

@@ -29,6 +29,16 @@ class CReplayModel : public QObject {
   // The step that led to the current position; null at the start.
   [[nodiscard]] const TraceEvent* LastStep() const;
 
+  // A shorter route pushed down from one node to its successors: the step
+  // that found the route, then one step per successor whose g fell.
+  struct PushDown {
+    int first = 0;  // index of the step that found the route
+    std::vector<std::int32_t> children;  // the cells whose g the push lowers, in the order it reaches them
+  };
+  // The push-down the last step belongs to; empty children when it belongs
+  // to none.
+  [[nodiscard]] PushDown CurrentPushDown() const;
+
   // Clamped to 0 .. Length().
   void SetPosition(int position);
   void StepForward() { SetPosition(m_nPosition + 1); }

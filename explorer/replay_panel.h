@@ -20,10 +20,12 @@ class CReplayPanel : public QWidget {
   [[nodiscard]] QTableView* OpenTable() const { return m_pTable; }
 
  private:
+  void OnTraceChanged();
   void OnPositionChanged();
 
   const CReplayModel* m_pReplay;
   QLabel* m_pStep;
   COpenListModel* m_pOpenList;
   QTableView* m_pTable;
+  bool m_bNewTrace = false;
 };

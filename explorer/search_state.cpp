@@ -5,7 +5,7 @@
 
 namespace {
 
-bool IsGridCell(std::int32_t tile) { return tile >= 0 && tile < CPathfinder::kGridCells; }
+bool IsGridCell(std::int32_t cell) { return cell >= 0 && cell < kGridCells; }
 
 }  // namespace
 
@@ -13,11 +13,12 @@ void CSearchState::Reset() {
   m_nodes.fill({});
   m_open.clear();
   m_closed.clear();
+  m_counts = {};
 }
 
-const NodeRecord& CSearchState::Node(std::int32_t tile) const {
-  assert(IsGridCell(tile));
-  return m_nodes[static_cast<std::size_t>(tile)];
+const NodeRecord& CSearchState::Node(std::int32_t cell) const {
+  assert(IsGridCell(cell));
+  return m_nodes[static_cast<std::size_t>(cell)];
 }
 
 void CSearchState::Apply(const TraceEvent& event) {
@@ -29,7 +30,9 @@ void CSearchState::Apply(const TraceEvent& event) {
         return m_nodes[static_cast<std::size_t>(tile)].f >= event.f;
       });
       m_open.insert(at, event.tile);
-      node = {NodeList::kOpen, event.parent, event.g, event.f - event.g, event.f, false, false};
+      ++m_counts.inserted;
+      node = {NodeList::kOpen, event.parent, event.g, event.f - event.g, event.f, m_counts.inserted, false, false};
+      m_counts.openMax = std::max(m_counts.openMax, static_cast<std::int32_t>(m_open.size()));
       break;
     }
     case SearchStep::kExpanded: {
@@ -38,6 +41,7 @@ void CSearchState::Apply(const TraceEvent& event) {
       const auto at = std::find(m_open.begin(), m_open.end(), event.tile);
       if (at != m_open.end()) m_open.erase(at);
       m_closed.push_back(event.tile);
+      ++m_counts.expanded;
       node.list = NodeList::kClosed;
       break;
     }
@@ -48,18 +52,19 @@ void CSearchState::Apply(const TraceEvent& event) {
       node.g = event.g;
       node.f = event.f;
       (event.step == SearchStep::kPropagated ? node.propagated : node.improved) = true;
+      ++(event.step == SearchStep::kPropagated ? m_counts.propagated : m_counts.improved);
       break;
   }
 }
 
-std::vector<std::int32_t> CSearchState::ChainFrom(std::int32_t tile) const {
+std::vector<std::int32_t> CSearchState::ChainFrom(std::int32_t cell) const {
   std::vector<std::int32_t> chain;
   // g falls along the parents, so a chain visits each cell once; the bound
   // only guards against a damaged trace.
-  while (IsGridCell(tile) && m_nodes[static_cast<std::size_t>(tile)].list != NodeList::kNone &&
+  while (IsGridCell(cell) && m_nodes[static_cast<std::size_t>(cell)].list != NodeList::kNone &&
          chain.size() < m_nodes.size()) {
-    chain.push_back(tile);
-    tile = m_nodes[static_cast<std::size_t>(tile)].parent;
+    chain.push_back(cell);
+    cell = m_nodes[static_cast<std::size_t>(cell)].parent;
   }
   return chain;
 }

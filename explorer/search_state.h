@@ -4,18 +4,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "pathfinder/grid_cells.h"
+#include "pathfinder/map_geometry.h"
+#include "pathfinder/search_counter.h"
 #include "search_trace.h"
-
-// Where a cell's node stands at some step of a search.
-enum class NodeList : std::uint8_t { kNone, kOpen, kClosed };
 
 struct NodeRecord {
   NodeList list = NodeList::kNone;
-  std::int32_t parent = -1;  // grid cell index of the parent, -1 for the destination's node
+  std::int32_t parent = -1;  // grid cell of the parent, -1 for the destination's node
   std::int32_t g = 0;
   std::int32_t h = 0;  // set when the node is opened, never changed
   std::int32_t f = 0;
+  std::int32_t order = 0;   // when it went on OPEN: 1 for the first node, counting up
   bool improved = false;    // got a shorter route on OPEN or on CLOSED
   bool propagated = false;  // got a shorter route pushed down from a parent
 };
@@ -31,7 +30,7 @@ class CSearchState {
   void Reset();
   void Apply(const TraceEvent& event);
 
-  [[nodiscard]] const NodeRecord& Node(std::int32_t tile) const;
+  [[nodiscard]] const NodeRecord& Node(std::int32_t cell) const;
   // OPEN from its first node to its last.
   [[nodiscard]] const std::vector<std::int32_t>& Open() const { return m_open; }
   // CLOSED in the order nodes were taken from OPEN (the list itself runs
@@ -40,11 +39,14 @@ class CSearchState {
   // The node taken from OPEN last, whose neighbours are being tried; -1
   // before the first.
   [[nodiscard]] std::int32_t Expanding() const { return m_closed.empty() ? -1 : m_closed.back(); }
-  // Cells from `tile` along the parents to the destination's node.
-  [[nodiscard]] std::vector<std::int32_t> ChainFrom(std::int32_t tile) const;
+  // Cells from `cell` along the parents to the destination's node.
+  [[nodiscard]] std::vector<std::int32_t> ChainFrom(std::int32_t cell) const;
+  // The search's figures so far, as a counter watching it would have them.
+  [[nodiscard]] const SearchCounts& Counts() const { return m_counts; }
 
  private:
-  std::array<NodeRecord, static_cast<std::size_t>(CPathfinder::kGridCells)> m_nodes{};
+  std::array<NodeRecord, static_cast<std::size_t>(kGridCells)> m_nodes{};
   std::vector<std::int32_t> m_open;
   std::vector<std::int32_t> m_closed;
+  SearchCounts m_counts;
 };

@@ -97,9 +97,15 @@ QString Counts(const SearchCounts& counts) {
       .arg(counts.openMax);
 }
 
+QString StepLine(const StripStep& step) {
+  return QStringLiteral("Step %1 of %2: the search is under way; the figures are those so far.")
+      .arg(step.position)
+      .arg(step.length);
+}
+
 }  // namespace
 
-void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer) {
+void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const StripStep* step) {
   painter.save();
   painter.fillRect(strip, layer_style::kStripBackground);
   painter.setPen(layer_style::kStripRule);
@@ -118,7 +124,9 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   for (const LegendItem& item : kLegend) {
     DrawSample(painter, QPoint(x, y + (lineHeight - kTile) / 2), item.sample);
     x += kTile + kSampleGap;
-    const QString label = QString::fromLatin1(item.label);
+    const QString label = item.sample == Sample::kOpen && step != nullptr
+                              ? QStringLiteral("OPEN at step %1").arg(step->position)
+                              : QString::fromLatin1(item.label);
     painter.setPen(layer_style::kStripText);
     painter.drawText(QRect(x, y, metrics.horizontalAdvance(label) + 1, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
                      label);
@@ -129,7 +137,7 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   const int textWidth = strip.width() - 2 * kMargin;
   y += lineHeight + kLineGap;
   painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   Outcome(answer));
+                   step != nullptr ? StepLine(*step) : Outcome(answer));
   y += lineHeight;
   painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
                    Counts(answer.counts));

@@ -8,6 +8,8 @@
 #include "pathfinder/search_cell_recorder.h"
 #include "render/map_picture.h"
 
+struct StripStep;
+
 // Height of the strip below the map that holds the legend and the figures.
 inline constexpr int kFiguresStripHeight = 66;
 
@@ -18,8 +20,10 @@ inline constexpr int kFiguresStripHeight = 66;
 // the path as the window draws it, and markers on the start and the
 // destination; below, the legend and the answer's figures. `cells` must
 // have watched the request that gave `answer`. The text needs a
-// QGuiApplication.
-[[nodiscard]] QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells);
+// QGuiApplication. With a `step`, the picture is of the search part-way:
+// `cells` watched that far, and the strip says so (DrawFiguresStrip).
+[[nodiscard]] QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells,
+                                         const StripStep* step = nullptr);
 
 // The pieces of the layers, for the legend to draw its samples with.
 void TintTile(QPainter& painter, QPoint topLeft, const QColor& tint);

@@ -32,12 +32,12 @@ TEST_F(DragTimingTest, ASearchAndItsRepaintStayFarBelowAFrame) {
     view->repaint();
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, ViewPoint({39, 29}));
     // Across the map and back: along the bottom, up the middle, over to the left.
-    std::vector<MapCell> cells;
+    std::vector<MapTile> cells;
     for (int column = 38; column >= 0; --column) cells.push_back({column, 29});
     for (int row = 28; row >= 0; --row) cells.push_back({20, row});
     for (int step = 1; step < 20; ++step) cells.push_back({20 - step, step});
     std::vector<std::int64_t> frames, paints;
-    for (const MapCell cell : cells) {
+    for (const MapTile cell : cells) {
       QElapsedTimer timer;
       timer.start();
       QTest::mouseMove(view, ViewPoint(cell));
@@ -48,7 +48,7 @@ TEST_F(DragTimingTest, ASearchAndItsRepaintStayFarBelowAFrame) {
     }
     std::sort(paints.begin(), paints.end());
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, ViewPoint(cells.back()));
-    EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kDestination), CentreOf(cells.back()));
+    EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kDestination), CentrePixel(cells.back()));
 
     std::sort(frames.begin(), frames.end());
     const std::int64_t median = frames[frames.size() / 2];

@@ -36,9 +36,9 @@ TEST_F(EditingTest, ButtonsPaintTheChosenTileOrFloor) {
   Key(Qt::Key_3);  // the palette's key for tile 3
   ASSERT_EQ(m_pWindow->Palette()->Tile(), 3);
   Click({5, 5});
-  EXPECT_EQ(Values()[IndexOf({5, 5})], 3);
+  EXPECT_EQ(Values()[MapIndexOf({5, 5})], 3);
   Click({5, 5}, Qt::RightButton);
-  EXPECT_EQ(Values()[IndexOf({5, 5})], kFloorTile);
+  EXPECT_EQ(Values()[MapIndexOf({5, 5})], kFloorTile);
   EXPECT_EQ(m_pWindow->Document()->UndoStack()->count(), 2);
 }
 
@@ -48,11 +48,11 @@ TEST_F(EditingTest, ADragPaintsEveryCellOnItsWayAndUndoesAsOneEdit) {
   // A line from (2, 3) to (12, 8) touches one cell per column.
   for (int column = 2; column <= 12; ++column) {
     bool painted = false;
-    for (int row = 3; row <= 8; ++row) painted = painted || Values()[IndexOf({column, row})] == 9;
+    for (int row = 3; row <= 8; ++row) painted = painted || Values()[MapIndexOf({column, row})] == 9;
     EXPECT_TRUE(painted) << "column " << column << " has a gap";
   }
-  EXPECT_EQ(Values()[IndexOf({2, 3})], 9);
-  EXPECT_EQ(Values()[IndexOf({12, 8})], 9);
+  EXPECT_EQ(Values()[MapIndexOf({2, 3})], 9);
+  EXPECT_EQ(Values()[MapIndexOf({12, 8})], 9);
   EXPECT_EQ(m_pWindow->Document()->UndoStack()->count(), 1);
   EXPECT_TRUE(m_pWindow->Document()->IsModified());
   EXPECT_TRUE(m_pWindow->isWindowModified());
@@ -61,9 +61,9 @@ TEST_F(EditingTest, ADragPaintsEveryCellOnItsWayAndUndoesAsOneEdit) {
   EXPECT_EQ(Values(), MapTiles{});
   EXPECT_FALSE(m_pWindow->Document()->IsModified());
   Key(Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(Values()[IndexOf({12, 8})], 9);
+  EXPECT_EQ(Values()[MapIndexOf({12, 8})], 9);
   Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // redo has this key too; nothing left to redo
-  EXPECT_EQ(Values()[IndexOf({12, 8})], 9);
+  EXPECT_EQ(Values()[MapIndexOf({12, 8})], 9);
 }
 
 TEST_F(EditingTest, EachPressIsAnEditOfItsOwnThatGivesBackWhatItCovered) {
@@ -76,8 +76,8 @@ TEST_F(EditingTest, EachPressIsAnEditOfItsOwnThatGivesBackWhatItCovered) {
   QUndoStack* stack = m_pWindow->Document()->UndoStack();
   ASSERT_EQ(stack->count(), 2);
   stack->undo();
-  EXPECT_EQ(Values()[IndexOf({4, 4})], 2);
-  EXPECT_EQ(Values()[IndexOf({4, 9})], 7);
+  EXPECT_EQ(Values()[MapIndexOf({4, 4})], 2);
+  EXPECT_EQ(Values()[MapIndexOf({4, 9})], 7);
   stack->undo();
   EXPECT_EQ(Values(), before);
 }
@@ -100,7 +100,7 @@ TEST_F(EditingTest, ClearAndRandomMapsAreEditsThatUndo) {
 }
 
 TEST_F(EditingTest, RandomMapsFollowDensityAndSeedAndKeepTheMarkersOnFloor) {
-  const std::array<MapCell, 2> markers = {MapCell{0, 29}, MapCell{39, 29}};
+  const std::array<MapTile, 2> markers = {MapTile{0, 29}, MapTile{39, 29}};
   struct Case {
     const char* name;
     int density;
@@ -108,7 +108,7 @@ TEST_F(EditingTest, RandomMapsFollowDensityAndSeedAndKeepTheMarkersOnFloor) {
   };
   const Case cases[] = {
       {"no walls", 0, 0, 0},
-      {"every cell but the markers'", 100, CPathfinder::kMapCells - 2, CPathfinder::kMapCells - 2},
+      {"every cell but the markers'", 100, kMapTiles - 2, kMapTiles - 2},
       {"about a third", 33, 300, 500},
   };
   for (const Case& c : cases) {
@@ -117,8 +117,8 @@ TEST_F(EditingTest, RandomMapsFollowDensityAndSeedAndKeepTheMarkersOnFloor) {
     const auto walls = std::count(values.begin(), values.end(), 4);
     EXPECT_GE(walls, c.minWalls);
     EXPECT_LE(walls, c.maxWalls);
-    EXPECT_EQ(walls + std::count(values.begin(), values.end(), kFloorTile), CPathfinder::kMapCells);
-    for (const MapCell cell : markers) EXPECT_EQ(values[IndexOf(cell)], kFloorTile);
+    EXPECT_EQ(walls + std::count(values.begin(), values.end(), kFloorTile), kMapTiles);
+    for (const MapTile cell : markers) EXPECT_EQ(values[MapIndexOf(cell)], kFloorTile);
   }
   EXPECT_EQ(RandomMap(40, 7, 1, markers), RandomMap(40, 7, 1, markers));
   EXPECT_NE(RandomMap(40, 7, 1, markers), RandomMap(40, 8, 1, markers));
@@ -134,7 +134,7 @@ TEST_F(EditingTest, TheRandomMapDialogMakesTheMapItDescribes) {
     dialog->accept();
   });
   Trigger("random");
-  const std::array<MapCell, 2> markers = {MapCell{0, 29}, MapCell{39, 29}};
+  const std::array<MapTile, 2> markers = {MapTile{0, 29}, MapTile{39, 29}};
   EXPECT_EQ(Values(), RandomMap(25, 99, 6, markers));
   m_pWindow->Document()->UndoStack()->undo();
   EXPECT_EQ(Values(), MapTiles{});

@@ -53,7 +53,7 @@ struct Row {
 };
 
 QString CellText(std::int32_t tile) {
-  const MapCell cell = MapCellOfGrid(tile);
+  const MapTile cell = TileOfCell(tile);
   return QStringLiteral("%1, %2").arg(cell.column).arg(cell.row);
 }
 
@@ -77,7 +77,7 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
   struct Case {
     const char* name;
     MapTiles values;
-    MapCell start, destination;
+    MapTile start, destination;
   };
   const Case cases[] = {
       {"the bundled map", BundledMap(), {10, 0}, {39, 29}},
@@ -91,7 +91,7 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
     CPathfinder pathfinder(c.values.data(), kWalkThreshold);
     CEventLog log;
     pathfinder.SetObserver(&log);
-    const QPoint from = CentreOf(c.start), to = CentreOf(c.destination);
+    const QPoint from = CentrePixel(c.start), to = CentrePixel(c.destination);
     const std::int32_t found = pathfinder.RequestPath(from.x(), from.y(), to.x(), to.y());
     const std::vector<Event>& events = log.m_events;
     ASSERT_EQ(Replay().Length(), static_cast<int>(events.size()));
@@ -129,7 +129,7 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
         ASSERT_NE(at, latest.end()) << row.cell.toStdString();
         EXPECT_EQ(row, at->second) << "step " << k << " cell " << row.cell.toStdString();
       }
-      for (std::int32_t tile = 0; tile < CPathfinder::kGridColumns * CPathfinder::kGridRows; ++tile) {
+      for (std::int32_t tile = 0; tile < kGridColumns * kGridRows; ++tile) {
         const NodeList list = Replay().State().Node(tile).list;
         EXPECT_EQ(list == NodeList::kClosed, closed.contains(tile)) << "step " << k << " cell " << tile;
       }
@@ -148,7 +148,7 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
     }
     EXPECT_EQ(Replay().State().Closed(), closedOrder);
     if (found == 1) {
-      EXPECT_EQ(Replay().State().ChainFrom(GridCellOf(c.start)).size(),
+      EXPECT_EQ(Replay().State().ChainFrom(CellOf(c.start)).size(),
                 m_pWindow->Search()->Outcome().Path().size());
     }
 
@@ -192,7 +192,7 @@ TEST_F(ReplayTest, ANewSearchStopsTheReplayAtItsOwnEnd) {
   PlaceMarkers({10, 0}, {39, 29});
   Key(Qt::Key_Home);
   for (int i = 0; i < 10; ++i) Key(Qt::Key_Right);
-  m_pWindow->Document()->SetMarker(Marker::kDestination, CentreOf({20, 10}));
+  m_pWindow->Document()->SetMarker(Marker::kDestination, CentrePixel({20, 10}));
   EXPECT_TRUE(Replay().AtEnd());
   EXPECT_EQ(Replay().Length(), static_cast<int>(m_pWindow->Search()->Outcome().trace.Events().size()));
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+class CReplayModel;
+class CReplayPlayer;
+class QAction;
+class QLabel;
+class QMenu;
+class QSettings;
+class QSlider;
+class QToolBar;
+class QWidget;
+
+// The replay commands: Play and Pause, a step back or forward, to the start
+// or the end, the position slider and the speed, on one replay model. They
+// stay enabled where they can do something.
+class CReplayCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  CReplayCommands(CReplayModel* replay, QWidget* window);
+
+  void FillMenu(QMenu* menu) const;
+  // The buttons, the position slider and the speed.
+  void FillToolBar(QToolBar* toolBar);
+
+  void ReadSettings(const QSettings& settings);
+  void WriteSettings(QSettings& settings) const;
+
+  [[nodiscard]] CReplayPlayer* Player() const { return m_pPlayer; }
+
+ private:
+  void OnTraceChanged();
+  void OnPositionChanged();
+  void OnPlayingChanged(bool playing);
+  void OnSpeedChanged(int stop);
+
+  CReplayModel* m_pReplay;
+  QWidget* m_pWindow;
+  CReplayPlayer* m_pPlayer;
+  QAction* m_pPlayAction;
+  QAction* m_pStepForwardAction;
+  QAction* m_pStepBackAction;
+  QAction* m_pToStartAction;
+  QAction* m_pToEndAction;
+  QSlider* m_pPositionSlider = nullptr;
+  QSlider* m_pSpeedSlider = nullptr;
+  QLabel* m_pSpeedLabel = nullptr;
+};

@@ -1,0 +1,111 @@
+#include "search_pane.h"
+
+#include <QScrollArea>
+#include <algorithm>
+
+#include "export_picture.h"
+#include "figures_panel.h"
+#include "map_pixels.h"
+#include "map_view.h"
+#include "pointer_text.h"
+#include "replay_model.h"
+#include "replay_panel.h"
+#include "search_model.h"
+
+namespace {
+
+// Tiles kept in sight around the node being expanded.
+constexpr int kFollowMargin = 3;
+
+}  // namespace
+
+CSearchPane::CSearchPane(CMapDocument* document, QObject* parent)
+    : QObject(parent),
+      m_pDocument(document),
+      m_pSearch(new CSearchModel(document, this)),
+      m_pView(new CMapView(document, m_pSearch)),
+      m_pScroll(new QScrollArea),
+      m_pReplayPanel(new CReplayPanel(m_pSearch->Replay())),
+      m_pFigures(new CFiguresPanel) {
+  m_pScroll->setWidget(m_pView);
+  m_pScroll->setWidgetResizable(true);
+  m_pScroll->setBackgroundRole(QPalette::Base);
+
+  connect(m_pSearch, &CSearchModel::Searched, this, &CSearchPane::OnSearched);
+  connect(m_pSearch->Replay(), &CReplayModel::PositionChanged, this, &CSearchPane::OnReplayPositionChanged);
+  connect(m_pView, &CMapView::MarkerDragStarted, this, &CSearchPane::OnMarkerDragStarted);
+  connect(m_pView, &CMapView::MarkerDragged, this, &CSearchPane::OnMarkerDragged);
+  connect(m_pView, &CMapView::MarkerDropped, this, &CSearchPane::OnMarkerDropped);
+  connect(m_pView, &CMapView::SearchPainted, this, &CSearchPane::OnSearchPainted);
+  connect(m_pView, &CMapView::PointerMoved, this, &CSearchPane::OnPointerMoved);
+}
+
+// The widgets go with the window that holds them; any it never took go here.
+CSearchPane::~CSearchPane() {
+  for (QWidget* widget : {static_cast<QWidget*>(m_pScroll), static_cast<QWidget*>(m_pReplayPanel),
+                          static_cast<QWidget*>(m_pFigures)}) {
+    if (widget->parent() == nullptr) delete widget;
+  }
+}
+
+CReplayModel* CSearchPane::Replay() const { return m_pSearch->Replay(); }
+
+QImage CSearchPane::ExportImage() const {
+  return ExportPicture(m_pDocument->Values(), m_pSearch->Outcome(), *m_pSearch->Replay(), m_pView->ShowsPath());
+}
+
+void CSearchPane::OnSearched() {
+  const SearchOutcome& outcome = m_pSearch->Outcome();
+  m_pFigures->ShowOutcome(outcome);
+  if (m_bDragging) ++m_nDragSearches;
+  switch (outcome.Result()) {
+    case SearchResult::kRefused:
+      emit SearchNote(tr("Refused: %1.").arg(outcome.Refusal()));
+      m_bNoteShown = true;
+      break;
+    case SearchResult::kUnreachable:
+      emit SearchNote(tr("No path: the destination cannot reach the start."));
+      m_bNoteShown = true;
+      break;
+    case SearchResult::kFound:
+      if (m_bNoteShown) emit SearchNote({});
+      m_bNoteShown = false;
+      break;
+  }
+}
+
+void CSearchPane::OnSearchPainted(std::int64_t nanoseconds) {
+  m_pFigures->ShowPaintTime(nanoseconds);
+  if (!m_bDragging) return;
+  m_nDragLongest = std::max(m_nDragLongest, nanoseconds);
+  m_pFigures->ShowDrag(m_nDragSearches, m_nDragLongest);
+}
+
+void CSearchPane::OnMarkerDragStarted() {
+  m_bDragging = true;
+  m_nDragSearches = 0;
+  m_nDragLongest = 0;
+  emit MarkerDragStarted();
+}
+
+void CSearchPane::OnMarkerDragged(Marker marker, QPoint pixel) { m_pDocument->SetMarker(marker, pixel); }
+
+void CSearchPane::OnMarkerDropped() {
+  m_bDragging = false;
+  if (m_nDragSearches > 0) m_pFigures->ShowDrag(m_nDragSearches, m_nDragLongest);
+}
+
+void CSearchPane::OnReplayPositionChanged() {
+  // The node being expanded stays in sight while the replay runs; the end
+  // of a search, where a drag or an edit puts it, is where the user looks.
+  const CReplayModel* replay = m_pSearch->Replay();
+  const std::int32_t expanding = replay->State().Expanding();
+  if (expanding < 0 || replay->AtEnd()) return;
+  const QPointF at = ZoomedCentre(TileOfCell(expanding), m_pView->Zoom());
+  const int margin = static_cast<int>(kFollowMargin * kTileSize * m_pView->Zoom());
+  m_pScroll->ensureVisible(static_cast<int>(at.x()), static_cast<int>(at.y()), margin, margin);
+}
+
+void CSearchPane::OnPointerMoved(std::optional<QPoint> pixel) {
+  emit PointerText(pixel ? DescribeTileAt(*pixel, m_pDocument->Values(), m_pSearch->Replay()->State()) : QString());
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <cstdint>
+#include <optional>
+
+#include "map_document.h"
+
+class CFiguresPanel;
+class CMapView;
+class CReplayModel;
+class CReplayPanel;
+class CSearchModel;
+class QScrollArea;
+class QWidget;
+
+// One search on the document's map with everything that shows it: the map
+// view in its scroll area, the replay panel with OPEN, and the figures.
+// The window lays the widgets out; the pane keeps them in step with the
+// search. Panes share the document, so that markers and edits reach each.
+class CSearchPane : public QObject {
+  Q_OBJECT
+
+ public:
+  // The widgets are made without a parent, for the window to place.
+  CSearchPane(CMapDocument* document, QObject* parent = nullptr);
+  ~CSearchPane() override;
+
+  [[nodiscard]] CSearchModel* Search() const { return m_pSearch; }
+  [[nodiscard]] CReplayModel* Replay() const;
+  [[nodiscard]] CMapView* View() const { return m_pView; }
+  [[nodiscard]] QScrollArea* ScrollArea() const { return m_pScroll; }
+  [[nodiscard]] CReplayPanel* ReplayPanel() const { return m_pReplayPanel; }
+  [[nodiscard]] CFiguresPanel* Figures() const { return m_pFigures; }
+
+  // The picture of what the view shows, for File > Export Image.
+  [[nodiscard]] QImage ExportImage() const;
+
+ signals:
+  // Why the last request found no path; empty once one is found again.
+  void SearchNote(const QString& text);
+  // What lies under the pointer; empty when it is not over the map.
+  void PointerText(const QString& text);
+  // A marker drag begins: a replay under way stops.
+  void MarkerDragStarted();
+
+ private:
+  void OnSearched();
+  void OnSearchPainted(std::int64_t nanoseconds);
+  void OnMarkerDragStarted();
+  void OnMarkerDragged(Marker marker, QPoint pixel);
+  void OnMarkerDropped();
+  void OnReplayPositionChanged();
+  void OnPointerMoved(std::optional<QPoint> pixel);
+
+  CMapDocument* m_pDocument;
+  CSearchModel* m_pSearch;
+  CMapView* m_pView;
+  QScrollArea* m_pScroll;
+  CReplayPanel* m_pReplayPanel;
+  CFiguresPanel* m_pFigures;
+  bool m_bDragging = false;
+  int m_nDragSearches = 0;
+  std::int64_t m_nDragLongest = 0;
+  bool m_bNoteShown = false;
+};
