@@ -36,7 +36,7 @@ constexpr Milliseconds kStartTimeout(15000);
 // A move is shown long before this; a window that stopped answering is not.
 constexpr Milliseconds kAnswerTimeout(3000);
 // The destination marker's fill, drawn over its tile's centre at 1x.
-constexpr QRgb kDestinationFill = 0xFFEB1E1E;
+constexpr QRgb kDestinationFill = 0xFF141414;
 
 const QString kMapName = QStringLiteral("drag.txt");
 const QString kTitle = kMapName + QStringLiteral(" \u2014 Zandrel Explorer");
