@@ -20,6 +20,7 @@
 #include "legend_panel.h"
 #include "map_document.h"
 #include "map_view.h"
+#include "pointer_label.h"
 #include "marker_placement.h"
 #include "replay_commands.h"
 #include "replay_panel.h"
@@ -64,7 +65,8 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
   CreateStatusBar();
 
   connect(m_pPane->View(), &CMapView::CellPainted, m_pEdit, &CEditCommands::Paint);
-  connect(m_pPane, &CSearchPane::MarkerDragStarted, m_pReplay->Player(), &CReplayPlayer::Pause);
+  connect(m_pPane, &CSearchPane::MarkerDragStarted, m_pReplay, [this] { m_pReplay->SetDeferred(true); });
+  connect(m_pPane, &CSearchPane::MarkerDropped, m_pReplay, [this] { m_pReplay->SetDeferred(false); });
   connect(m_pEdit, &CEditCommands::StatusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
 
   ReadSettings();
@@ -87,6 +89,7 @@ bool CExplorerWindow::LoadFile(const QString& path) { return m_pFile->LoadFile(p
 bool CExplorerWindow::SaveTo(const QString& path) { return m_pFile->SaveTo(path); }
 void CExplorerWindow::OpenStartMap() { m_pFile->OpenStartMap(); }
 QImage CExplorerWindow::ExportImage() const { return m_pPane->ExportImage(); }
+QString CExplorerWindow::PointerText() const { return m_pPointerLabel->Text(); }
 
 void CExplorerWindow::CreateMenus() {
   m_pFile->FillMenu(menuBar()->addMenu(tr("&File")));
@@ -132,10 +135,10 @@ void CExplorerWindow::CreateDocks() {
 }
 
 void CExplorerWindow::CreateStatusBar() {
-  m_pPointerLabel = new QLabel(this);
+  m_pPointerLabel = new CPointerLabel(this);
   m_pPointerLabel->setObjectName(QStringLiteral("pointerText"));
   statusBar()->addPermanentWidget(m_pPointerLabel);
-  connect(m_pPane, &CSearchPane::PointerText, m_pPointerLabel, &QLabel::setText);
+  connect(m_pPane, &CSearchPane::PointerText, m_pPointerLabel, &CPointerLabel::SetText);
   connect(m_pPane, &CSearchPane::SearchNote, this, [this](const QString& text) {
     if (text.isEmpty()) {
       statusBar()->clearMessage();

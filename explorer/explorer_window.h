@@ -9,6 +9,7 @@ class CFileCommands;
 class CHelpCommands;
 class CMapDocument;
 class CMapView;
+class CPointerLabel;
 class CRecentFiles;
 class CReplayCommands;
 class CReplayPanel;
@@ -54,6 +55,8 @@ class CExplorerWindow : public QMainWindow {
   [[nodiscard]] CRecentFiles* RecentFiles() const;
   [[nodiscard]] CEditCommands* EditCommands() const { return m_pEdit; }
   [[nodiscard]] CViewCommands* ViewCommands() const { return m_pViewCommands; }
+  // The status bar's note on the tile under the pointer.
+  [[nodiscard]] QString PointerText() const;
 
   // The picture File > Export Image writes.
   [[nodiscard]] QImage ExportImage() const;
@@ -84,5 +87,5 @@ class CExplorerWindow : public QMainWindow {
   QDockWidget* m_pLegendDock = nullptr;
   QDockWidget* m_pFiguresDock = nullptr;
   QDockWidget* m_pReplayDock = nullptr;
-  QLabel* m_pPointerLabel = nullptr;
+  CPointerLabel* m_pPointerLabel = nullptr;
 };

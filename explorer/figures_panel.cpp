@@ -68,7 +68,7 @@ QLabel* CFiguresPanel::AddRow(const QString& name, const QString& toolTip) {
 
 QString CFiguresPanel::Message() const { return m_pMessage->text(); }
 
-void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome) {
+void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome, std::int64_t searchNanoseconds) {
   const PathAnswer& answer = outcome.answer;
   const SearchResult result = outcome.Result();
   const bool searched = result != SearchResult::kRefused;
@@ -97,7 +97,7 @@ void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome) {
   m_pImproved->setText(count(answer.counts.improved));
   m_pPropagated->setText(count(answer.counts.propagated));
   m_pOpenMax->setText(count(answer.counts.openMax));
-  m_pSearchTime->setText(searched ? Duration(outcome.searchNanoseconds) : Dash());
+  m_pSearchTime->setText(searched ? Duration(searchNanoseconds) : Dash());
 }
 
 void CFiguresPanel::ShowPaintTime(std::int64_t nanoseconds) { m_pPaintTime->setText(Duration(nanoseconds)); }

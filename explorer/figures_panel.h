@@ -14,7 +14,8 @@ class CFiguresPanel : public QWidget {
  public:
   explicit CFiguresPanel(QWidget* parent = nullptr);
 
-  void ShowOutcome(const SearchOutcome& outcome);
+  // `searchNanoseconds`: the request alone, with nothing watching it.
+  void ShowOutcome(const SearchOutcome& outcome, std::int64_t searchNanoseconds);
   // How long the last search took up to its picture on the screen.
   void ShowPaintTime(std::int64_t nanoseconds);
   // The searches of the last marker drag and the longest of them, with

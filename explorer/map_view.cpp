@@ -13,7 +13,6 @@
 #include "path_search.h"
 #include "render/map_picture.h"
 #include "replay_model.h"
-#include "scene_image.h"
 #include "search_model.h"
 
 namespace {
@@ -69,7 +68,7 @@ CMapView::CMapView(const CMapDocument* document, const CSearchModel* search, QWi
   // After the search model's own handlers, which were connected first: the
   // view paints the search that the change gave.
   connect(document, &CMapDocument::ValuesChanged, this, [this] {
-    m_tiles = QImage();
+    m_bMapChanged = true;
     OnSceneChanged();
   });
   connect(document, &CMapDocument::MarkersChanged, this, &CMapView::OnSceneChanged);
@@ -128,12 +127,13 @@ void CMapView::OnSearched() {
 bool CMapView::PathInScene() const { return m_dZoom == 1.0 && ShowsPath(); }
 
 void CMapView::ComposeScene() {
-  if (m_tiles.isNull()) m_tiles = RenderMap(m_pDocument->Values());
+  if (m_bMapChanged) m_composer.SetMap(m_pDocument->Values());
+  m_bMapChanged = false;
   const CReplayModel& replay = *m_pSearch->Replay();
   // At 1x the path is the window program's line, pixel for pixel; zoomed,
   // it is drawn smooth over the scene instead of scaled with it.
-  m_scene = SceneImage({&m_tiles, PathInScene() ? &m_pSearch->Outcome().Path() : nullptr,
-                        m_layers.search ? &replay.State() : nullptr});
+  m_pScene = &m_composer.Compose(m_layers.search ? &replay.State() : nullptr,
+                                 PathInScene() ? &m_pSearch->Outcome().Path() : nullptr);
   m_bStale = false;
 }
 
@@ -154,7 +154,7 @@ void CMapView::PaintOverlays(QPainter& painter) const {
   }
   if (m_layers.shortest) {
     QPolygonF line;
-    for (const PathPoint& point : m_pSearch->Outcome().shortestPath) {
+    for (const PathPoint& point : m_pSearch->ShortestPath()) {
       line << QPointF((point.x + 0.5) * m_dZoom + kGhostShiftX * tile, (point.y + 0.5) * m_dZoom + kGhostShiftY * tile);
     }
     painter.setPen(ShortestPen(m_dZoom));
@@ -207,7 +207,7 @@ void CMapView::paintEvent(QPaintEvent* event) {
   // Without smoothing the painter repeats pixels, nearest neighbour: at a
   // whole-number zoom each map pixel is a square of zoom x zoom.
   painter.scale(m_dZoom, m_dZoom);
-  painter.drawImage(QPoint(0, 0), m_scene);
+  painter.drawImage(QPoint(0, 0), *m_pScene);
   painter.restore();
   PaintOverlays(painter);
   painter.end();

@@ -7,6 +7,7 @@
 
 #include "map_document.h"
 #include "map_tiles.h"
+#include "scene_composer.h"
 
 class CSearchModel;
 
@@ -96,8 +97,9 @@ class CMapView : public QWidget {
   const CSearchModel* m_pSearch;
   double m_dZoom = 1.0;
   ViewLayers m_layers;
-  QImage m_tiles;  // the map alone at 1x; null when the map changed
-  QImage m_scene;  // the map with its layers at 1x; rebuilt when stale
+  CSceneComposer m_composer;
+  bool m_bMapChanged = true;
+  const QImage* m_pScene = nullptr;  // the composer's, at 1x; composed again when stale
   bool m_bStale = true;
   bool m_bFreshSearch = false;  // the next paint shows a search not painted yet
   bool m_bPaintedBefore = false;

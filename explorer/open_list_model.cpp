@@ -16,7 +16,6 @@ const QColor kTieBackground(225, 235, 255);
 
 COpenListModel::COpenListModel(const CReplayModel* replay, QObject* parent)
     : QAbstractTableModel(parent), m_pReplay(replay) {
-  connect(replay, &CReplayModel::PositionChanged, this, &COpenListModel::OnPositionChanged);
   Refresh();
 }
 
@@ -38,7 +37,7 @@ void COpenListModel::Refresh() {
   }
 }
 
-void COpenListModel::OnPositionChanged() {
+void COpenListModel::Update() {
   // Rows are told apart by place, not by node: a change of the count is
   // said as such, and every row's content may change with any step.
   const int before = m_nRows;
@@ -66,8 +65,10 @@ COpenListModel::Tie COpenListModel::TieAt(int row) const {
 }
 
 QVariant COpenListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= m_nRows) return {};
-  const std::int32_t cell = m_pReplay->State().Open()[static_cast<std::size_t>(index.row())];
+  // Until the next update the replay may have moved on.
+  const std::vector<std::int32_t>& open = m_pReplay->State().Open();
+  if (!index.isValid() || index.row() >= m_nRows || index.row() >= static_cast<int>(open.size())) return {};
+  const std::int32_t cell = open[static_cast<std::size_t>(index.row())];
   const NodeRecord& node = m_pReplay->State().Node(cell);
   const Tie tie = TieAt(index.row());
   switch (role) {

@@ -16,7 +16,11 @@ class COpenListModel : public QAbstractTableModel {
   // Where a row stands among the rows of equal f beside it.
   enum class Tie : std::uint8_t { kNone, kFirst, kMiddle, kLast };
 
+  // Follows the replay when told to: a panel that shows it decides when.
   explicit COpenListModel(const CReplayModel* replay, QObject* parent = nullptr);
+
+  // The rows as the replay stands now.
+  void Update();
 
   [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
   [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,7 +33,6 @@ class COpenListModel : public QAbstractTableModel {
   [[nodiscard]] Tie TieAt(int row) const;
 
  private:
-  void OnPositionChanged();
   void Refresh();
 
   const CReplayModel* m_pReplay;

@@ -52,16 +52,20 @@ void CPathSearch::SetMap(const MapTiles& values) {
 SearchOutcome CPathSearch::Run(QPoint start, QPoint destination) {
   SearchOutcome outcome;
   outcome.answer = m_pQuery->Ask(start.x(), start.y(), destination.x(), destination.y(), &outcome.trace);
-  if (outcome.answer.shortestSteps) {
-    for (const std::int32_t cell : m_pShortest->Route(outcome.answer.cells.start, outcome.answer.cells.destination)) {
-      outcome.shortestPath.push_back(PointOf(cell));
-    }
+  return outcome;
+}
+
+std::vector<PathPoint> CPathSearch::ShortestRoute(const PathAnswer& answer) {
+  std::vector<PathPoint> route;
+  if (!answer.shortestSteps) return route;
+  for (const std::int32_t cell : m_pShortest->Route(answer.cells.start, answer.cells.destination)) {
+    route.push_back(PointOf(cell));
   }
-  // Timed once more with nothing watching, as the window program runs it,
-  // so that the figure leaves out the counting and recording of the steps.
+  return route;
+}
+
+std::int64_t CPathSearch::TimeRequest(QPoint start, QPoint destination) {
   const auto began = std::chrono::steady_clock::now();
   static_cast<void>(m_pPathfinder->RequestPath(start.x(), start.y(), destination.x(), destination.y()));
-  outcome.searchNanoseconds =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began).count();
-  return outcome;
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began).count();
 }

@@ -21,8 +21,6 @@ enum class SearchResult : std::uint8_t {
 struct SearchOutcome {
   PathAnswer answer;  // the request's own: its cells and refusal, path, counts and fewest steps
   CSearchTrace trace;  // every step of the search; empty when refused
-  std::vector<PathPoint> shortestPath;  // one path of the fewest steps, start first; empty without one
-  std::int64_t searchNanoseconds = 0;  // the path request alone, with nothing watching it
 
   [[nodiscard]] SearchResult Result() const;
   [[nodiscard]] const std::vector<PathPoint>& Path() const { return answer.path; }
@@ -46,6 +44,12 @@ class CPathSearch {
   // `start` and `destination` are map pixels, as the window program passes
   // presses.
   [[nodiscard]] SearchOutcome Run(QPoint start, QPoint destination);
+  // One path of the fewest steps for an answer of this map, start first;
+  // empty without one.
+  [[nodiscard]] std::vector<PathPoint> ShortestRoute(const PathAnswer& answer);
+  // The request once more with nothing watching, as the window program runs
+  // it, so that the time leaves out the counting and recording of the steps.
+  [[nodiscard]] std::int64_t TimeRequest(QPoint start, QPoint destination);
 
  private:
   MapTiles m_values;

@@ -112,14 +112,25 @@ void CReplayCommands::ReadSettings(const QSettings& settings) {
 
 void CReplayCommands::WriteSettings(QSettings& settings) const { settings.setValue(kSpeedKey, m_pPlayer->Speed()); }
 
+void CReplayCommands::SetDeferred(bool deferred) {
+  m_bDeferred = deferred;
+  if (deferred) {
+    m_pPlayer->Pause();
+  } else {
+    OnTraceChanged();
+    OnPositionChanged();
+  }
+}
+
 void CReplayCommands::OnTraceChanged() {
-  if (m_pPositionSlider == nullptr) return;
+  if (m_pPositionSlider == nullptr || m_bDeferred) return;
   const QSignalBlocker blocker(m_pPositionSlider);
   m_pPositionSlider->setRange(0, m_pReplay->Length());
   m_pPositionSlider->setValue(m_pReplay->Position());
 }
 
 void CReplayCommands::OnPositionChanged() {
+  if (m_bDeferred) return;
   if (m_pPositionSlider != nullptr) {
     const QSignalBlocker blocker(m_pPositionSlider);
     m_pPositionSlider->setValue(m_pReplay->Position());

@@ -29,6 +29,9 @@ class CReplayCommands : public QObject {
   void WriteSettings(QSettings& settings) const;
 
   [[nodiscard]] CReplayPlayer* Player() const { return m_pPlayer; }
+  // While a marker is dragged: the playing stops, and the slider catches up
+  // with the drag's searches only once it ends.
+  void SetDeferred(bool deferred);
 
  private:
   void OnTraceChanged();
@@ -47,4 +50,5 @@ class CReplayCommands : public QObject {
   QSlider* m_pPositionSlider = nullptr;
   QSlider* m_pSpeedSlider = nullptr;
   QLabel* m_pSpeedLabel = nullptr;
+  bool m_bDeferred = false;
 };

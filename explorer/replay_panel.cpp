@@ -68,7 +68,24 @@ QString CReplayPanel::StepText() const { return m_pStep->text(); }
 
 void CReplayPanel::OnTraceChanged() { m_bNewTrace = true; }
 
+void CReplayPanel::SetDeferred(bool deferred) {
+  m_bDeferred = deferred;
+  if (!deferred) CatchUp();
+}
+
+void CReplayPanel::CatchUp() {
+  if (!m_bBehind) return;
+  m_bBehind = false;
+  OnPositionChanged();
+}
+
 void CReplayPanel::OnPositionChanged() {
+  if (m_bDeferred) {
+    m_bBehind = true;
+    return;
+  }
+  m_bBehind = false;
+  m_pOpenList->Update();
   m_pStep->setText(DescribeStep(*m_pReplay));
   // A new search shows OPEN's head, where its next node is; a replay keeps
   // the row of its last step in sight.

@@ -19,6 +19,11 @@ class CReplayPanel : public QWidget {
   [[nodiscard]] const COpenListModel* OpenList() const { return m_pOpenList; }
   [[nodiscard]] QTableView* OpenTable() const { return m_pTable; }
 
+  // While deferred, the panel leaves the replay's changes until it is told
+  // to catch up or is no longer deferred.
+  void SetDeferred(bool deferred);
+  void CatchUp();
+
  private:
   void OnTraceChanged();
   void OnPositionChanged();
@@ -28,4 +33,6 @@ class CReplayPanel : public QWidget {
   COpenListModel* m_pOpenList;
   QTableView* m_pTable;
   bool m_bNewTrace = false;
+  bool m_bDeferred = false;
+  bool m_bBehind = false;
 };

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "path_search.h"
 
@@ -19,6 +21,11 @@ class CSearchModel : public QObject {
   ~CSearchModel() override;
 
   [[nodiscard]] const SearchOutcome& Outcome() const { return m_outcome; }
+  // Asked for only by what shows them, so that a drag's searches do no more
+  // than they must: one path of the fewest steps, and the time the request
+  // takes with nothing watching.
+  [[nodiscard]] const std::vector<PathPoint>& ShortestPath() const;
+  [[nodiscard]] std::int64_t SearchNanoseconds() const;
   [[nodiscard]] CReplayModel* Replay() const { return m_pReplay; }
   // Time since the last search began: a view that paints its result tells
   // how long search and paint took together.
@@ -34,6 +41,8 @@ class CSearchModel : public QObject {
   const CMapDocument* m_pDocument;
   std::unique_ptr<CPathSearch> m_pSearch;
   SearchOutcome m_outcome;
+  mutable std::optional<std::vector<PathPoint>> m_shortestPath;
+  mutable std::optional<std::int64_t> m_nSearchNanoseconds;
   CReplayModel* m_pReplay;
   QElapsedTimer m_sinceSearch;
 };

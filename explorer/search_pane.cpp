@@ -1,6 +1,7 @@
 #include "search_pane.h"
 
 #include <QScrollArea>
+#include <QTimer>
 #include <algorithm>
 
 #include "export_picture.h"
@@ -16,6 +17,9 @@ namespace {
 
 // Tiles kept in sight around the node being expanded.
 constexpr int kFollowMargin = 3;
+// How often the panels catch up with a marker drag: its frames go to the
+// search and the map, and the figures and OPEN follow a few times a second.
+constexpr int kDragPanelMilliseconds = 100;
 
 }  // namespace
 
@@ -31,6 +35,9 @@ CSearchPane::CSearchPane(CMapDocument* document, QObject* parent)
   m_pScroll->setWidgetResizable(true);
   m_pScroll->setBackgroundRole(QPalette::Base);
 
+  m_panelTimer.setSingleShot(true);
+  m_panelTimer.setInterval(kDragPanelMilliseconds);
+  connect(&m_panelTimer, &QTimer::timeout, this, &CSearchPane::ShowPanels);
   connect(m_pSearch, &CSearchModel::Searched, this, &CSearchPane::OnSearched);
   connect(m_pSearch->Replay(), &CReplayModel::PositionChanged, this, &CSearchPane::OnReplayPositionChanged);
   connect(m_pView, &CMapView::MarkerDragStarted, this, &CSearchPane::OnMarkerDragStarted);
@@ -54,10 +61,28 @@ QImage CSearchPane::ExportImage() const {
   return ExportPicture(m_pDocument->Values(), m_pSearch->Outcome(), *m_pSearch->Replay(), m_pView->ShowsPath());
 }
 
+void CSearchPane::ShowPanels() {
+  m_panelTimer.stop();
+  if (m_bFiguresStale) {
+    const SearchOutcome& outcome = m_pSearch->Outcome();
+    m_pFigures->ShowOutcome(outcome, outcome.Result() == SearchResult::kRefused ? 0 : m_pSearch->SearchNanoseconds());
+    m_bFiguresStale = false;
+  }
+  if (m_nPaintNanoseconds >= 0) m_pFigures->ShowPaintTime(m_nPaintNanoseconds);
+  m_nPaintNanoseconds = -1;
+  if (m_nDragSearches > 0) m_pFigures->ShowDrag(m_nDragSearches, m_nDragLongest);
+  m_pReplayPanel->CatchUp();
+}
+
 void CSearchPane::OnSearched() {
   const SearchOutcome& outcome = m_pSearch->Outcome();
-  m_pFigures->ShowOutcome(outcome);
-  if (m_bDragging) ++m_nDragSearches;
+  m_bFiguresStale = true;
+  if (m_bDragging) {
+    ++m_nDragSearches;
+    if (!m_panelTimer.isActive()) m_panelTimer.start();
+  } else {
+    ShowPanels();
+  }
   switch (outcome.Result()) {
     case SearchResult::kRefused:
       emit SearchNote(tr("Refused: %1.").arg(outcome.Refusal()));
@@ -75,16 +100,20 @@ void CSearchPane::OnSearched() {
 }
 
 void CSearchPane::OnSearchPainted(std::int64_t nanoseconds) {
-  m_pFigures->ShowPaintTime(nanoseconds);
-  if (!m_bDragging) return;
+  m_nPaintNanoseconds = nanoseconds;
+  if (!m_bDragging) {
+    ShowPanels();
+    return;
+  }
   m_nDragLongest = std::max(m_nDragLongest, nanoseconds);
-  m_pFigures->ShowDrag(m_nDragSearches, m_nDragLongest);
+  if (!m_panelTimer.isActive()) m_panelTimer.start();
 }
 
 void CSearchPane::OnMarkerDragStarted() {
   m_bDragging = true;
   m_nDragSearches = 0;
   m_nDragLongest = 0;
+  m_pReplayPanel->SetDeferred(true);
   emit MarkerDragStarted();
 }
 
@@ -92,7 +121,9 @@ void CSearchPane::OnMarkerDragged(Marker marker, QPoint pixel) { m_pDocument->Se
 
 void CSearchPane::OnMarkerDropped() {
   m_bDragging = false;
-  if (m_nDragSearches > 0) m_pFigures->ShowDrag(m_nDragSearches, m_nDragLongest);
+  m_pReplayPanel->SetDeferred(false);
+  ShowPanels();
+  emit MarkerDropped();
 }
 
 void CSearchPane::OnReplayPositionChanged() {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QTimer>
 #include <QPoint>
 #include <cstdint>
 #include <optional>
@@ -43,10 +44,14 @@ class CSearchPane : public QObject {
   void SearchNote(const QString& text);
   // What lies under the pointer; empty when it is not over the map.
   void PointerText(const QString& text);
-  // A marker drag begins: a replay under way stops.
+  // A marker drag begins and ends: a replay under way stops, and what
+  // follows every search may follow the drag's at a slower pace.
   void MarkerDragStarted();
+  void MarkerDropped();
 
  private:
+  // The figures and the replay panel as the search stands now.
+  void ShowPanels();
   void OnSearched();
   void OnSearchPainted(std::int64_t nanoseconds);
   void OnMarkerDragStarted();
@@ -61,6 +66,9 @@ class CSearchPane : public QObject {
   QScrollArea* m_pScroll;
   CReplayPanel* m_pReplayPanel;
   CFiguresPanel* m_pFigures;
+  QTimer m_panelTimer;
+  bool m_bFiguresStale = false;
+  std::int64_t m_nPaintNanoseconds = -1;  // of the last search painted, not shown yet; -1: none
   bool m_bDragging = false;
   int m_nDragSearches = 0;
   std::int64_t m_nDragLongest = 0;

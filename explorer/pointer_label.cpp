@@ -1,0 +1,25 @@
+#include "pointer_label.h"
+
+#include <QPainter>
+
+CPointerLabel::CPointerLabel(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void CPointerLabel::SetText(const QString& text) {
+  if (text == m_text) return;
+  m_text = text;
+  update();
+}
+
+QSize CPointerLabel::sizeHint() const {
+  const QFontMetrics metrics = fontMetrics();
+  const QString longest = tr("(00, 00) wall 0, CLOSED: g 0000, h 000000, f 000000 ");
+  return {metrics.horizontalAdvance(longest), metrics.height()};
+}
+
+void CPointerLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, m_text);
+}
