@@ -9,7 +9,9 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <array>
+#include <optional>
 
+#include "explorer/edit_commands.h"
 #include "explorer/random_map.h"
 #include "explorer/tile_palette.h"
 #include "explorer_fixture.h"
@@ -138,6 +140,38 @@ TEST_F(EditingTest, TheRandomMapDialogMakesTheMapItDescribes) {
   EXPECT_EQ(Values(), RandomMap(25, 99, 6, markers));
   m_pWindow->Document()->UndoStack()->undo();
   EXPECT_EQ(Values(), MapTiles{});
+}
+
+TEST_F(EditingTest, TheRandomMapDialogProposesTheSeedAfterTheOneUsedAndKeepsIt) {
+  // What the dialog proposes as it opens, then what it is given.
+  const auto run = [&](std::optional<int> seed, bool accept) {
+    int proposed = -1;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* box = dialog->findChild<QSpinBox*>(QStringLiteral("seed"));
+      proposed = box->value();
+      if (seed) box->setValue(*seed);
+      if (accept) {
+        dialog->accept();
+      } else {
+        dialog->reject();
+      }
+    });
+    Trigger("random");
+    return proposed;
+  };
+  EXPECT_EQ(run(41, true), 1);       // a first start proposes seed 1
+  EXPECT_EQ(run(std::nullopt, true), 42);  // then the one after the seed used
+  EXPECT_EQ(run(500, false), 43);    // a cancelled dialog changes nothing
+  EXPECT_EQ(run(std::nullopt, false), 43);
+  // A new window finds the next seed in the settings.
+  m_pWindow->Document()->Reset({}, {});
+  ASSERT_TRUE(m_pWindow->close());
+  m_pWindow = std::make_unique<CExplorerWindow>();
+  m_pWindow->show();
+  EXPECT_EQ(m_pWindow->EditCommands()->NextSeed(), 43u);
+  EXPECT_EQ(run(std::nullopt, false), 43);
 }
 
 }  // namespace
