@@ -23,7 +23,7 @@ void NameTheProgram() {
 void DescribeOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QCoreApplication::translate(
       "main", "Edit tile maps and watch the search of Zandrel step by step. Without FILE, opens map1.txt "
-              "from the working directory when there is one."));
+              "from the working directory when there is one, else the example map that comes with the program."));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("FILE"), QCoreApplication::translate("main", "The map file to open."),

@@ -143,6 +143,21 @@ TEST_F(ViewTest, TheMapIsThePathCommandsPictureScaledByWholeNumbers) {
       }
     }
     EXPECT_EQ(differences, 0);
+    // Zoomed, the line is smooth: its edges take in part of the colour
+    // beneath, where a scaled line would be all black or not there.
+    if (zoom > 1) {
+      int blended = 0;
+      for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+          const QPoint mapPixel(x / zoom, y / zoom);
+          if (OnMarker(mapPixel) || mapPixel.x() >= kMapWidth || mapPixel.y() >= kMapHeight) continue;
+          if (DistanceToPath(QPointF((x + 0.5) / zoom, (y + 0.5) / zoom), path) >= 1.0) continue;
+          const QRgb pixel = shown.pixel(x, y);
+          blended += pixel != qRgb(0, 0, 0) && pixel != noPath.pixel(mapPixel) ? 1 : 0;
+        }
+      }
+      EXPECT_GT(blended, static_cast<int>(path.size())) << "the line is not drawn smooth";
+    }
     // Zoomed, the smooth line is dark through the middle of each step, where
     // the scene beneath has none.
     for (std::size_t i = 1; zoom > 1 && i + 2 < path.size(); ++i) {
