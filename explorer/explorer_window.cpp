@@ -38,10 +38,10 @@ const QString kStateKey = QStringLiteral("windowState");
 constexpr int kLayoutVersion = 2;
 
 // Room for the map at 1x with the panels beside it.
-constexpr QSize kDefaultSize(1320, 800);
+constexpr QSize kDefaultSize(1360, 800);
 // The right panels are wide enough for OPEN's columns without a scroll bar;
 // the legend beside the map is narrower.
-constexpr int kRightDockWidth = 330;
+constexpr int kRightDockWidth = 370;
 constexpr int kLegendDockWidth = 250;
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kStepLines = 4;
-constexpr int kCellPadding = 12;  // pixels beside a column's widest text
+constexpr int kCellPadding = 10;  // pixels beside a column's widest text
 
 // Columns as wide as their widest possible text, fixed: measuring every
 // row's text for each step would cost a drag most of its frame.
@@ -22,9 +22,9 @@ void SizeColumns(QTableView* table) {
   const auto width = [&](const QString& widest) { return metrics.horizontalAdvance(widest) + kCellPadding; };
   const QString cellWidest = QStringLiteral("00, 00");
   const int widths[COpenListModel::kColumnCount] = {
-      width(QStringLiteral("0000")), width(cellWidest), width(QStringLiteral("0000")),
+      width(QStringLiteral("0000")), width(cellWidest), width(QStringLiteral("000")),
       width(QStringLiteral("000000")), width(QStringLiteral("000000")), width(QStringLiteral("=")),
-      width(QStringLiteral("Order"))};
+      width(QStringLiteral("Order "))};
   QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setMinimumSectionSize(1);
