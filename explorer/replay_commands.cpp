@@ -42,22 +42,21 @@ CReplayCommands::CReplayCommands(CReplayModel* replay, QWidget* window)
   m_pToEndAction = MakeAction(this, QStringLiteral("toEnd"), tr("To &End"), tr("The search as it ended"));
   m_pToEndAction->setShortcut(QKeySequence(Qt::Key_End));
   m_pToEndAction->setIcon(style->standardIcon(QStyle::SP_MediaSkipForward));
-  // Stepping by hand stops the playing.
-  const auto manual = [this](void (CReplayModel::*move)()) {
-    return [this, move] {
-      m_pPlayer->Pause();
-      (m_pReplay->*move)();
-    };
-  };
-  connect(m_pStepForwardAction, &QAction::triggered, this, manual(&CReplayModel::StepForward));
-  connect(m_pStepBackAction, &QAction::triggered, this, manual(&CReplayModel::StepBack));
-  connect(m_pToStartAction, &QAction::triggered, this, manual(&CReplayModel::ToStart));
-  connect(m_pToEndAction, &QAction::triggered, this, manual(&CReplayModel::ToEnd));
+  connect(m_pStepForwardAction, &QAction::triggered, this, [this] { MoveByHand(m_pReplay->Position() + 1); });
+  connect(m_pStepBackAction, &QAction::triggered, this, [this] { MoveByHand(m_pReplay->Position() - 1); });
+  connect(m_pToStartAction, &QAction::triggered, this, [this] { MoveByHand(0); });
+  connect(m_pToEndAction, &QAction::triggered, this, [this] { MoveByHand(m_pReplay->Length()); });
 
   connect(replay, &CReplayModel::TraceChanged, this, &CReplayCommands::OnTraceChanged);
   connect(replay, &CReplayModel::PositionChanged, this, &CReplayCommands::OnPositionChanged);
   connect(m_pPlayer, &CReplayPlayer::PlayingChanged, this, &CReplayCommands::OnPlayingChanged);
   OnPositionChanged();
+}
+
+void CReplayCommands::MoveByHand(int position) {
+  // Stepping by hand stops the playing.
+  m_pPlayer->Pause();
+  m_pReplay->SetPosition(position);
 }
 
 void CReplayCommands::FillMenu(QMenu* menu) const {
@@ -80,10 +79,7 @@ void CReplayCommands::FillToolBar(QToolBar* toolBar) {
   m_pPositionSlider->setFocusPolicy(Qt::NoFocus);
   m_pPositionSlider->setMinimumWidth(kPositionSliderWidth);
   connect(m_pPositionSlider, &QSlider::valueChanged, this, [this](int position) {
-    if (position != m_pReplay->Position()) {
-      m_pPlayer->Pause();
-      m_pReplay->SetPosition(position);
-    }
+    if (position != m_pReplay->Position()) MoveByHand(position);
   });
   toolBar->addWidget(m_pPositionSlider);
   toolBar->addSeparator();

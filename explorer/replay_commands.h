@@ -34,6 +34,7 @@ class CReplayCommands : public QObject {
   void SetDeferred(bool deferred);
 
  private:
+  void MoveByHand(int position);
   void OnTraceChanged();
   void OnPositionChanged();
   void OnPlayingChanged(bool playing);
