@@ -193,5 +193,21 @@ TEST_F(ExplorerDragTest, AMarkerDraggedAcrossTheBundledMapLeadsToTheNewPath) {
             << " ms (longest), screenshots included\n";
 }
 
+TEST_F(ExplorerDragTest, StartedWithoutAFileItOpensTheExampleMap) {
+  // As from a desktop entry: no file, and a working directory without map1.txt.
+  QProcessEnvironment environment = m_pDisplay->Environment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_workDir.filePath(QStringLiteral("config")));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_workDir.path());
+  ASSERT_FALSE(QFile::exists(m_workDir.filePath(QStringLiteral("map1.txt"))));
+  ASSERT_TRUE(m_program.Start(QStringLiteral(ZANDREL_EXPLORER), {}, environment, m_workDir.path()))
+      << m_program.Error().toStdString();
+  const QString title = QStringLiteral("map1.txt \u2014 Zandrel Explorer");
+  EXPECT_TRUE(m_pDesktop->WaitForWindow(title, kStartTimeout).has_value())
+      << "no window titled " << title.toStdString() << "; " << m_pDesktop->Problem().toStdString()
+      << "; the program wrote: " << m_program.ReadAllError().toStdString();
+}
+
 }  // namespace
 }  // namespace e2e
