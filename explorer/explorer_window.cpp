@@ -40,9 +40,10 @@ constexpr int kLayoutVersion = 2;
 // Room for the map at 1x with the panels beside it.
 constexpr QSize kDefaultSize(1360, 800);
 // The right panels are wide enough for OPEN's columns without a scroll bar;
-// the legend beside the map is narrower.
+// the legend beside the map is narrower. Both from the start, so that the
+// map does not move once the window shows.
 constexpr int kRightDockWidth = 370;
-constexpr int kLegendDockWidth = 250;
+constexpr int kLegendDockWidth = 220;
 
 }  // namespace
 
@@ -129,6 +130,8 @@ void CExplorerWindow::CreateDocks() {
   legend->setWidget(new CLegendPanel(legend));
   legend->setWidgetResizable(true);
   legend->setFrameShape(QFrame::NoFrame);
+  legend->setMinimumWidth(kLegendDockWidth);
+  m_pPane->ReplayPanel()->setMinimumWidth(kRightDockWidth);
   m_pLegendDock = dock(tr("Legend"), QStringLiteral("legendDock"), legend, Qt::LeftDockWidgetArea);
   m_pFiguresDock = dock(tr("Figures"), QStringLiteral("figuresDock"), m_pPane->Figures(), Qt::RightDockWidgetArea);
   m_pReplayDock = dock(tr("Replay"), QStringLiteral("replayDock"), m_pPane->ReplayPanel(), Qt::RightDockWidgetArea);
@@ -149,7 +152,6 @@ void CExplorerWindow::CreateStatusBar() {
 }
 
 void CExplorerWindow::ArrangeDocks() {
-  resizeDocks({m_pLegendDock, m_pFiguresDock}, {kLegendDockWidth, kRightDockWidth}, Qt::Horizontal);
   // The figures take what they need; the rest of the height goes to OPEN.
   const int figures = m_pPane->Figures()->sizeHint().height();
   resizeDocks({m_pFiguresDock, m_pReplayDock}, {figures, height() - figures}, Qt::Vertical);
