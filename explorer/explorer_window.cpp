@@ -143,9 +143,10 @@ void CExplorerWindow::CreateStatusBar() {
   statusBar()->addPermanentWidget(m_pPointerLabel);
   connect(m_pPane, &CSearchPane::PointerText, m_pPointerLabel, &CPointerLabel::SetText);
   connect(m_pPane, &CSearchPane::SearchNote, this, [this](const QString& text) {
+    // Shown once: a drag along a wall is refused at every tile it crosses.
     if (text.isEmpty()) {
       statusBar()->clearMessage();
-    } else {
+    } else if (text != statusBar()->currentMessage()) {
       statusBar()->showMessage(text);
     }
   });

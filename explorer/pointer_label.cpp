@@ -4,6 +4,8 @@
 
 CPointerLabel::CPointerLabel(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // It paints all of itself, so that the status bar beneath is not painted too.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CPointerLabel::SetText(const QString& text) {
@@ -20,6 +22,7 @@ QSize CPointerLabel::sizeHint() const {
 
 void CPointerLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, m_text);
 }
