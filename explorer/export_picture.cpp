@@ -20,5 +20,5 @@ QImage ExportPicture(const MapTiles& values, const SearchOutcome& outcome, const
   answer.counts = replay.State().Counts();
   if (!showsPath) answer.path.clear();
   const StripStep step{replay.Position(), replay.Length()};
-  return RenderSearchPicture(values, answer, cells, &step);
+  return RenderSearchPicture(values, answer, cells, {}, &step);
 }

@@ -105,17 +105,21 @@ QString StepLine(const StripStep& step) {
 
 }  // namespace
 
-void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const StripStep* step) {
-  painter.save();
+QFontMetrics BeginStrip(QPainter& painter, const QRect& strip) {
   painter.fillRect(strip, layer_style::kStripBackground);
   painter.setPen(layer_style::kStripRule);
   painter.drawLine(strip.topLeft(), strip.topRight());
-
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(layer_style::kStripTextPixels);
   painter.setFont(font);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
-  const QFontMetrics metrics(font);
+  return QFontMetrics(font);
+}
+
+void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const QString& search,
+                      const StripStep* step) {
+  painter.save();
+  const QFontMetrics metrics = BeginStrip(painter, strip);
   const int lineHeight = std::max(metrics.height(), kTile);
 
   // The legend: a sample tile, then its label, item after item.
@@ -137,7 +141,9 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   const int textWidth = strip.width() - 2 * kMargin;
   y += lineHeight + kLineGap;
   painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   step != nullptr ? StepLine(*step) : Outcome(answer));
+                   step != nullptr ? StepLine(*step)
+                   : search.isEmpty() ? Outcome(answer)
+                                      : search + QStringLiteral(": ") + Outcome(answer));
   y += lineHeight;
   painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
                    Counts(answer.counts));

@@ -64,7 +64,7 @@ void DrawEndMarker(QPainter& painter, QPoint centre, const QColor& fill) {
 }
 
 QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells,
-                           const StripStep* step) {
+                           const QString& search, const StripStep* step) {
   QImage picture(kPictureWidth, kMapPictureHeight + kFiguresStripHeight, QImage::Format_RGB32);
   picture.fill(Qt::white);
   {
@@ -80,7 +80,8 @@ QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSea
     QPainter painter(&picture);
     DrawEnd(painter, answer.cells.start, layer_style::kStartFill);
     DrawEnd(painter, answer.cells.destination, layer_style::kDestinationFill);
-    DrawFiguresStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kFiguresStripHeight), answer, step);
+    DrawFiguresStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kFiguresStripHeight), answer, search,
+                     step);
   }
   return picture;
 }

@@ -309,7 +309,7 @@ TEST_F(ViewTest, TheExportIsWhatTheViewShowsAtTheReplaysStep) {
       if (pathAtEnd) answer.path.clear();
       const StripStep step{position, length};
       const QImage exported = m_pWindow->ExportImage();
-      EXPECT_EQ(exported, RenderSearchPicture(values, answer, cells, &step));
+      EXPECT_EQ(exported, RenderSearchPicture(values, answer, cells, {}, &step));
       // The strip is not the end's: it names the step.
       EXPECT_NE(exported.copy(strip), endStrip);
     }
