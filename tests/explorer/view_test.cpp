@@ -61,19 +61,29 @@ class CFirstSteps : public CSearchObserver {
   std::size_t m_nLeft;
 };
 
-// How far a point is from a polyline through the path's pixel centres, in
-// map pixels.
-double DistanceToPath(QPointF at, const std::vector<PathPoint>& path) {
-  double nearest = std::numeric_limits<double>::max();
+// The view pixels of a view `size` at `zoom` whose centres lie within one
+// map pixel of the polyline through the path's pixel centres; row by row.
+std::vector<bool> NearPath(QSize size, int zoom, const std::vector<PathPoint>& path) {
+  std::vector<bool> near(static_cast<std::size_t>(size.width() * size.height()), false);
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {
     const QPointF a(path[i].x + 0.5, path[i].y + 0.5), b(path[i + 1].x + 0.5, path[i + 1].y + 0.5);
     const QPointF ab = b - a;
     const double length = QPointF::dotProduct(ab, ab);
-    const double t = length == 0 ? 0 : std::clamp(QPointF::dotProduct(at - a, ab) / length, 0.0, 1.0);
-    const QPointF d = at - (a + t * ab);
-    nearest = std::min(nearest, std::hypot(d.x(), d.y()));
+    // Only the pixels around the segment can lie near it.
+    const int left = static_cast<int>(std::floor((std::min(a.x(), b.x()) - 1) * zoom));
+    const int right = static_cast<int>(std::ceil((std::max(a.x(), b.x()) + 1) * zoom));
+    const int top = static_cast<int>(std::floor((std::min(a.y(), b.y()) - 1) * zoom));
+    const int bottom = static_cast<int>(std::ceil((std::max(a.y(), b.y()) + 1) * zoom));
+    for (int y = std::max(0, top); y <= std::min(size.height() - 1, bottom); ++y) {
+      for (int x = std::max(0, left); x <= std::min(size.width() - 1, right); ++x) {
+        const QPointF at((x + 0.5) / zoom, (y + 0.5) / zoom);
+        const double t = length == 0 ? 0 : std::clamp(QPointF::dotProduct(at - a, ab) / length, 0.0, 1.0);
+        const QPointF d = at - (a + t * ab);
+        if (std::hypot(d.x(), d.y()) < 1.0) near[static_cast<std::size_t>(y * size.width() + x)] = true;
+      }
+    }
   }
-  return nearest;
+  return near;
 }
 
 class ViewTest : public ExplorerTest {
@@ -126,14 +136,15 @@ TEST_F(ViewTest, TheMapIsThePathCommandsPictureScaledByWholeNumbers) {
     const QImage shown = ViewPixels();
     ASSERT_GE(shown.width(), (kMapWidth + kTile) * zoom);
     ASSERT_GE(shown.height(), (kMapHeight + kTile) * zoom);
+    const std::vector<bool> nearPath = NearPath(shown.size(), zoom, path);
+    const auto isNearPath = [&](int x, int y) { return nearPath[static_cast<std::size_t>(y * shown.width() + x)]; };
     int differences = 0;
     for (int y = 0; y < shown.height(); ++y) {
       for (int x = 0; x < shown.width(); ++x) {
         // The markers are the view's own, drawn at the zoom.
         const QPoint mapPixel(x / zoom, y / zoom);
         if (OnMarker(mapPixel)) continue;
-        const QPointF at((x + 0.5) / zoom, (y + 0.5) / zoom);
-        if (zoom > 1 && DistanceToPath(at, path) < 1.0) continue;
+        if (zoom > 1 && isNearPath(x, y)) continue;
         const bool onMap = mapPixel.x() < kMapWidth && mapPixel.y() < kMapHeight;
         const QRgb wanted = !onMap ? qRgb(255, 255, 255) : zoom == 1 ? picture.pixel(mapPixel) : noPath.pixel(mapPixel);
         if (shown.pixel(x, y) != wanted && ++differences <= 3) {
@@ -151,7 +162,7 @@ TEST_F(ViewTest, TheMapIsThePathCommandsPictureScaledByWholeNumbers) {
         for (int x = 0; x < shown.width(); ++x) {
           const QPoint mapPixel(x / zoom, y / zoom);
           if (OnMarker(mapPixel) || mapPixel.x() >= kMapWidth || mapPixel.y() >= kMapHeight) continue;
-          if (DistanceToPath(QPointF((x + 0.5) / zoom, (y + 0.5) / zoom), path) >= 1.0) continue;
+          if (!isNearPath(x, y)) continue;
           const QRgb pixel = shown.pixel(x, y);
           blended += pixel != qRgb(0, 0, 0) && pixel != noPath.pixel(mapPixel) ? 1 : 0;
         }
