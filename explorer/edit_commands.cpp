@@ -13,7 +13,7 @@
 #include "map_document.h"
 #include "map_pixels.h"
 #include "paint_cells_command.h"
-#include "random_map.h"
+#include "pathfinder/random_map.h"
 #include "random_map_dialog.h"
 #include "replace_map_command.h"
 #include "tile_palette.h"

@@ -173,7 +173,7 @@ void CMapView::PaintOverlays(QPainter& painter) const {
       PaintPushedDownRing(painter, ViewCentreOf(child), m_dZoom);
     }
     if (const TraceEvent* step = replay.LastStep(); step != nullptr && step->step != SearchStep::kExpanded) {
-      PaintStepRing(painter, ViewCentreOf(step->tile),
+      PaintStepRing(painter, ViewCentreOf(step->cell),
                     step->parent >= 0 ? std::optional(ViewCentreOf(step->parent)) : std::nullopt,
                     StepColour(step->step), m_dZoom);
     }

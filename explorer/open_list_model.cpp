@@ -25,7 +25,7 @@ void COpenListModel::Refresh() {
   m_nRows = static_cast<int>(open.size());
   m_nLastStepRow = -1;
   if (const TraceEvent* step = m_pReplay->LastStep()) {
-    const auto at = std::find(open.begin(), open.end(), step->tile);
+    const auto at = std::find(open.begin(), open.end(), step->cell);
     if (at != open.end()) m_nLastStepRow = static_cast<int>(at - open.begin());
   }
   m_ties.assign(open.size(), Tie::kNone);

@@ -40,7 +40,7 @@ CReplayModel::PushDown CReplayModel::CurrentPushDown() const {
   push.first = first;
   for (std::size_t i = static_cast<std::size_t>(first) + 1;
        i < m_events.size() && m_events[i].step == SearchStep::kPropagated; ++i) {
-    push.children.push_back(m_events[i].tile);
+    push.children.push_back(m_events[i].cell);
   }
   return push;
 }

@@ -22,14 +22,14 @@ const NodeRecord& CSearchState::Node(std::int32_t cell) const {
 }
 
 void CSearchState::Apply(const TraceEvent& event) {
-  if (!IsGridCell(event.tile)) return;
-  NodeRecord& node = m_nodes[static_cast<std::size_t>(event.tile)];
+  if (!IsGridCell(event.cell)) return;
+  NodeRecord& node = m_nodes[static_cast<std::size_t>(event.cell)];
   switch (event.step) {
     case SearchStep::kOpened: {
       const auto at = std::find_if(m_open.begin(), m_open.end(), [&](std::int32_t tile) {
         return m_nodes[static_cast<std::size_t>(tile)].f >= event.f;
       });
-      m_open.insert(at, event.tile);
+      m_open.insert(at, event.cell);
       ++m_counts.inserted;
       node = {NodeList::kOpen, event.parent, event.g, event.f - event.g, event.f, m_counts.inserted, false, false};
       m_counts.openMax = std::max(m_counts.openMax, static_cast<std::int32_t>(m_open.size()));
@@ -38,9 +38,9 @@ void CSearchState::Apply(const TraceEvent& event) {
     case SearchStep::kExpanded: {
       // The search only ever takes OPEN's first node; looking it up keeps a
       // damaged trace from breaking the lists.
-      const auto at = std::find(m_open.begin(), m_open.end(), event.tile);
+      const auto at = std::find(m_open.begin(), m_open.end(), event.cell);
       if (at != m_open.end()) m_open.erase(at);
-      m_closed.push_back(event.tile);
+      m_closed.push_back(event.cell);
       ++m_counts.expanded;
       node.list = NodeList::kClosed;
       break;

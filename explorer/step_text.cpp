@@ -47,34 +47,34 @@ QString DescribeStep(const CReplayModel& replay) {
   if (replay.AtEnd() && !replay.Found()) {
     return at + Tr("OPEN is empty: the destination cannot reach the start.");
   }
-  const NodeRecord& node = replay.State().Node(step->tile);
+  const NodeRecord& node = replay.State().Node(step->cell);
   const QString costs = Tr("g %1, h %2, f %3").arg(node.g).arg(node.h).arg(node.f);
   switch (step->step) {
     case SearchStep::kOpened:
-      if (step->parent < 0) return at + Tr("the destination's node %1 goes on OPEN, %2.").arg(CellName(step->tile), costs);
-      return at + Tr("%1 goes on OPEN from %2, %3.").arg(CellName(step->tile), CellName(step->parent), costs);
+      if (step->parent < 0) return at + Tr("the destination's node %1 goes on OPEN, %2.").arg(CellName(step->cell), costs);
+      return at + Tr("%1 goes on OPEN from %2, %3.").arg(CellName(step->cell), CellName(step->parent), costs);
     case SearchStep::kExpanded:
       if (replay.AtEnd() && replay.Found()) {
-        return at + Tr("the start's node %1 is taken from OPEN: the search ends.").arg(CellName(step->tile));
+        return at + Tr("the start's node %1 is taken from OPEN: the search ends.").arg(CellName(step->cell));
       }
-      return at + Tr("%1 is taken from OPEN to CLOSED; its neighbours are tried.").arg(CellName(step->tile));
+      return at + Tr("%1 is taken from OPEN to CLOSED; its neighbours are tried.").arg(CellName(step->cell));
     case SearchStep::kImprovedOpen: {
       const QString text = Tr("%1 on OPEN gets a shorter route through %2, %3; it keeps its place")
-                               .arg(CellName(step->tile), CellName(step->parent), costs);
+                               .arg(CellName(step->cell), CellName(step->parent), costs);
       const CReplayModel::PushDown push = replay.CurrentPushDown();
       return at + text + (push.children.empty() ? Tr(".") : PushDownText(push));
     }
     case SearchStep::kImprovedClosed:
-      return at + Tr("%1 on CLOSED gets a shorter route through %2, %3").arg(CellName(step->tile), CellName(step->parent), costs) +
+      return at + Tr("%1 on CLOSED gets a shorter route through %2, %3").arg(CellName(step->cell), CellName(step->parent), costs) +
              PushDownText(replay.CurrentPushDown());
     case SearchStep::kPropagated: {
       const CReplayModel::PushDown push = replay.CurrentPushDown();
       const int done = replay.Position() - 1 - push.first;
       return at + Tr("pushed down from %1, successor %2 of %3: %4 now goes through %5, %6.")
-                      .arg(CellName(replay.Events()[static_cast<std::size_t>(push.first)].tile))
+                      .arg(CellName(replay.Events()[static_cast<std::size_t>(push.first)].cell))
                       .arg(done)
                       .arg(push.children.size())
-                      .arg(CellName(step->tile), CellName(step->parent), costs);
+                      .arg(CellName(step->cell), CellName(step->parent), costs);
     }
   }
   return at;

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "cli_test_maps.h"
+#include "pathfinder/random_map.h"
 #include "command_run.h"
 #include "scratch_directory.h"
 #include "tests/support/maps/known_maps.h"
@@ -121,19 +121,24 @@ TEST_F(BatchRunTest, AnswersBeforeTheInputEnds) {
   EXPECT_EQ(run.exitCode, 0);
 }
 
+// Random starts; the destinations run through every tile in turn, so that
+// any batch of at least a map's worth of lines meets each destination and
+// the command's table per destination, which the map bounds, is the same
+// for a short batch as for a long one.
 std::string RandomBatch(std::size_t lines) {
   std::mt19937 random(static_cast<unsigned>(lines));
   std::uniform_int_distribution<int> column(0, 39), row(0, 29);
   std::ostringstream text;
   for (std::size_t i = 0; i < lines; ++i) {
-    text << column(random) << ' ' << row(random) << ' ' << column(random) << ' ' << row(random) << '\n';
+    const MapTile destination = TileAtMapIndex(i % kMapTiles);
+    text << column(random) << ' ' << row(random) << ' ' << destination.column << ' ' << destination.row << '\n';
   }
   return text.str();
 }
 
 TEST_F(BatchRunTest, MemoryDoesNotGrowWithTheBatch) {
   std::mt19937 random(3);
-  m_scratch.WriteFile("map1.txt", test_map::MapText(RandomMap(random, 0.3)));
+  m_scratch.WriteFile("map1.txt", test_map::MapText(RandomMap(random, 30, kAnyWallValue)));
   const CommandRun small = Run({"--batch", "--json"}, RandomBatch(2000));
   const CommandRun large = Run({"--batch", "--json"}, RandomBatch(40000));
   ASSERT_EQ(small.exitCode, 0) << small.err;

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "explorer/edit_commands.h"
-#include "explorer/random_map.h"
+#include "pathfinder/random_map.h"
 #include "explorer/tile_palette.h"
 #include "explorer_fixture.h"
 

@@ -28,23 +28,23 @@ namespace {
 // The events of one search, as plainly as they come.
 struct Event {
   char kind;  // 'o'pened, 'e'xpanded, 'i'mproved on OPEN or CLOSED, 'p'ropagated
-  std::int32_t tile, g, f;
+  std::int32_t cell, g, f;
 };
 
 class CEventLog : public CSearchObserver {
  public:
-  void OnOpened(std::int32_t tile, std::int32_t, std::int32_t g, std::int32_t f) override {
-    m_events.push_back({'o', tile, g, f});
+  void OnOpened(std::int32_t cell, std::int32_t, std::int32_t g, std::int32_t f) override {
+    m_events.push_back({'o', cell, g, f});
   }
-  void OnExpanded(std::int32_t tile) override { m_events.push_back({'e', tile, 0, 0}); }
-  void OnImprovedOpen(std::int32_t tile, std::int32_t, std::int32_t g, std::int32_t f) override {
-    m_events.push_back({'i', tile, g, f});
+  void OnExpanded(std::int32_t cell) override { m_events.push_back({'e', cell, 0, 0}); }
+  void OnImprovedOpen(std::int32_t cell, std::int32_t, std::int32_t g, std::int32_t f) override {
+    m_events.push_back({'i', cell, g, f});
   }
-  void OnImprovedClosed(std::int32_t tile, std::int32_t, std::int32_t g, std::int32_t f) override {
-    m_events.push_back({'i', tile, g, f});
+  void OnImprovedClosed(std::int32_t cell, std::int32_t, std::int32_t g, std::int32_t f) override {
+    m_events.push_back({'i', cell, g, f});
   }
-  void OnPropagated(std::int32_t tile, std::int32_t, std::int32_t g, std::int32_t f) override {
-    m_events.push_back({'p', tile, g, f});
+  void OnPropagated(std::int32_t cell, std::int32_t, std::int32_t g, std::int32_t f) override {
+    m_events.push_back({'p', cell, g, f});
   }
   void OnSearchEnded(bool) override {}
   std::vector<Event> m_events;
@@ -56,9 +56,9 @@ struct Row {
   friend bool operator==(const Row&, const Row&) = default;
 };
 
-QString CellText(std::int32_t tile) {
-  const MapTile cell = TileOfCell(tile);
-  return QStringLiteral("%1, %2").arg(cell.column).arg(cell.row);
+QString CellText(std::int32_t cell) {
+  const MapTile tile = TileOfCell(cell);
+  return QStringLiteral("%1, %2").arg(tile.column).arg(tile.row);
 }
 
 class ReplayTest : public ExplorerTest {
@@ -113,10 +113,10 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
       if (event.kind == 'e') {
         // The node taken is OPEN's first, as the replay showed it.
         ASSERT_FALSE(seen.back().empty()) << "step " << k;
-        EXPECT_EQ(seen.back().front().cell, CellText(event.tile)) << "step " << k;
-        closed.insert(event.tile);
+        EXPECT_EQ(seen.back().front().cell, CellText(event.cell)) << "step " << k;
+        closed.insert(event.cell);
       } else {
-        latest[event.tile] = {CellText(event.tile), event.g, event.f};
+        latest[event.cell] = {CellText(event.cell), event.g, event.f};
       }
       Key(Qt::Key_Right);
       ASSERT_EQ(Replay().Position(), static_cast<int>(k + 1));
@@ -142,13 +142,13 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
 
     // The end is the pathfinder's own lists, and the start's chain its path.
     std::vector<Row> open;
-    for (const PathNode* node : ListNodes(pathfinder.Nodes().OpenHead())) {
-      open.push_back({CellText(node->tile), node->g, node->f});
+    for (const PathNode* node : ListNodes(pathfinder.OpenHead())) {
+      open.push_back({CellText(node->cell), node->g, node->f});
     }
     EXPECT_EQ(OpenRows(), open);
     std::vector<std::int32_t> closedOrder;
-    for (const PathNode* node : ListNodes(pathfinder.Nodes().ClosedHead())) {
-      closedOrder.insert(closedOrder.begin(), node->tile);
+    for (const PathNode* node : ListNodes(pathfinder.ClosedHead())) {
+      closedOrder.insert(closedOrder.begin(), node->cell);
     }
     EXPECT_EQ(Replay().State().Closed(), closedOrder);
     if (found == 1) {
@@ -209,7 +209,7 @@ TEST_F(ReplayTest, OpenShowsWhenEachNodeWentOnAndWhichTieInF) {
   std::map<std::int32_t, int> order;  // by cell: when it went on OPEN
   int ties = 0;
   for (std::size_t k = 0; k < events.size(); ++k) {
-    if (events[k].step == SearchStep::kOpened) order[events[k].tile] = static_cast<int>(order.size()) + 1;
+    if (events[k].step == SearchStep::kOpened) order[events[k].cell] = static_cast<int>(order.size()) + 1;
     Replay().SetPosition(static_cast<int>(k + 1));
     const std::vector<std::int32_t>& open = Replay().State().Open();
     ASSERT_EQ(model.rowCount(), static_cast<int>(open.size()));
@@ -301,7 +301,7 @@ TEST_F(ReplayTest, AStepThatPushesARouteDownSaysSoAndMarksTheChildrenItLowers) {
   const auto push = std::find_if(events.begin(), events.end() - 1, [](const TraceEvent& e) { return e.step == SearchStep::kImprovedClosed; });
   ASSERT_NE(push, events.end() - 1) << "no shorter route to a node on CLOSED";
   std::vector<std::int32_t> children;
-  for (auto it = push + 1; it != events.end() && it->step == SearchStep::kPropagated; ++it) children.push_back(it->tile);
+  for (auto it = push + 1; it != events.end() && it->step == SearchStep::kPropagated; ++it) children.push_back(it->cell);
   ASSERT_FALSE(children.empty()) << "the shorter route lowers no successor";
 
   const QRgb magenta = qRgb(215, 0, 215);
