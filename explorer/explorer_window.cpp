@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -23,8 +26,11 @@
 #include "pointer_label.h"
 #include "marker_placement.h"
 #include "replay_commands.h"
+#include "replay_cursor.h"
 #include "replay_panel.h"
 #include "replay_player.h"
+#include "search_commands.h"
+#include "search_map.h"
 #include "search_model.h"
 #include "search_pane.h"
 #include "tile_palette.h"
@@ -35,9 +41,10 @@ namespace {
 const QString kGeometryKey = QStringLiteral("geometry");
 const QString kStateKey = QStringLiteral("windowState");
 // Raised when the panels move, so that an older layout gives way to the new.
-constexpr int kLayoutVersion = 2;
+constexpr int kLayoutVersion = 3;
 
-// Room for the map at 1x with the panels beside it.
+// Room for the map at 1x with the panels beside it; compare mode fits the
+// two maps to the room, or wants a wider window.
 constexpr QSize kDefaultSize(1360, 800);
 // The right panels are wide enough for OPEN's columns without a scroll bar;
 // the legend beside the map is narrower. Both from the start, so that the
@@ -50,26 +57,50 @@ constexpr int kLegendDockWidth = 220;
 CExplorerWindow::CExplorerWindow(QWidget* parent)
     : QMainWindow(parent),
       m_pDocument(new CMapDocument(this)),
-      m_pPane(new CSearchPane(m_pDocument, this)),
+      // Before the panes, so that an edit reaches the searched map first.
+      m_pSearchMap(new CSearchMap(m_pDocument, this)),
+      m_pPane(new CSearchPane(m_pDocument, m_pSearchMap, this)),
+      m_pSecondPane(new CSearchPane(m_pDocument, m_pSearchMap, this)),
       m_pFile(new CFileCommands(m_pDocument, m_pPane, this)),
       m_pEdit(new CEditCommands(m_pDocument, this)),
       m_pViewCommands(new CViewCommands(this)),
-      m_pReplay(new CReplayCommands(m_pPane->Replay(), this)),
+      m_pSearchCommands(new CSearchCommands(m_pPane->Search(), m_pSecondPane->Search(), this)),
+      m_pCursor(new CReplayCursor(this)),
+      m_pReplay(new CReplayCommands(m_pCursor, this)),
       m_pHelp(new CHelpCommands(this)) {
-  setCentralWidget(m_pPane->ScrollArea());
+  m_pMaps = new QSplitter(Qt::Horizontal, this);
+  m_pMaps->setChildrenCollapsible(false);
+  m_pMaps->addWidget(m_pPane->MapArea());
+  m_pMaps->addWidget(m_pSecondPane->MapArea());
+  setCentralWidget(m_pMaps);
   setAcceptDrops(true);
-  m_pViewCommands->AddPane(m_pPane);
+  m_pCursor->SetReplays({m_pPane->Replay()});
 
   CreateMenus();
   CreateToolBars();
   CreateDocks();
   CreateStatusBar();
 
-  connect(m_pPane->View(), &CMapView::CellPainted, m_pEdit, &CEditCommands::Paint);
-  connect(m_pPane, &CSearchPane::MarkerDragStarted, m_pReplay, [this] { m_pReplay->SetDeferred(true); });
-  connect(m_pPane, &CSearchPane::MarkerDropped, m_pReplay, [this] { m_pReplay->SetDeferred(false); });
+  for (CSearchPane* pane : {m_pPane, m_pSecondPane}) {
+    m_pViewCommands->AddPane(pane);
+    connect(pane->View(), &CMapView::CellPainted, m_pEdit, &CEditCommands::Paint);
+    // A drag in either view: every pane follows it, and the replay waits.
+    connect(pane, &CSearchPane::MarkerDragStarted, this, [this] {
+      m_pPane->FollowDrag(true);
+      m_pSecondPane->FollowDrag(true);
+      m_pReplay->SetDeferred(true);
+    });
+    connect(pane, &CSearchPane::MarkerDropped, this, [this] {
+      m_pPane->FollowDrag(false);
+      m_pSecondPane->FollowDrag(false);
+      m_pReplay->SetDeferred(false);
+    });
+    connect(pane, &CSearchPane::PanelsShown, this, &CExplorerWindow::MarkFigureDifferences);
+  }
+  connect(m_pSearchCommands, &CSearchCommands::ComparingChanged, this, &CExplorerWindow::OnComparingChanged);
   connect(m_pEdit, &CEditCommands::StatusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
 
+  OnComparingChanged(false);
   ReadSettings();
   m_pDocument->Reset({}, {});
   PlaceMarkersOnFloor(*m_pDocument);
@@ -97,6 +128,8 @@ void CExplorerWindow::CreateMenus() {
   m_pEdit->FillMenu(menuBar()->addMenu(tr("&Edit")));
   QMenu* view = menuBar()->addMenu(tr("&View"));
   m_pViewCommands->FillMenu(view);
+  view->addSeparator();
+  m_pSearchCommands->FillMenu(view);
   view->addSeparator();
   m_pPanelsMenu = view->addMenu(tr("&Panels"));
   m_pReplay->FillMenu(menuBar()->addMenu(tr("&Replay")));
@@ -133,8 +166,53 @@ void CExplorerWindow::CreateDocks() {
   legend->setMinimumWidth(kLegendDockWidth);
   m_pPane->ReplayPanel()->setMinimumWidth(kRightDockWidth);
   m_pLegendDock = dock(tr("Legend"), QStringLiteral("legendDock"), legend, Qt::LeftDockWidgetArea);
-  m_pFiguresDock = dock(tr("Figures"), QStringLiteral("figuresDock"), m_pPane->Figures(), Qt::RightDockWidgetArea);
-  m_pReplayDock = dock(tr("Replay"), QStringLiteral("replayDock"), m_pPane->ReplayPanel(), Qt::RightDockWidgetArea);
+  // Side by side, so that a figure and the other search's stand level.
+  auto* figures = new QWidget;
+  figures->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  auto* row = new QHBoxLayout(figures);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(m_pPane->Figures());
+  row->addWidget(m_pSecondPane->Figures());
+  m_pFiguresDock = dock(tr("Figures"), QStringLiteral("figuresDock"), figures, Qt::RightDockWidgetArea);
+  m_pReplays = new QSplitter(Qt::Vertical);
+  m_pReplays->setChildrenCollapsible(false);
+  m_pReplays->addWidget(m_pPane->ReplayPanel());
+  m_pReplays->addWidget(m_pSecondPane->ReplayPanel());
+  m_pReplayDock = dock(tr("Replay"), QStringLiteral("replayDock"), m_pReplays, Qt::RightDockWidgetArea);
+}
+
+void CExplorerWindow::OnComparingChanged(bool comparing) {
+  for (QWidget* widget : {m_pSecondPane->MapArea(), static_cast<QWidget*>(m_pSecondPane->Figures()),
+                          static_cast<QWidget*>(m_pSecondPane->ReplayPanel())}) {
+    widget->setVisible(comparing);
+  }
+  m_pPane->SetTitleShown(comparing);
+  m_pSecondPane->SetTitleShown(comparing);
+  // The two views show the same part of the map; a hidden one's bars would
+  // hold the other's back.
+  for (const QMetaObject::Connection& connection : m_scrollSync) disconnect(connection);
+  m_scrollSync.clear();
+  for (const auto bar : {&QScrollArea::horizontalScrollBar, &QScrollArea::verticalScrollBar}) {
+    if (!comparing) break;
+    QScrollBar* first = (m_pPane->ScrollArea()->*bar)();
+    QScrollBar* second = (m_pSecondPane->ScrollArea()->*bar)();
+    m_scrollSync.push_back(connect(first, &QScrollBar::valueChanged, second, &QScrollBar::setValue));
+    m_scrollSync.push_back(connect(second, &QScrollBar::valueChanged, first, &QScrollBar::setValue));
+  }
+  if (comparing) {
+    // Half the room each, whatever a drag of the divider left before.
+    const int half = m_pMaps->width() / 2;
+    m_pMaps->setSizes({half, half});
+  }
+  m_pCursor->SetReplays(comparing ? std::vector{m_pPane->Replay(), m_pSecondPane->Replay()}
+                                  : std::vector{m_pPane->Replay()});
+  MarkFigureDifferences();
+}
+
+void CExplorerWindow::MarkFigureDifferences() {
+  const bool comparing = m_pSearchCommands->IsComparing();
+  m_pPane->Figures()->MarkDifferences(comparing ? m_pSecondPane->Figures() : nullptr);
+  m_pSecondPane->Figures()->MarkDifferences(comparing ? m_pPane->Figures() : nullptr);
 }
 
 void CExplorerWindow::CreateStatusBar() {
@@ -168,6 +246,7 @@ void CExplorerWindow::ReadSettings() {
   m_pEdit->ReadSettings(settings);
   m_pReplay->ReadSettings(settings);
   m_pViewCommands->ReadSettings(settings);
+  m_pSearchCommands->ReadSettings(settings);
 }
 
 void CExplorerWindow::WriteSettings() const {
@@ -177,6 +256,7 @@ void CExplorerWindow::WriteSettings() const {
   m_pEdit->WriteSettings(settings);
   m_pReplay->WriteSettings(settings);
   m_pViewCommands->WriteSettings(settings);
+  m_pSearchCommands->WriteSettings(settings);
 }
 
 void CExplorerWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <vector>
 
 class CEditCommands;
 class CFiguresPanel;
@@ -12,21 +13,27 @@ class CMapView;
 class CPointerLabel;
 class CRecentFiles;
 class CReplayCommands;
+class CReplayCursor;
 class CReplayPanel;
 class CReplayPlayer;
 class CSearchModel;
+class CSearchCommands;
+class CSearchMap;
 class CSearchPane;
 class CTilePalette;
 class CViewCommands;
 class QDockWidget;
 class QLabel;
 class QScrollArea;
+class QSplitter;
 
 // The explorer's main window: the map view of the search pane in the
 // middle, the legend on the left, the figures and the replay with OPEN on
-// the right, and the tool bars. The commands belong to their collaborators
-// (files, editing, view, replay, help); the window lays out what they give
-// and wires them to the document and the pane.
+// the right, and the tool bars. In compare mode a second pane's view stands
+// beside the first, its figures beside the first's and its OPEN below.
+// The commands belong to their collaborators (files, editing, view,
+// searches, replay, help); the window lays out what they give and wires
+// them to the document and the panes.
 class CExplorerWindow : public QMainWindow {
   Q_OBJECT
 
@@ -45,6 +52,10 @@ class CExplorerWindow : public QMainWindow {
 
   [[nodiscard]] CMapDocument* Document() const { return m_pDocument; }
   [[nodiscard]] CSearchPane* Pane() const { return m_pPane; }
+  // The search beside this one in compare mode.
+  [[nodiscard]] CSearchPane* SecondPane() const { return m_pSecondPane; }
+  [[nodiscard]] CSearchCommands* SearchCommands() const { return m_pSearchCommands; }
+  [[nodiscard]] CReplayCursor* Cursor() const { return m_pCursor; }
   [[nodiscard]] CSearchModel* Search() const;
   [[nodiscard]] CMapView* View() const;
   [[nodiscard]] QScrollArea* ScrollArea() const;
@@ -73,14 +84,20 @@ class CExplorerWindow : public QMainWindow {
   void CreateStatusBar();
   // Sizes the panels for a first start, with no layout saved.
   void ArrangeDocks();
+  void OnComparingChanged(bool comparing);
+  void MarkFigureDifferences();
   void ReadSettings();
   void WriteSettings() const;
 
   CMapDocument* m_pDocument;
+  CSearchMap* m_pSearchMap;
   CSearchPane* m_pPane;
+  CSearchPane* m_pSecondPane;
   CFileCommands* m_pFile;
   CEditCommands* m_pEdit;
   CViewCommands* m_pViewCommands;
+  CSearchCommands* m_pSearchCommands;
+  CReplayCursor* m_pCursor;
   CReplayCommands* m_pReplay;
   CHelpCommands* m_pHelp;
   QMenu* m_pPanelsMenu = nullptr;
@@ -88,4 +105,7 @@ class CExplorerWindow : public QMainWindow {
   QDockWidget* m_pFiguresDock = nullptr;
   QDockWidget* m_pReplayDock = nullptr;
   CPointerLabel* m_pPointerLabel = nullptr;
+  QSplitter* m_pMaps = nullptr;
+  QSplitter* m_pReplays = nullptr;
+  std::vector<QMetaObject::Connection> m_scrollSync;
 };

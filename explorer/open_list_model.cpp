@@ -114,9 +114,43 @@ QVariant COpenListModel::data(const QModelIndex& index, int role) const {
       return {};
     case Qt::ToolTipRole:
       if (tie != Tie::kNone) {
-        return tr("Equal f: of these nodes the one put on OPEN last stands first, as its order shows.");
+        return m_pReplay->Choice().kind == SearchKind::kZandrel
+                   ? tr("Equal f: of these nodes the one put on OPEN last stands first, as its order shows.")
+                   : tr("Equal f: of these nodes the one put on OPEN first stands first, as its order shows.");
       }
       return {};
+    default:
+      return {};
+  }
+}
+
+QString COpenListModel::TextbookHeaderTip(int section, const SearchChoice& choice) {
+  const QString search = QString::fromStdString(DescribeSearch(choice));
+  switch (section) {
+    case kPlace:
+      return tr("The node's place on the frontier of %1, a binary heap: the search takes the first one next.")
+          .arg(search);
+    case kCell:
+      return tr("The tile of the node, column and row.");
+    case kG:
+      return tr("g: the steps from the destination to this tile along the node's route, each step 1. Like this "
+                "program's search, %1 runs from the destination to the start.")
+          .arg(search);
+    case kH:
+      return UsesEstimate(choice.kind)
+                 ? tr("h: the %1 estimate of the steps from this tile to the start%2, rounded.")
+                       .arg(QString::fromLatin1(EstimateName(choice.estimate)),
+                            UsesWeight(choice.kind) ? tr(", times the weight") : QString())
+                 : tr("h: none; this search orders its frontier by g alone.");
+    case kF:
+      return choice.kind == SearchKind::kGreedy ? tr("f: the node's priority, its estimate alone, rounded.")
+                                                : tr("f: the node's priority, rounded; a shorter route moves the node "
+                                                     "to the place of its new f.");
+    case kTie:
+      return tr("Nodes of equal f, bracketed: among equals the one put on first stands first.");
+    case kOrder:
+      return tr("When the node went on OPEN: 1 for the destination's node, counting up. Among nodes of equal f the "
+                "one put on first stands first.");
     default:
       return {};
   }
@@ -143,6 +177,9 @@ QVariant COpenListModel::headerData(int section, Qt::Orientation orientation, in
       default:
         return {};
     }
+  }
+  if (role == Qt::ToolTipRole && m_pReplay->Choice().kind != SearchKind::kZandrel) {
+    return TextbookHeaderTip(section, m_pReplay->Choice());
   }
   if (role == Qt::ToolTipRole) {
     switch (section) {

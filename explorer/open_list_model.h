@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "searches/search_choice.h"
+
 class CReplayModel;
 
 // OPEN at the replay's position, first node first: its place, tile and
@@ -34,6 +36,7 @@ class COpenListModel : public QAbstractTableModel {
 
  private:
   void Refresh();
+  [[nodiscard]] static QString TextbookHeaderTip(int section, const SearchChoice& choice);
 
   const CReplayModel* m_pReplay;
   int m_nRows = 0;

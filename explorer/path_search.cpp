@@ -39,33 +39,33 @@ QString SearchOutcome::Refusal() const {
   return {};
 }
 
-CPathSearch::CPathSearch(const MapTiles& values) { SetMap(values); }
+CPathSearch::CPathSearch(CSearchMap& map) : m_map(map) { OnMapChanged(); }
 
-void CPathSearch::SetMap(const MapTiles& values) {
-  m_values = values;
-  m_pQuery.reset();
-  m_pPathfinder = std::make_unique<CPathfinder>(m_values.data(), kWalkThreshold);
-  m_pQuery = std::make_unique<CPathQuery>(*m_pPathfinder);
-  m_pShortest = std::make_unique<CShortestPath>(*m_pPathfinder);
-}
+void CPathSearch::OnMapChanged() { m_pQuery = std::make_unique<CSearchQuery>(m_map.Pathfinder(), m_map.Tables()); }
 
-SearchOutcome CPathSearch::Run(QPoint start, QPoint destination) {
+SearchOutcome CPathSearch::Run(const SearchChoice& choice, QPoint start, QPoint destination) {
   SearchOutcome outcome;
-  outcome.answer = m_pQuery->Ask(start.x(), start.y(), destination.x(), destination.y(), &outcome.trace);
+  outcome.answer = m_pQuery->Ask(choice, start.x(), start.y(), destination.x(), destination.y(), &outcome.trace);
   return outcome;
 }
 
 std::vector<PathPoint> CPathSearch::ShortestRoute(const PathAnswer& answer) {
   std::vector<PathPoint> route;
   if (!answer.shortestSteps) return route;
-  for (const std::int32_t cell : m_pShortest->Route(answer.cells.start, answer.cells.destination)) {
+  for (const std::int32_t cell : m_map.Shortest().Route(answer.cells.start, answer.cells.destination)) {
     route.push_back(PointOf(cell));
   }
   return route;
 }
 
-std::int64_t CPathSearch::TimeRequest(QPoint start, QPoint destination) {
+std::int64_t CPathSearch::TimeRequest(const SearchChoice& choice, QPoint start, QPoint destination) {
+  const RequestCells cells = ClassifyRequest(m_map.Pathfinder(), start.x(), start.y(), destination.x(), destination.y());
   const auto began = std::chrono::steady_clock::now();
-  static_cast<void>(m_pPathfinder->RequestPath(start.x(), start.y(), destination.x(), destination.y()));
+  if (choice.kind == SearchKind::kZandrel) {
+    static_cast<void>(m_map.Pathfinder().RequestPath(start.x(), start.y(), destination.x(), destination.y()));
+  } else if (cells.refusal == RequestRefusal::kNone) {
+    static_cast<void>(
+        RunTextbookSearch(choice, m_map.Grid(), cells.destination, cells.start, m_arrays, NoSearchObserver()));
+  }
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began).count();
 }

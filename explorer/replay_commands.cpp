@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "make_action.h"
-#include "replay_model.h"
+#include "replay_cursor.h"
 #include "replay_player.h"
 #include "speed_stops.h"
 
@@ -23,8 +23,8 @@ constexpr int kSpeedSliderWidth = 160;
 
 }  // namespace
 
-CReplayCommands::CReplayCommands(CReplayModel* replay, QWidget* window)
-    : QObject(window), m_pReplay(replay), m_pWindow(window), m_pPlayer(new CReplayPlayer(replay, this)) {
+CReplayCommands::CReplayCommands(CReplayCursor* cursor, QWidget* window)
+    : QObject(window), m_pReplay(cursor), m_pWindow(window), m_pPlayer(new CReplayPlayer(cursor, this)) {
   QStyle* style = window->style();
   m_pPlayAction = MakeAction(this, QStringLiteral("play"), tr("&Play"), tr("Replay the search step by step"));
   m_pPlayAction->setShortcut(QKeySequence(Qt::Key_Space));
@@ -47,8 +47,8 @@ CReplayCommands::CReplayCommands(CReplayModel* replay, QWidget* window)
   connect(m_pToStartAction, &QAction::triggered, this, [this] { MoveByHand(0); });
   connect(m_pToEndAction, &QAction::triggered, this, [this] { MoveByHand(m_pReplay->Length()); });
 
-  connect(replay, &CReplayModel::TraceChanged, this, &CReplayCommands::OnTraceChanged);
-  connect(replay, &CReplayModel::PositionChanged, this, &CReplayCommands::OnPositionChanged);
+  connect(cursor, &CReplayCursor::TraceChanged, this, &CReplayCommands::OnTraceChanged);
+  connect(cursor, &CReplayCursor::PositionChanged, this, &CReplayCommands::OnPositionChanged);
   connect(m_pPlayer, &CReplayPlayer::PlayingChanged, this, &CReplayCommands::OnPlayingChanged);
   OnPositionChanged();
 }
@@ -119,7 +119,10 @@ void CReplayCommands::SetDeferred(bool deferred) {
 }
 
 void CReplayCommands::OnTraceChanged() {
+  if (m_pSpeedLabel != nullptr) m_pSpeedLabel->setText(SpeedText());
   if (m_pPositionSlider == nullptr || m_bDeferred) return;
+  m_pPositionSlider->setToolTip(m_pReplay->InStep() ? tr("Nodes expanded by each search: the two replays go in step")
+                                                    : tr("The step of the replay"));
   const QSignalBlocker blocker(m_pPositionSlider);
   m_pPositionSlider->setRange(0, m_pReplay->Length());
   m_pPositionSlider->setValue(m_pReplay->Position());
@@ -145,5 +148,9 @@ void CReplayCommands::OnPlayingChanged(bool playing) {
 
 void CReplayCommands::OnSpeedChanged(int stop) {
   m_pPlayer->SetSpeed(SpeedOfStop(stop));
-  if (m_pSpeedLabel != nullptr) m_pSpeedLabel->setText(tr("%1 steps/s").arg(m_pPlayer->Speed()));
+  if (m_pSpeedLabel != nullptr) m_pSpeedLabel->setText(SpeedText());
+}
+
+QString CReplayCommands::SpeedText() const {
+  return m_pReplay->InStep() ? tr("%1 exp./s").arg(m_pPlayer->Speed()) : tr("%1 steps/s").arg(m_pPlayer->Speed());
 }

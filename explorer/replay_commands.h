@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class CReplayModel;
+class CReplayCursor;
 class CReplayPlayer;
 class QAction;
 class QLabel;
@@ -19,7 +19,7 @@ class CReplayCommands : public QObject {
   Q_OBJECT
 
  public:
-  CReplayCommands(CReplayModel* replay, QWidget* window);
+  CReplayCommands(CReplayCursor* cursor, QWidget* window);
 
   void FillMenu(QMenu* menu) const;
   // The buttons, the position slider and the speed.
@@ -39,8 +39,9 @@ class CReplayCommands : public QObject {
   void OnPositionChanged();
   void OnPlayingChanged(bool playing);
   void OnSpeedChanged(int stop);
+  [[nodiscard]] QString SpeedText() const;
 
-  CReplayModel* m_pReplay;
+  CReplayCursor* m_pReplay;
   QWidget* m_pWindow;
   CReplayPlayer* m_pPlayer;
   QAction* m_pPlayAction;

@@ -4,9 +4,16 @@
 
 CReplayModel::CReplayModel(QObject* parent) : QObject(parent) {}
 
-void CReplayModel::SetTrace(std::vector<TraceEvent> events, bool found) {
+void CReplayModel::SetTrace(std::vector<TraceEvent> events, bool found, const SearchChoice& choice,
+                            std::int32_t goal) {
   m_events = std::move(events);
   m_bFound = found;
+  m_choice = choice;
+  m_expansionSteps.clear();
+  for (std::size_t i = 0; i < m_events.size(); ++i) {
+    if (m_events[i].step == SearchStep::kExpanded) m_expansionSteps.push_back(static_cast<int>(i));
+  }
+  m_state.SetSearch(choice, goal);
   m_state.Reset();
   for (const TraceEvent& event : m_events) m_state.Apply(event);
   m_nPosition = Length();
@@ -16,6 +23,12 @@ void CReplayModel::SetTrace(std::vector<TraceEvent> events, bool found) {
 
 const TraceEvent* CReplayModel::LastStep() const {
   return m_nPosition == 0 ? nullptr : &m_events[static_cast<std::size_t>(m_nPosition - 1)];
+}
+
+int CReplayModel::PositionAfterExpansions(int expansions) const {
+  if (expansions <= 0) return 0;
+  if (expansions >= Expansions()) return Length();
+  return m_expansionSteps[static_cast<std::size_t>(expansions)];
 }
 
 void CReplayModel::SetPosition(int position) {

@@ -38,6 +38,7 @@ CReplayPanel::CReplayPanel(const CReplayModel* replay, QWidget* parent)
     : QWidget(parent),
       m_pReplay(replay),
       m_pStep(new QLabel(this)),
+      m_pTitle(new QLabel(this)),
       m_pOpenList(new COpenListModel(replay, this)),
       m_pTable(new QTableView(this)) {
   auto* layout = new QVBoxLayout(this);
@@ -47,8 +48,9 @@ CReplayPanel::CReplayPanel(const CReplayModel* replay, QWidget* parent)
   m_pStep->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_pStep->setObjectName(QStringLiteral("stepText"));
   layout->addWidget(m_pStep);
-  auto* title = new QLabel(tr("OPEN, first node first (hover over the headers):"), this);
-  layout->addWidget(title);
+  m_pTitle->setObjectName(QStringLiteral("openTitle"));
+  SetSearchName(QStringLiteral("zandrel"));
+  layout->addWidget(m_pTitle);
   m_pTable->setObjectName(QStringLiteral("openTable"));
   m_pTable->setModel(m_pOpenList);
   m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
@@ -65,6 +67,10 @@ CReplayPanel::CReplayPanel(const CReplayModel* replay, QWidget* parent)
 }
 
 QString CReplayPanel::StepText() const { return m_pStep->text(); }
+
+void CReplayPanel::SetSearchName(const QString& name) {
+  m_pTitle->setText(tr("OPEN of %1, first node first (hover over the headers):").arg(name));
+}
 
 void CReplayPanel::OnTraceChanged() { m_bNewTrace = true; }
 

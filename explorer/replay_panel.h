@@ -16,6 +16,8 @@ class CReplayPanel : public QWidget {
   explicit CReplayPanel(const CReplayModel* replay, QWidget* parent = nullptr);
 
   [[nodiscard]] QString StepText() const;
+  // The search whose OPEN it lists.
+  void SetSearchName(const QString& name);
   [[nodiscard]] const COpenListModel* OpenList() const { return m_pOpenList; }
   [[nodiscard]] QTableView* OpenTable() const { return m_pTable; }
 
@@ -30,6 +32,7 @@ class CReplayPanel : public QWidget {
 
   const CReplayModel* m_pReplay;
   QLabel* m_pStep;
+  QLabel* m_pTitle;
   COpenListModel* m_pOpenList;
   QTableView* m_pTable;
   bool m_bNewTrace = false;

@@ -7,18 +7,28 @@
 #include <vector>
 
 #include "path_search.h"
+#include "searches/search_choice.h"
 
 class CMapDocument;
 class CReplayModel;
+class CSearchMap;
 
-// The search between the document's markers, run again whenever the map or
-// a marker changes, with its recorded steps in a replay model.
+// One search between the document's markers, run again whenever the map or
+// a marker changes, with its recorded steps in a replay model. Which search
+// it is can change; while inactive it leaves the changes alone and catches
+// up when it is made active again.
 class CSearchModel : public QObject {
   Q_OBJECT
 
  public:
-  CSearchModel(const CMapDocument* document, QObject* parent = nullptr);
+  CSearchModel(const CMapDocument* document, CSearchMap* map, QObject* parent = nullptr);
   ~CSearchModel() override;
+
+  [[nodiscard]] const SearchChoice& Choice() const { return m_choice; }
+  // Searches again with `choice`.
+  void SetChoice(const SearchChoice& choice);
+  [[nodiscard]] bool IsActive() const { return m_bActive; }
+  void SetActive(bool active);
 
   [[nodiscard]] const SearchOutcome& Outcome() const { return m_outcome; }
   // Asked for only by what shows them, so that a drag's searches do no more
@@ -36,10 +46,16 @@ class CSearchModel : public QObject {
 
  signals:
   void Searched();
+  void ChoiceChanged(const SearchChoice& choice);
 
  private:
+  void OnChange();
+
   const CMapDocument* m_pDocument;
   std::unique_ptr<CPathSearch> m_pSearch;
+  SearchChoice m_choice;
+  bool m_bActive = true;
+  bool m_bBehind = false;  // a change came while inactive
   SearchOutcome m_outcome;
   mutable std::optional<std::vector<PathPoint>> m_shortestPath;
   mutable std::optional<std::int64_t> m_nSearchNanoseconds;

@@ -1,7 +1,9 @@
 #include "search_pane.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "export_picture.h"
@@ -12,6 +14,7 @@
 #include "replay_model.h"
 #include "replay_panel.h"
 #include "search_model.h"
+#include "searches/search_choice.h"
 
 namespace {
 
@@ -23,33 +26,45 @@ constexpr int kDragPanelMilliseconds = 100;
 
 }  // namespace
 
-CSearchPane::CSearchPane(CMapDocument* document, QObject* parent)
+CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QObject* parent)
     : QObject(parent),
       m_pDocument(document),
-      m_pSearch(new CSearchModel(document, this)),
+      m_pSearch(new CSearchModel(document, map, this)),
       m_pView(new CMapView(document, m_pSearch)),
       m_pScroll(new QScrollArea),
+      m_pMapArea(new QWidget),
+      m_pTitle(new QLabel(m_pMapArea)),
       m_pReplayPanel(new CReplayPanel(m_pSearch->Replay())),
       m_pFigures(new CFiguresPanel) {
   m_pScroll->setWidget(m_pView);
   m_pScroll->setWidgetResizable(true);
   m_pScroll->setBackgroundRole(QPalette::Base);
+  auto* layout = new QVBoxLayout(m_pMapArea);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  m_pTitle->setObjectName(QStringLiteral("searchTitle"));
+  m_pTitle->setContentsMargins(6, 2, 6, 2);
+  m_pTitle->hide();
+  layout->addWidget(m_pTitle);
+  layout->addWidget(m_pScroll, 1);
+  connect(m_pSearch, &CSearchModel::ChoiceChanged, this, &CSearchPane::OnChoiceChanged);
+  OnChoiceChanged();
 
   m_panelTimer.setSingleShot(true);
   m_panelTimer.setInterval(kDragPanelMilliseconds);
   connect(&m_panelTimer, &QTimer::timeout, this, &CSearchPane::ShowPanels);
   connect(m_pSearch, &CSearchModel::Searched, this, &CSearchPane::OnSearched);
   connect(m_pSearch->Replay(), &CReplayModel::PositionChanged, this, &CSearchPane::OnReplayPositionChanged);
-  connect(m_pView, &CMapView::MarkerDragStarted, this, &CSearchPane::OnMarkerDragStarted);
+  connect(m_pView, &CMapView::MarkerDragStarted, this, &CSearchPane::MarkerDragStarted);
   connect(m_pView, &CMapView::MarkerDragged, this, &CSearchPane::OnMarkerDragged);
-  connect(m_pView, &CMapView::MarkerDropped, this, &CSearchPane::OnMarkerDropped);
+  connect(m_pView, &CMapView::MarkerDropped, this, &CSearchPane::MarkerDropped);
   connect(m_pView, &CMapView::SearchPainted, this, &CSearchPane::OnSearchPainted);
   connect(m_pView, &CMapView::PointerMoved, this, &CSearchPane::OnPointerMoved);
 }
 
 // The widgets go with the window that holds them; any it never took go here.
 CSearchPane::~CSearchPane() {
-  for (QWidget* widget : {static_cast<QWidget*>(m_pScroll), static_cast<QWidget*>(m_pReplayPanel),
+  for (QWidget* widget : {static_cast<QWidget*>(m_pMapArea), static_cast<QWidget*>(m_pReplayPanel),
                           static_cast<QWidget*>(m_pFigures)}) {
     if (widget->parent() == nullptr) delete widget;
   }
@@ -72,6 +87,16 @@ void CSearchPane::ShowPanels() {
   m_nPaintNanoseconds = -1;
   if (m_nDragSearches > 0) m_pFigures->ShowDrag(m_nDragSearches, m_nDragLongest);
   m_pReplayPanel->CatchUp();
+  emit PanelsShown();
+}
+
+void CSearchPane::SetTitleShown(bool shown) { m_pTitle->setVisible(shown); }
+
+void CSearchPane::OnChoiceChanged() {
+  const QString name = QString::fromStdString(DescribeSearch(m_pSearch->Choice()));
+  m_pTitle->setText(tr("<b>%1</b>").arg(name.toHtmlEscaped()));
+  m_pFigures->SetSearchName(name);
+  m_pReplayPanel->SetSearchName(name);
 }
 
 void CSearchPane::OnSearched() {
@@ -109,22 +134,19 @@ void CSearchPane::OnSearchPainted(std::int64_t nanoseconds) {
   if (!m_panelTimer.isActive()) m_panelTimer.start();
 }
 
-void CSearchPane::OnMarkerDragStarted() {
-  m_bDragging = true;
-  m_nDragSearches = 0;
-  m_nDragLongest = 0;
-  m_pReplayPanel->SetDeferred(true);
-  emit MarkerDragStarted();
+void CSearchPane::FollowDrag(bool dragging) {
+  if (dragging == m_bDragging) return;
+  m_bDragging = dragging;
+  m_pReplayPanel->SetDeferred(dragging);
+  if (dragging) {
+    m_nDragSearches = 0;
+    m_nDragLongest = 0;
+  } else {
+    ShowPanels();
+  }
 }
 
 void CSearchPane::OnMarkerDragged(Marker marker, QPoint pixel) { m_pDocument->SetMarker(marker, pixel); }
-
-void CSearchPane::OnMarkerDropped() {
-  m_bDragging = false;
-  m_pReplayPanel->SetDeferred(false);
-  ShowPanels();
-  emit MarkerDropped();
-}
 
 void CSearchPane::OnReplayPositionChanged() {
   // The node being expanded stays in sight while the replay runs; the end

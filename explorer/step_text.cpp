@@ -49,9 +49,15 @@ QString DescribeStep(const CReplayModel& replay) {
   }
   const NodeRecord& node = replay.State().Node(step->cell);
   const QString costs = Tr("g %1, h %2, f %3").arg(node.g).arg(node.h).arg(node.f);
+  // A textbook search keeps its frontier in a heap and pushes nothing down.
+  const bool heap = replay.Choice().kind != SearchKind::kZandrel;
+  const int index = replay.Position() - 1;
+  const bool putBack = index > 0 && replay.Events()[static_cast<std::size_t>(index - 1)].step == SearchStep::kImprovedClosed &&
+                       replay.Events()[static_cast<std::size_t>(index - 1)].cell == step->cell;
   switch (step->step) {
     case SearchStep::kOpened:
       if (step->parent < 0) return at + Tr("the destination's node %1 goes on OPEN, %2.").arg(CellName(step->cell), costs);
+      if (putBack) return at + Tr("%1 goes back on OPEN from %2, %3.").arg(CellName(step->cell), CellName(step->parent), costs);
       return at + Tr("%1 goes on OPEN from %2, %3.").arg(CellName(step->cell), CellName(step->parent), costs);
     case SearchStep::kExpanded:
       if (replay.AtEnd() && replay.Found()) {
@@ -59,12 +65,20 @@ QString DescribeStep(const CReplayModel& replay) {
       }
       return at + Tr("%1 is taken from OPEN to CLOSED; its neighbours are tried.").arg(CellName(step->cell));
     case SearchStep::kImprovedOpen: {
+      if (heap) {
+        return at + Tr("%1 on OPEN gets a shorter route through %2, %3; it moves to the place of its new f.")
+                        .arg(CellName(step->cell), CellName(step->parent), costs);
+      }
       const QString text = Tr("%1 on OPEN gets a shorter route through %2, %3; it keeps its place")
                                .arg(CellName(step->cell), CellName(step->parent), costs);
       const CReplayModel::PushDown push = replay.CurrentPushDown();
       return at + text + (push.children.empty() ? Tr(".") : PushDownText(push));
     }
     case SearchStep::kImprovedClosed:
+      if (heap) {
+        return at + Tr("%1 on CLOSED gets a shorter route through %2, %3; it goes back on OPEN.")
+                        .arg(CellName(step->cell), CellName(step->parent), costs);
+      }
       return at + Tr("%1 on CLOSED gets a shorter route through %2, %3").arg(CellName(step->cell), CellName(step->parent), costs) +
              PushDownText(replay.CurrentPushDown());
     case SearchStep::kPropagated: {
