@@ -113,8 +113,8 @@ void ExplorerTest::Click(MapTile cell, Qt::MouseButton button) {
   QTest::mouseClick(m_pWindow->View(), button, Qt::NoModifier, ViewPoint(cell));
 }
 
-void ExplorerTest::Drag(MapTile from, MapTile to, Qt::MouseButton button) {
-  CMapView* view = m_pWindow->View();
+void ExplorerTest::Drag(MapTile from, MapTile to, Qt::MouseButton button, CMapView* view) {
+  if (view == nullptr) view = m_pWindow->View();
   QTest::mousePress(view, button, Qt::NoModifier, ViewPoint(from));
   const int steps = std::max(std::abs(to.column - from.column), std::abs(to.row - from.row));
   for (int i = 1; i <= steps; ++i) {
@@ -126,8 +126,8 @@ void ExplorerTest::Drag(MapTile from, MapTile to, Qt::MouseButton button) {
   QTest::mouseRelease(view, button, Qt::NoModifier, ViewPoint(to));
 }
 
-void ExplorerTest::DragMarker(Marker marker, MapTile to) {
-  Drag(TileAtPixel(m_pWindow->Document()->MarkerAt(marker)), to);
+void ExplorerTest::DragMarker(Marker marker, MapTile to, CMapView* view) {
+  Drag(TileAtPixel(m_pWindow->Document()->MarkerAt(marker)), to, Qt::LeftButton, view);
 }
 
 QString ExplorerTest::StatusText() const { return m_pWindow->statusBar()->currentMessage(); }

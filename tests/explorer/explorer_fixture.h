@@ -80,9 +80,10 @@ class ExplorerTest : public testing::Test {
   void Click(MapTile cell, Qt::MouseButton button = Qt::LeftButton);
   // Presses at `from`, moves through every cell on the way and releases at
   // `to`, as a hand does.
-  void Drag(MapTile from, MapTile to, Qt::MouseButton button = Qt::LeftButton);
+  // In `view`, the first pane's when null.
+  void Drag(MapTile from, MapTile to, Qt::MouseButton button = Qt::LeftButton, CMapView* view = nullptr);
   // Drags a marker from where it stands to `to`, which may lie beside the map.
-  void DragMarker(Marker marker, MapTile to);
+  void DragMarker(Marker marker, MapTile to, CMapView* view = nullptr);
 
   [[nodiscard]] QString StatusText() const;
   // Lets queued events and the repaint they ask for happen.
