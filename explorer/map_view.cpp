@@ -14,6 +14,7 @@
 #include "render/map_picture.h"
 #include "replay_model.h"
 #include "search_model.h"
+#include "survey_model.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ std::vector<MapTile> TilesBetween(MapTile from, MapTile to) {
 
 }  // namespace
 
-CMapView::CMapView(const CMapDocument* document, const CSearchModel* search, QWidget* parent)
-    : QWidget(parent), m_pDocument(document), m_pSearch(search) {
+CMapView::CMapView(const CMapDocument* document, const CSearchModel* search, const CSurveyModel* survey,
+                   QWidget* parent)
+    : QWidget(parent), m_pDocument(document), m_pSearch(search), m_pSurvey(survey) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -74,6 +76,9 @@ CMapView::CMapView(const CMapDocument* document, const CSearchModel* search, QWi
   connect(document, &CMapDocument::MarkersChanged, this, &CMapView::OnSceneChanged);
   connect(search, &CSearchModel::Searched, this, &CMapView::OnSearched);
   connect(search->Replay(), &CReplayModel::PositionChanged, this, &CMapView::OnSceneChanged);
+  connect(survey, &CSurveyModel::Changed, this, [this] {
+    if (m_layers.survey) OnSceneChanged();
+  });
 }
 
 void CMapView::SetZoom(double zoom) {
@@ -86,7 +91,9 @@ void CMapView::SetZoom(double zoom) {
 
 void CMapView::SetLayers(const ViewLayers& layers) {
   if (layers == m_layers) return;
+  const bool resized = layers.survey != m_layers.survey;
   m_layers = layers;
+  if (resized) updateGeometry();
   OnSceneChanged();
 }
 
@@ -104,7 +111,11 @@ QPoint CMapView::ViewPointOf(QPoint mapPixel) const {
   return {static_cast<int>(std::ceil(mapPixel.x() * m_dZoom)), static_cast<int>(std::ceil(mapPixel.y() * m_dZoom))};
 }
 
-QSize CMapView::UnzoomedSize() { return {kMapWidth + kBand, kMapHeight + kBand}; }
+QSize CMapView::UnzoomedSize() const {
+  return {kMapWidth + kBand, kMapHeight + kBand + (m_layers.survey ? kHeatStripHeight : 0)};
+}
+
+QRect CMapView::SurveyStrip() { return {0, kMapHeight + kBand, kMapWidth, kHeatStripHeight}; }
 
 QSize CMapView::sizeHint() const { return minimumSizeHint(); }
 
@@ -132,8 +143,9 @@ void CMapView::ComposeScene() {
   const CReplayModel& replay = *m_pSearch->Replay();
   // At 1x the path is the window program's line, pixel for pixel; zoomed,
   // it is drawn smooth over the scene instead of scaled with it.
-  m_pScene = &m_composer.Compose(m_layers.search ? &replay.State() : nullptr,
-                                 PathInScene() ? &m_pSearch->Outcome().Path() : nullptr);
+  const std::vector<PathPoint>* path = PathInScene() ? &m_pSearch->Outcome().Path() : nullptr;
+  m_pScene = m_layers.survey ? &m_composer.ComposeHeat(m_pSurvey->Tiles(), m_pSurvey->Scale(), m_pSurvey->Serial(), path)
+                             : &m_composer.Compose(m_layers.search ? &replay.State() : nullptr, path);
   m_bStale = false;
 }
 
@@ -160,7 +172,7 @@ void CMapView::PaintOverlays(QPainter& painter) const {
     painter.setPen(ShortestPen(m_dZoom));
     painter.drawPolyline(line);
   }
-  if (m_layers.search && !replay.AtEnd()) {
+  if (m_layers.search && !m_layers.survey && !replay.AtEnd()) {
     // The route the node being expanded has now, back to the destination.
     if (const std::int32_t expanding = state.Expanding(); expanding >= 0) {
       QPolygonF route;
@@ -178,7 +190,7 @@ void CMapView::PaintOverlays(QPainter& painter) const {
                     StepColour(step->step), m_dZoom);
     }
   }
-  if (m_layers.search && m_layers.places) {
+  if (m_layers.search && !m_layers.survey && m_layers.places) {
     QFont font = painter.font();
     font.setPixelSize(std::max(6, static_cast<int>(tile * 0.45)));
     painter.setFont(font);
@@ -208,6 +220,11 @@ void CMapView::paintEvent(QPaintEvent* event) {
   // whole-number zoom each map pixel is a square of zoom x zoom.
   painter.scale(m_dZoom, m_dZoom);
   painter.drawImage(QPoint(0, 0), *m_pScene);
+  if (m_layers.survey) {
+    // The strip's text at the zoom, smooth.
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DrawHeatStrip(painter, SurveyStrip(), m_pSurvey->Scale(), m_pSurvey->FigureLine());
+  }
   painter.restore();
   PaintOverlays(painter);
   painter.end();
@@ -246,6 +263,11 @@ void CMapView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
   const MapTile tile = TileAtPixel(pixel);
   if (!IsOnMap(tile)) return;
+  // The survey layer answers where a destination would lead; its tiles choose one.
+  if (m_layers.survey && event->button() == Qt::LeftButton) {
+    emit SurveyTileChosen(tile);
+    return;
+  }
   ++m_nStroke;
   m_bStrokeFloor = event->button() == Qt::RightButton;
   m_strokeTile = tile;

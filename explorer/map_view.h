@@ -10,6 +10,7 @@
 #include "scene_composer.h"
 
 class CSearchModel;
+class CSurveyModel;
 
 // Which layers the view adds to the map and the path.
 struct ViewLayers {
@@ -17,6 +18,7 @@ struct ViewLayers {
   bool places = false;    // each OPEN cell's place in the list
   bool shortest = false;  // a shortest path, as a ghost line beside the search's path
   bool pathAtEnd = false;  // the path shows only once the replay has reached the end
+  bool survey = false;    // a survey's heat in place of the lists, its scale and figures below the map
   friend bool operator==(const ViewLayers&, const ViewLayers&) = default;
 };
 
@@ -30,7 +32,8 @@ class CMapView : public QWidget {
   static constexpr double kMinZoom = 0.5;
   static constexpr double kMaxZoom = 4.0;
 
-  CMapView(const CMapDocument* document, const CSearchModel* search, QWidget* parent = nullptr);
+  CMapView(const CMapDocument* document, const CSearchModel* search, const CSurveyModel* survey,
+           QWidget* parent = nullptr);
 
   [[nodiscard]] double Zoom() const { return m_dZoom; }
   // Clamped to kMinZoom .. kMaxZoom.
@@ -44,8 +47,10 @@ class CMapView : public QWidget {
   // the zoomed map pixel).
   [[nodiscard]] QPoint MapPixelAt(QPoint viewPoint) const;
   [[nodiscard]] QPoint ViewPointOf(QPoint mapPixel) const;
-  // The view's size at 1x.
-  [[nodiscard]] static QSize UnzoomedSize();
+  // The view's size at 1x; the survey's strip below the map when it shows.
+  [[nodiscard]] QSize UnzoomedSize() const;
+  // Where the survey's strip lies, in map pixels.
+  [[nodiscard]] static QRect SurveyStrip();
 
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override;
@@ -64,6 +69,9 @@ class CMapView : public QWidget {
   void PointerMoved(std::optional<QPoint> pixel);
   // A fresh search has been painted, `nanoseconds` after it began.
   void SearchPainted(std::int64_t nanoseconds);
+  // A press on a tile of the survey layer that holds no marker: the tile to
+  // make the destination.
+  void SurveyTileChosen(MapTile tile);
   // Ctrl and the wheel: `steps` notches, up positive, at `viewPoint`.
   void ZoomWheeled(double steps, QPoint viewPoint);
 
@@ -95,6 +103,7 @@ class CMapView : public QWidget {
 
   const CMapDocument* m_pDocument;
   const CSearchModel* m_pSearch;
+  const CSurveyModel* m_pSurvey;
   double m_dZoom = 1.0;
   ViewLayers m_layers;
   CSceneComposer m_composer;

@@ -30,6 +30,7 @@ void CSceneComposer::SetMap(const MapTiles& values) {
   m_tiles = RenderMap(m_values).convertToFormat(QImage::Format_RGB32);
   m_scene = m_tiles.copy();
   m_changed.clear();
+  m_nHeatSerial = -1;
   for (auto& lists : m_marked) {
     for (auto& frames : lists) frames.fill(QImage());
   }
@@ -69,4 +70,17 @@ const QImage& CSceneComposer::Compose(const CSearchState* search, const std::vec
     for (const PathPoint& point : *path) m_changed.push_back({point.x / kTileSize, point.y / kTileSize});
   }
   return m_scene;
+}
+
+const QImage& CSceneComposer::ComposeHeat(const HeatTiles& tiles, const HeatScale& scale, int serial,
+                                          const std::vector<PathPoint>* path) {
+  if (serial != m_nHeatSerial) {
+    m_heat = m_tiles.copy();
+    QPainter painter(&m_heat);
+    for (std::size_t i = 0; i < tiles.size(); ++i) PaintHeatTile(painter, TopLeftOf(TileAtMapIndex(i)), tiles[i], scale);
+    m_nHeatSerial = serial;
+  }
+  m_heatScene = m_heat;
+  if (path != nullptr) DrawPath(m_heatScene, *path);
+  return m_heatScene;
 }

@@ -6,6 +6,7 @@
 
 #include "map_tiles.h"
 #include "pathfinder/path_points.h"
+#include "render/heat_map.h"
 
 class CSearchState;
 
@@ -26,6 +27,10 @@ class CSceneComposer {
   // The scene with the lists of `search` (none when null) and `path` (none
   // when null); valid until the next call.
   const QImage& Compose(const CSearchState* search, const std::vector<PathPoint>* path);
+  // The scene with a survey's heat in place of the lists, and `path`; the
+  // heat is painted again only when `serial` names another survey.
+  const QImage& ComposeHeat(const HeatTiles& tiles, const HeatScale& scale, int serial,
+                            const std::vector<PathPoint>* path);
 
  private:
   // A tile as a search may mark it: by its value, its list and its frame.
@@ -34,6 +39,9 @@ class CSceneComposer {
   MapTiles m_values{};
   QImage m_tiles;  // the map alone
   QImage m_scene;
+  QImage m_heat;  // the map under the last survey's heat
+  QImage m_heatScene;
+  int m_nHeatSerial = -1;
   std::vector<MapTile> m_changed;  // tiles the scene holds other than the map has them
   // By value, list and frame; null until first needed.
   std::array<std::array<std::array<QImage, 2>, 3>, kTileKinds> m_marked;

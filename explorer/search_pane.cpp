@@ -15,6 +15,7 @@
 #include "replay_panel.h"
 #include "search_model.h"
 #include "searches/search_choice.h"
+#include "survey_model.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QObject* paren
     : QObject(parent),
       m_pDocument(document),
       m_pSearch(new CSearchModel(document, map, this)),
-      m_pView(new CMapView(document, m_pSearch)),
+      m_pSurvey(new CSurveyModel(document, map, m_pSearch, this)),
+      m_pView(new CMapView(document, m_pSearch, m_pSurvey)),
       m_pScroll(new QScrollArea),
       m_pMapArea(new QWidget),
       m_pTitle(new QLabel(m_pMapArea)),
@@ -60,6 +62,8 @@ CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QObject* paren
   connect(m_pView, &CMapView::MarkerDropped, this, &CSearchPane::MarkerDropped);
   connect(m_pView, &CMapView::SearchPainted, this, &CSearchPane::OnSearchPainted);
   connect(m_pView, &CMapView::PointerMoved, this, &CSearchPane::OnPointerMoved);
+  connect(m_pView, &CMapView::SurveyTileChosen, this,
+          [this](MapTile tile) { m_pDocument->SetMarker(Marker::kDestination, CentrePixel(tile)); });
 }
 
 // The widgets go with the window that holds them; any it never took go here.
@@ -91,6 +95,11 @@ void CSearchPane::ShowPanels() {
 }
 
 void CSearchPane::SetTitleShown(bool shown) { m_pTitle->setVisible(shown); }
+
+void CSearchPane::SetLayers(const ViewLayers& layers) {
+  m_pSurvey->SetActive(layers.survey);
+  m_pView->SetLayers(layers);
+}
 
 void CSearchPane::OnChoiceChanged() {
   const QString name = QString::fromStdString(DescribeSearch(m_pSearch->Choice()));

@@ -16,6 +16,8 @@ class QLabel;
 class CReplayModel;
 class CReplayPanel;
 class CSearchModel;
+class CSurveyModel;
+struct ViewLayers;
 class QScrollArea;
 class QWidget;
 
@@ -33,6 +35,7 @@ class CSearchPane : public QObject {
   ~CSearchPane() override;
 
   [[nodiscard]] CSearchModel* Search() const { return m_pSearch; }
+  [[nodiscard]] CSurveyModel* Survey() const { return m_pSurvey; }
   [[nodiscard]] CReplayModel* Replay() const;
   [[nodiscard]] CMapView* View() const { return m_pView; }
   [[nodiscard]] QScrollArea* ScrollArea() const { return m_pScroll; }
@@ -49,6 +52,8 @@ class CSearchPane : public QObject {
   // While a marker is dragged in this pane's view or another's, the panels
   // catch up a few times a second and at the drop.
   void FollowDrag(bool dragging);
+  // What the view shows; the survey is made only while it shows.
+  void SetLayers(const ViewLayers& layers);
 
  signals:
   // Why the last request found no path; empty once one is found again.
@@ -74,6 +79,7 @@ class CSearchPane : public QObject {
 
   CMapDocument* m_pDocument;
   CSearchModel* m_pSearch;
+  CSurveyModel* m_pSurvey;
   CMapView* m_pView;
   QScrollArea* m_pScroll;
   QWidget* m_pMapArea;

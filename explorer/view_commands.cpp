@@ -21,6 +21,7 @@ const QString kSearchLayersKey = QStringLiteral("layers/search");
 const QString kPlacesKey = QStringLiteral("layers/places");
 const QString kShortestKey = QStringLiteral("layers/shortest");
 const QString kPathAtEndKey = QStringLiteral("layers/pathAtEnd");
+const QString kSurveyKey = QStringLiteral("layers/survey");
 
 // One notch of the wheel zooms by this factor; a zoom this close to a whole
 // number is taken as it, so that the tiles come back crisp.
@@ -73,7 +74,13 @@ CViewCommands::CViewCommands(QWidget* window) : QObject(window) {
   m_pPathAtEndAction = MakeAction(this, QStringLiteral("pathAtEnd"), tr("Path Only at the &End"),
                                   tr("Keep the path hidden while the replay runs, until it reaches the end"));
   m_pPathAtEndAction->setCheckable(true);
-  for (QAction* action : {m_pSearchLayersAction, m_pPlacesAction, m_pShortestAction, m_pPathAtEndAction}) {
+  m_pSurveyAction = MakeAction(this, QStringLiteral("survey"), tr("Show Sur&vey"),
+                               tr("Colour every destination from the start by the steps its path takes beyond the "
+                                  "fewest; a click on a tile makes it the destination"));
+  m_pSurveyAction->setCheckable(true);
+  m_pSurveyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+  for (QAction* action :
+       {m_pSearchLayersAction, m_pPlacesAction, m_pShortestAction, m_pPathAtEndAction, m_pSurveyAction}) {
     connect(action, &QAction::toggled, this, &CViewCommands::OnLayersChanged);
   }
 }
@@ -97,6 +104,7 @@ void CViewCommands::FillMenu(QMenu* menu) const {
   menu->addAction(m_pPlacesAction);
   menu->addAction(m_pShortestAction);
   menu->addAction(m_pPathAtEndAction);
+  menu->addAction(m_pSurveyAction);
 }
 
 void CViewCommands::ReadSettings(const QSettings& settings) {
@@ -104,6 +112,7 @@ void CViewCommands::ReadSettings(const QSettings& settings) {
   m_pPlacesAction->setChecked(settings.value(kPlacesKey, false).toBool());
   m_pShortestAction->setChecked(settings.value(kShortestKey, false).toBool());
   m_pPathAtEndAction->setChecked(settings.value(kPathAtEndKey, false).toBool());
+  m_pSurveyAction->setChecked(settings.value(kSurveyKey, false).toBool());
   const double zoom = settings.value(kZoomKey, 0.0).toDouble();
   if (zoom <= 0) {
     m_pFitAction->setChecked(true);
@@ -120,6 +129,7 @@ void CViewCommands::WriteSettings(QSettings& settings) const {
   settings.setValue(kPlacesKey, m_pPlacesAction->isChecked());
   settings.setValue(kShortestKey, m_pShortestAction->isChecked());
   settings.setValue(kPathAtEndKey, m_pPathAtEndAction->isChecked());
+  settings.setValue(kSurveyKey, m_pSurveyAction->isChecked());
 }
 
 bool CViewCommands::Fits() const { return m_pFitAction->isChecked(); }
@@ -143,7 +153,7 @@ double CViewCommands::FitZoom() const {
   if (m_panes.empty()) return 1.0;
   // Scroll bars come and go with the zoom; the room without them decides.
   const QSize room = m_panes.front()->ScrollArea()->maximumViewportSize();
-  const QSize unit = CMapView::UnzoomedSize();
+  const QSize unit = m_panes.front()->View()->UnzoomedSize();
   const double zoom = std::min(static_cast<double>(room.width()) / unit.width(),
                                static_cast<double>(room.height()) / unit.height());
   // A whole number when one is within reach of the room: tiles stay crisp.
@@ -177,8 +187,11 @@ void CViewCommands::OnWheel(CSearchPane* pane, double steps, QPoint viewPoint) {
 }
 
 void CViewCommands::OnLayersChanged() {
-  m_pPlacesAction->setEnabled(m_pSearchLayersAction->isChecked());
+  m_pPlacesAction->setEnabled(m_pSearchLayersAction->isChecked() && !m_pSurveyAction->isChecked());
   const ViewLayers layers{m_pSearchLayersAction->isChecked(), m_pPlacesAction->isChecked(),
-                          m_pShortestAction->isChecked(), m_pPathAtEndAction->isChecked()};
-  for (CSearchPane* pane : m_panes) pane->View()->SetLayers(layers);
+                          m_pShortestAction->isChecked(), m_pPathAtEndAction->isChecked(),
+                          m_pSurveyAction->isChecked()};
+  for (CSearchPane* pane : m_panes) pane->SetLayers(layers);
+  // The survey's strip changes the room the map needs.
+  if (Fits()) ApplyZoom(FitZoom());
 }

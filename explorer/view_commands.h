@@ -54,4 +54,5 @@ class CViewCommands : public QObject {
   QAction* m_pPlacesAction;
   QAction* m_pShortestAction;
   QAction* m_pPathAtEndAction;
+  QAction* m_pSurveyAction;
 };
