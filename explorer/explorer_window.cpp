@@ -72,6 +72,8 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
   m_pMaps->setChildrenCollapsible(false);
   m_pMaps->addWidget(m_pPane->MapArea());
   m_pMaps->addWidget(m_pSecondPane->MapArea());
+  m_pMaps->setStretchFactor(0, 1);
+  m_pMaps->setStretchFactor(1, 1);
   setCentralWidget(m_pMaps);
   setAcceptDrops(true);
   m_pCursor->SetReplays({m_pPane->Replay()});
@@ -200,9 +202,10 @@ void CExplorerWindow::OnComparingChanged(bool comparing) {
     m_scrollSync.push_back(connect(second, &QScrollBar::valueChanged, first, &QScrollBar::setValue));
   }
   if (comparing) {
-    // Half the room each, whatever a drag of the divider left before.
-    const int half = m_pMaps->width() / 2;
-    m_pMaps->setSizes({half, half});
+    // Half the room each, now and when the window grows, whatever a drag of
+    // the divider left before: the sizes count only as shares.
+    constexpr int kShare = 1 << 20;
+    m_pMaps->setSizes({kShare, kShare});
   }
   m_pCursor->SetReplays(comparing ? std::vector{m_pPane->Replay(), m_pSecondPane->Replay()}
                                   : std::vector{m_pPane->Replay()});
