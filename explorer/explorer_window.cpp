@@ -51,6 +51,8 @@ constexpr QSize kDefaultSize(1360, 800);
 // map does not move once the window shows.
 constexpr int kRightDockWidth = 370;
 constexpr int kLegendDockWidth = 220;
+// In compare mode two sets of figures stand side by side.
+constexpr int kCompareDockWidth = 600;
 
 }  // namespace
 
@@ -190,6 +192,7 @@ void CExplorerWindow::OnComparingChanged(bool comparing) {
   }
   m_pPane->SetTitleShown(comparing);
   m_pSecondPane->SetTitleShown(comparing);
+  m_pReplays->setMinimumWidth(comparing ? kCompareDockWidth : kRightDockWidth);
   // The two views show the same part of the map; a hidden one's bars would
   // hold the other's back.
   for (const QMetaObject::Connection& connection : m_scrollSync) disconnect(connection);

@@ -43,8 +43,10 @@ CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
   m_pMessage->setObjectName(QStringLiteral("message"));
   m_pMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_pMessage->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  // Fixed, so that two panels side by side keep their rows level.
+  // Fixed, so that two panels side by side keep their rows level; and no
+  // width of its own, so that a long message never pushes the map aside.
   m_pMessage->setFixedHeight(m_pMessage->fontMetrics().lineSpacing() * kMessageLines);
+  m_pMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   layout->addWidget(m_pMessage);
   m_pForm = new QFormLayout;
   m_pForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -70,6 +72,8 @@ CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
 QLabel* CFiguresPanel::AddRow(const QString& name, const QString& toolTip) {
   auto* value = new QLabel(Dash(), this);
   value->setToolTip(toolTip);
+  // The panel's width comes from the window, not from the figures' texts.
+  value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   value->setObjectName(name);
   auto* label = new QLabel(name, this);
   label->setToolTip(toolTip);
