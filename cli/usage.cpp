@@ -19,7 +19,7 @@ search unchanged, so that the answer is the window's for presses there.
                 with the legend and the figures below the map
   --batch       read requests "SX SY DX DY" from standard input, one a line,
                 and answer each on one line of its own
-  --help        print this help and exit
+  -h, --help    print this help and exit
   --version     print the version and exit
 
 Figures:
