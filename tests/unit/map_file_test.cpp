@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fifo_deadline.h"
 #include "map/map_file.h"
 #include "scratch_directory.h"
 #include "tests/support/maps/map_text.h"
@@ -228,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MapFile, RefusesWhatIsNotARegularFileWithItsReason) {
   CScratchDirectory folder;
   std::filesystem::create_directory("a folder");
-  ASSERT_EQ(mkfifo("a fifo", 0600), 0);
+  CFifoDeadline fifo("a fifo");
+  ASSERT_TRUE(fifo.Made());
   std::filesystem::create_symlink("loop", "loop");
   struct Case {
     const char* path;
@@ -249,6 +250,7 @@ TEST(MapFile, RefusesWhatIsNotARegularFileWithItsReason) {
     EXPECT_EQ(report.error, c.error);
     EXPECT_EQ(map, FreshMap());
   }
+  EXPECT_FALSE(fifo.ReaderWaited()) << "the reader opened the FIFO and waited for a writer";
 }
 
 TEST(MapFile, UnreadableFileGivesTheSystemsReason) {
