@@ -1,5 +1,7 @@
 #include "compositor.h"
 
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,7 +24,7 @@ bool CCompositor::Installed() {
          !QStandardPaths::findExecutable(kScreenshooter).isEmpty();
 }
 
-CCompositor::CCompositor()
+CCompositor::CCompositor(const QString& module)
     : m_socket(QStringLiteral("zandrel-test-%1").arg(QCoreApplication::applicationPid())) {
   if (!m_runtimeDir.isValid() || !m_shotDir.isValid()) {
     m_problem = QStringLiteral("no folders for weston");
@@ -34,10 +36,11 @@ CCompositor::CCompositor()
   environment.remove(QStringLiteral("DISPLAY"));
   // --debug lets the screenshooter in; --idle-time=0 keeps the screen from
   // blanking; no weston.ini of a user's.
-  const QStringList arguments = {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
-                                 QStringLiteral("--socket=") + m_socket,          QStringLiteral("--width=1024"),
-                                 QStringLiteral("--height=768"),                  QStringLiteral("--idle-time=0"),
-                                 QStringLiteral("--debug"),                       QStringLiteral("--no-config")};
+  QStringList arguments = {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                           QStringLiteral("--socket=") + m_socket,          QStringLiteral("--width=1024"),
+                           QStringLiteral("--height=768"),                  QStringLiteral("--idle-time=0"),
+                           QStringLiteral("--debug"),                       QStringLiteral("--no-config")};
+  if (!module.isEmpty()) arguments << QStringLiteral("--modules=") + module;
   if (!m_process.Start(kWeston, arguments, environment)) {
     m_problem = kWeston + QStringLiteral(" did not start: ") + m_process.Error();
     return;
@@ -84,6 +87,11 @@ QImage CCompositor::Screenshot() {
   QImage image(shots.filePath(files.front()));
   shots.remove(files.front());
   return image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool CCompositor::AskWindowsToClose() {
+  const qint64 pid = m_process.ProcessId();
+  return pid > 0 && ::kill(static_cast<pid_t>(pid), SIGUSR2) == 0;
 }
 
 QByteArray CCompositor::Log() {

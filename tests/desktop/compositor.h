@@ -14,8 +14,9 @@ namespace e2e {
 
 class CCompositor {
  public:
-  // Starts weston on a socket of its own; IsUp() tells whether it did.
-  CCompositor();
+  // Starts weston on a socket of its own, with the given module loaded when
+  // one is named; IsUp() tells whether it did.
+  explicit CCompositor(const QString& module = {});
   CCompositor(const CCompositor&) = delete;
   CCompositor& operator=(const CCompositor&) = delete;
 
@@ -32,6 +33,10 @@ class CCompositor {
   [[nodiscard]] QImage Screenshot();
   // What weston has written so far.
   [[nodiscard]] QByteArray Log();
+  // With the module weston_close_request loaded: the compositor asks every
+  // window to close, as a desktop's close button does. False when the
+  // request could not be sent.
+  [[nodiscard]] bool AskWindowsToClose();
 
  private:
   QTemporaryDir m_runtimeDir;  // the socket's folder, private as Wayland wants it
