@@ -82,7 +82,7 @@ const QRgb kDestinationFill = qRgb(235, 30, 30);
 // The legend's path sample: a black line along the centre row.
 MarkTable PathSample() {
   const QRgb black = qRgb(0, 0, 0);
-  return {{{0, 8}, black}, {{7, 8}, black}, {{15, 8}, black}, {kInside, kFloor}, {{8, 12}, kFloor}};
+  return {{{0, 8}, black}, {{7, 8}, black}, {{15, 8}, black}, {kInside, kFloor}, {{8, 12}, kFloor}, {kEdge, kFloorEdge}};
 }
 
 std::string Text(QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()).toStdString(); }
