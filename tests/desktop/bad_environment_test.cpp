@@ -122,11 +122,12 @@ TEST_P(BadEnvironmentTest, OneLineTheRightEndAndNoCoreFile) {
   } else {
     // The line comes while the window is created: once it is there (or the
     // trace, when nothing is to be said) the start-up is over.
-    std::string text;
+    // Each read takes in what comes until the program has been quiet for a
+    // moment, so that a line more than expected shows too.
     const std::string expected = kTrace + line;
+    std::string text = m_program.ReadErrorSoFar().toStdString();
     for (const QDeadlineTimer deadline(kStartTimeout); text.size() < expected.size() && !deadline.hasExpired();)
       text += m_program.ReadErrorSoFar().toStdString();
-    text += m_program.ReadErrorSoFar().toStdString();
     EXPECT_EQ(text, expected) << "the start-up hangs or says something else";
     EXPECT_TRUE(m_program.IsRunning()) << "the program ended instead of opening its window";
     m_program.Stop();

@@ -1,13 +1,17 @@
 #include "compositor.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QThread>
+#include <algorithm>
 
 namespace e2e {
 namespace {
@@ -15,7 +19,6 @@ namespace {
 const QString kWeston = QStringLiteral("weston");
 const QString kScreenshooter = QStringLiteral("weston-screenshooter");
 constexpr Milliseconds kStartTimeout(10000);
-constexpr Milliseconds kPollInterval(50);
 
 }  // namespace
 
@@ -34,6 +37,13 @@ CCompositor::CCompositor(const QString& module)
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.remove(QStringLiteral("DISPLAY"));
+  // The test module writes a byte here at every repaint; opened before
+  // weston starts, so that the module finds a reader.
+  const QByteArray repaints = m_runtimeDir.filePath(QStringLiteral("repaints")).toLocal8Bit();
+  if (!module.isEmpty() && mkfifo(repaints.constData(), 0600) == 0) {
+    m_nRepaints = open(repaints.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    environment.insert(QStringLiteral("ZANDREL_WESTON_REPAINTS"), QString::fromLocal8Bit(repaints));
+  }
   // --debug lets the screenshooter in; --idle-time=0 keeps the screen from
   // blanking; no weston.ini of a user's.
   QStringList arguments = {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
@@ -47,16 +57,49 @@ CCompositor::CCompositor(const QString& module)
   }
   // Clients may connect once the socket is there; the shell that places
   // their windows is ready when a screenshot can be taken.
-  const QDeadlineTimer deadline(kStartTimeout);
-  while (!QFile::exists(m_runtimeDir.filePath(m_socket)) || Screenshot().isNull()) {
-    if (deadline.hasExpired() || !m_process.IsRunning()) {
-      m_problem = kWeston + QStringLiteral(" did not come up: ") + QString::fromLocal8Bit(Log());
-      return;
-    }
-    QThread::msleep(kPollInterval.count());
+  const auto ready = [&] { return QFile::exists(m_runtimeDir.filePath(m_socket)) && !Screenshot().isNull(); };
+  (void)WaitUntil([&] { return ready() || !m_process.IsRunning(); }, kStartTimeout);
+  if (!ready()) {
+    m_problem = kWeston + QStringLiteral(" did not come up: ") + QString::fromLocal8Bit(Log());
+    return;
   }
   m_problem.clear();
   m_bUp = true;
+}
+
+CCompositor::~CCompositor() {
+  if (m_nRepaints >= 0) close(m_nRepaints);
+}
+
+bool CCompositor::WaitUntil(const std::function<bool()>& found, Milliseconds timeout) {
+  const QDeadlineTimer deadline(timeout);
+  for (;;) {
+    // Repaints so far are what `found` looks at.
+    ForgetRepaints();
+    if (found()) return true;
+    if (deadline.hasExpired()) return false;
+    // Without the module's FIFO poll only waits out the time.
+    pollfd watched{m_nRepaints, POLLIN, 0};
+    const Milliseconds wait = std::min(Milliseconds(deadline.remainingTime()), kQuietLimit);
+    (void)poll(&watched, 1, static_cast<int>(wait.count()));
+  }
+}
+
+QImage CCompositor::WaitForScreen(const std::function<bool(const QImage&)>& wanted, Milliseconds timeout) {
+  QImage shot;
+  (void)WaitUntil(
+      [&] {
+        shot = Screenshot();
+        return !shot.isNull() && wanted(shot);
+      },
+      timeout);
+  return shot;
+}
+
+void CCompositor::ForgetRepaints() {
+  char bytes[256];
+  while (m_nRepaints >= 0 && read(m_nRepaints, bytes, sizeof bytes) > 0) {
+  }
 }
 
 QProcessEnvironment CCompositor::ClientEnvironment() const {

@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <memory>
 #include <optional>
 
@@ -22,7 +20,6 @@
 namespace e2e {
 namespace {
 
-constexpr Milliseconds kPollInterval(50);
 // How long the program must stay up once its window shows.
 constexpr Milliseconds kStaysUp(500);
 
@@ -32,8 +29,8 @@ class WaylandTest : public testing::Test {
     if (!CCompositor::Installed())
       GTEST_SKIP() << "weston is not installed, so there is no Wayland compositor to test on "
                       "(scripts/setup installs it)";
-#ifdef ZANDREL_WESTON_CLOSE_MODULE
-    m_pCompositor = std::make_unique<CCompositor>(QStringLiteral(ZANDREL_WESTON_CLOSE_MODULE));
+#ifdef ZANDREL_WESTON_TEST_MODULE
+    m_pCompositor = std::make_unique<CCompositor>(QStringLiteral(ZANDREL_WESTON_TEST_MODULE));
 #else
     m_pCompositor = std::make_unique<CCompositor>();
 #endif
@@ -44,13 +41,8 @@ class WaylandTest : public testing::Test {
   // Screenshots until the map shows on one, or the time is up; the last
   // screenshot, and where the map is on it.
   QImage WaitForMap(const MapValues& values, std::optional<QPoint>& origin, Milliseconds timeout) {
-    const QDeadlineTimer deadline(timeout);
-    for (;;) {
-      QImage shot = m_pCompositor->Screenshot();
-      origin = shot.isNull() ? std::nullopt : FindMap(shot, values);
-      if (origin || deadline.hasExpired()) return shot;
-      QThread::msleep(kPollInterval.count());
-    }
+    return m_pCompositor->WaitForScreen(
+        [&](const QImage& shot) { return (origin = FindMap(shot, values)).has_value(); }, timeout);
   }
 
   // Starts the program on the bundled map and returns once weston shows it.
@@ -72,11 +64,9 @@ class WaylandTest : public testing::Test {
   // The compositor and its screen carry on without the program's window.
   void ExpectTheWindowGone() {
     EXPECT_TRUE(m_pCompositor->IsRunning()) << "weston went with the program: " << m_pCompositor->Log().toStdString();
-    const auto gone = [&](const QImage& image) { return !image.isNull() && !FindMap(image, *m_values); };
-    QImage after = m_pCompositor->Screenshot();
-    for (const QDeadlineTimer deadline(kReactionTimeout); !gone(after) && !deadline.hasExpired();)
-      after = m_pCompositor->Screenshot();
-    EXPECT_TRUE(gone(after)) << "the window is still on the screen";
+    const auto gone = [&](const QImage& image) { return !FindMap(image, *m_values); };
+    const QImage after = m_pCompositor->WaitForScreen(gone, kReactionTimeout);
+    EXPECT_TRUE(!after.isNull() && gone(after)) << "the window is still on the screen";
   }
 
   std::unique_ptr<CCompositor> m_pCompositor;
@@ -110,7 +100,7 @@ TEST_F(WaylandTest, ShowsAndPaintsItsWindowStaysUpAndEnds) {
 }
 
 TEST_F(WaylandTest, TheCompositorsCloseRequestEndsItWithZero) {
-#ifndef ZANDREL_WESTON_CLOSE_MODULE
+#ifndef ZANDREL_WESTON_TEST_MODULE
   GTEST_SKIP() << "built without libweston's headers (libweston-10-dev, which scripts/setup installs), so the "
                   "compositor cannot be made to ask the window to close";
 #endif
