@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "screen_wait.h"
+
 namespace e2e {
 namespace {
 
@@ -86,14 +88,7 @@ bool CCompositor::WaitUntil(const std::function<bool()>& found, Milliseconds tim
 }
 
 QImage CCompositor::WaitForScreen(const std::function<bool(const QImage&)>& wanted, Milliseconds timeout) {
-  QImage shot;
-  (void)WaitUntil(
-      [&] {
-        shot = Screenshot();
-        return !shot.isNull() && wanted(shot);
-      },
-      timeout);
-  return shot;
+  return WaitForScreenOf(*this, wanted, timeout);
 }
 
 void CCompositor::ForgetRepaints() {

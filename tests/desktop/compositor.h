@@ -38,6 +38,9 @@ class CCompositor {
   // Takes screenshots, one now and one after each repaint, until `wanted`
   // holds for one or the time is up; the last screenshot either way.
   [[nodiscard]] QImage WaitForScreen(const std::function<bool(const QImage&)>& wanted, Milliseconds timeout);
+  // Looks with `found` until it is true, again after each repaint; whether
+  // it became true in time.
+  [[nodiscard]] bool WaitUntil(const std::function<bool()>& found, Milliseconds timeout);
   // What weston has written so far.
   [[nodiscard]] QByteArray Log();
   // With the tests' module loaded: the compositor asks every
@@ -50,9 +53,6 @@ class CCompositor {
   // again after this at the latest.
   static constexpr Milliseconds kQuietLimit{250};
 
-  // Looks with `found` until it is true, again after each repaint; whether
-  // it became true in time.
-  [[nodiscard]] bool WaitUntil(const std::function<bool()>& found, Milliseconds timeout);
   void ForgetRepaints();
 
   QTemporaryDir m_runtimeDir;  // the socket's folder, private as Wayland wants it

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 
+#include "screen_wait.h"
 #include "virtual_display.h"
 
 namespace e2e {
@@ -131,14 +132,7 @@ bool CDesktop::WaitUntilNoWindow(const QString& title, Milliseconds timeout) {
 }
 
 QImage CDesktop::WaitForScreen(const std::function<bool(const QImage&)>& wanted, Milliseconds timeout) {
-  QImage shot;
-  (void)WaitUntil(
-      [&] {
-        shot = Screenshot();
-        return !shot.isNull() && wanted(shot);
-      },
-      timeout);
-  return shot;
+  return WaitForScreenOf(*this, wanted, timeout);
 }
 
 }  // namespace e2e
