@@ -53,6 +53,9 @@ CCompositor::CCompositor(const QString& module)
                            QStringLiteral("--height=768"),                  QStringLiteral("--idle-time=0"),
                            QStringLiteral("--debug"),                       QStringLiteral("--no-config")};
   if (!module.isEmpty()) arguments << QStringLiteral("--modules=") + module;
+  // Its log in a file, which a test reads when it fails, rather than in a
+  // pipe that nobody reads while a test runs.
+  arguments << QStringLiteral("--log=") + m_runtimeDir.filePath(QStringLiteral("weston.log"));
   if (!m_process.Start(kWeston, arguments, environment)) {
     m_problem = kWeston + QStringLiteral(" did not start: ") + m_process.Error();
     return;
@@ -133,8 +136,9 @@ bool CCompositor::AskWindowsToClose() {
 }
 
 QByteArray CCompositor::Log() {
-  m_log += m_process.ReadAllOutput() + m_process.ReadAllError();
-  return m_log;
+  QFile log(m_runtimeDir.filePath(QStringLiteral("weston.log")));
+  return (log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray()) + m_process.ReadAllOutput() +
+         m_process.ReadAllError();
 }
 
 }  // namespace e2e

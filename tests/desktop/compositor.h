@@ -59,7 +59,6 @@ class CCompositor {
   QTemporaryDir m_shotDir;     // where the screenshooter writes
   QString m_socket;
   CChildProcess m_process;
-  QByteArray m_log;
   int m_nRepaints = -1;  // the read end of the module's FIFO
   bool m_bUp = false;
   QString m_problem;

@@ -107,7 +107,9 @@ TEST_F(WaylandTest, TheCompositorsCloseRequestEndsItWithZero) {
   ASSERT_NO_FATAL_FAILURE(StartOnTheBundledMap());
   ASSERT_TRUE(m_pCompositor->AskWindowsToClose());
   const ExitResult exit = m_program.WaitForExit(kReactionTimeout);
-  ASSERT_TRUE(exit.finished) << "the program is still running after the close request";
+  ASSERT_TRUE(exit.finished) << "the program is still running after the close request; it wrote:\n"
+                             << m_program.ReadAllError().toStdString() << "weston wrote:\n"
+                             << m_pCompositor->Log().toStdString();
   EXPECT_FALSE(exit.crashed) << "ended by signal " << exit.code;
   EXPECT_EQ(exit.code, 0);
   EXPECT_EQ(m_program.ReadAllError().toStdString(), "CTheApp::InitInstance\n") << "nothing else to say";

@@ -26,13 +26,21 @@ std::list<wl_listener> g_listeners;  // for weston's lifetime: it holds their li
 
 int CloseEveryWindow(int /*signal*/, void* data) {
   auto* compositor = static_cast<weston_compositor*>(data);
-  weston_view* view = nullptr;
-  wl_list_for_each(view, &compositor->view_list, link) {
-    // The shell's own surfaces (background, panel) are no desktop windows.
-    if (weston_desktop_surface* window = weston_surface_get_desktop_surface(view->surface); window != nullptr) {
-      weston_desktop_surface_close(window);
+  // Every view the shell has put in a layer: what is mapped, whether or
+  // not a repaint has shown it yet.
+  int asked = 0;
+  weston_layer* layer = nullptr;
+  wl_list_for_each(layer, &compositor->layer_list, link) {
+    weston_view* view = nullptr;
+    wl_list_for_each(view, &layer->view_list.link, layer_link.link) {
+      // The shell's own surfaces (background, panel) are no desktop windows.
+      if (weston_desktop_surface* window = weston_surface_get_desktop_surface(view->surface); window != nullptr) {
+        weston_desktop_surface_close(window);
+        ++asked;
+      }
     }
   }
+  weston_log("zandrel test module: asked %d window(s) to close\n", asked);
   return 0;
 }
 
