@@ -44,28 +44,10 @@ void AppendShortest(std::string& out, const PathAnswer& answer, const char* none
   }
 }
 
-void AppendTextFigure(std::string& out, const char* label, std::int64_t value) {
-  out += label;
-  out += ": ";
-  AppendInteger(out, value);
-  out += '\n';
-}
-
 void AppendKeyValue(std::string& out, const char* key, std::int64_t value) {
   out += ' ';
   out += key;
   out += '=';
-  AppendInteger(out, value);
-}
-
-void AppendJsonKey(std::string& out, const char* key) {
-  out += ",\"";
-  out += key;
-  out += "\":";
-}
-
-void AppendJsonFigure(std::string& out, const char* key, std::int64_t value) {
-  AppendJsonKey(out, key);
   AppendInteger(out, value);
 }
 
@@ -131,7 +113,14 @@ void AppendTextLine(std::string& out, const PathAnswer& answer) {
 }
 
 void AppendJsonLine(std::string& out, const PathAnswer& answer) {
-  out += "{\"found\":";
+  AppendJsonObject(out, answer, {});
+  out += '\n';
+}
+
+void AppendJsonObject(std::string& out, const PathAnswer& answer, std::string_view firstMembers) {
+  out += '{';
+  out += firstMembers;
+  out += "\"found\":";
   out += answer.found ? "true" : "false";
   AppendJsonKey(out, "refused");
   if (const char* refusal = RefusalName(answer.cells.refusal)) {
@@ -155,7 +144,7 @@ void AppendJsonLine(std::string& out, const PathAnswer& answer) {
   }
   AppendJsonKey(out, "microseconds");
   AppendMicroseconds(out, answer.elapsed);
-  out += "}\n";
+  out += '}';
 }
 
 void AppendTextLineError(std::string& out, std::int64_t line, std::string_view error) {

@@ -14,6 +14,9 @@ void AppendTextReport(std::string& out, const PathAnswer& answer);
 void AppendTextLine(std::string& out, const PathAnswer& answer);
 // One JSON object on one line.
 void AppendJsonLine(std::string& out, const PathAnswer& answer);
+// The same object without the line feed, with `firstMembers` ("\"key\":value,"
+// each) before the answer's own keys.
+void AppendJsonObject(std::string& out, const PathAnswer& answer, std::string_view firstMembers);
 
 // In place of the answer to a malformed batch line, so that every request
 // line still gets one output line.

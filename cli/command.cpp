@@ -11,28 +11,21 @@
 
 #include "cli/answer_report.h"
 #include "cli/batch_line.h"
+#include "cli/compare_command.h"
 #include "cli/exit_codes.h"
 #include "cli/line_reader.h"
 #include "cli/output_text.h"
 #include "cli/picture_export.h"
-#include "cli/search_message.h"
+#include "cli/request_output.h"
+#include "cli/survey_command.h"
 #include "cli/usage.h"
 #include "map/map_file.h"
 #include "pathfinder/grid_cells.h"
-#include "pathfinder/path_query.h"
 #include "pathfinder/search_cell_recorder.h"
+#include "searches/distance_tables.h"
+#include "searches/search_query.h"
 
 namespace {
-
-using TileMap = std::array<std::int32_t, CPathfinder::kMapCells>;
-
-// One diagnostic line on standard error: "zandrel-path: <where><text>".
-void Diagnose(std::string_view where, std::string_view text) {
-  std::fprintf(stderr, "%s: %.*s%.*s\n", kCommandName, static_cast<int>(where.size()), where.data(),
-               static_cast<int>(text.size()), text.data());
-}
-
-void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // The map is zero-filled first, so that tiles the file does not supply are
 // floor, as in the window program.
@@ -49,16 +42,10 @@ bool ReadMap(const std::string& path, TileMap& map) {
   return true;
 }
 
-void ReportSearchMessage(std::string_view where) {
-  if (const std::optional<std::string> message = TakeSearchMessage()) {
-    Diagnose(where, *message);
-  }
-}
-
-int RunOne(const CommandOptions& options, CPathQuery& query, const TileMap& map) {
+int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& map) {
   CSearchCellRecorder cells;
   const PixelRequest& r = options.request;
-  const PathAnswer& answer = query.Ask(r.sx, r.sy, r.dx, r.dy, options.layers ? &cells : nullptr);
+  const PathAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy, options.layers ? &cells : nullptr);
   ReportSearchMessage("");
 
   std::string out;
@@ -67,11 +54,12 @@ int RunOne(const CommandOptions& options, CPathQuery& query, const TileMap& map)
   } else {
     AppendTextReport(out, answer);
   }
-  Write(out);
+  WriteOut(out);
 
-  int code = answer.found ? kExitFound : answer.Unreachable() ? kExitUnreachable : kExitRefused;
+  int code = AnswerExitCode(answer);
   if (options.pngPath) {
-    if (const std::string error = WritePicture(*options.pngPath, map, answer, options.layers ? &cells : nullptr);
+    if (const std::string error = WritePicture(*options.pngPath, map, answer, options.layers ? &cells : nullptr,
+                                               SearchCaption(options.search));
         !error.empty()) {
       Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
       code = kExitCannotCreate;
@@ -93,7 +81,7 @@ std::ptrdiff_t ReadStandardInput(char* buffer, std::size_t capacity) {
   }
 }
 
-int RunBatch(const CommandOptions& options, CPathQuery& query) {
+int RunBatch(const CommandOptions& options, CSearchQuery& query) {
   CLineReader reader(ReadStandardInput);
   std::string out;
   std::string where;
@@ -129,7 +117,7 @@ int RunBatch(const CommandOptions& options, CPathQuery& query) {
       }
     } else {
       const PixelRequest& r = request.request;
-      const PathAnswer& answer = query.Ask(r.sx, r.sy, r.dx, r.dy);
+      const PathAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy);
       ReportSearchMessage(where);
       if (options.json) {
         AppendJsonLine(out, answer);
@@ -137,12 +125,19 @@ int RunBatch(const CommandOptions& options, CPathQuery& query) {
         AppendTextLine(out, answer);
       }
     }
-    Write(out);
+    WriteOut(out);
   }
   return FinishOutput(malformed ? kExitDataError : kExitFound);
 }
 
 }  // namespace
+
+void Diagnose(std::string_view where, std::string_view text) {
+  std::fprintf(stderr, "%s: %.*s%.*s\n", kCommandName, static_cast<int>(where.size()), where.data(),
+               static_cast<int>(text.size()), text.data());
+}
+
+void WriteOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 int FinishOutput(int code) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
@@ -157,7 +152,14 @@ int RunCommand(const CommandOptions& options) {
   if (!ReadMap(options.mapPath, map)) {
     return kExitNoInput;
   }
+  if (options.survey) {
+    return RunSurveyCommand(options, map);
+  }
   CPathfinder pathfinder(map.data(), kWalkThreshold);
-  CPathQuery query(pathfinder);
+  CDistanceTables tables{CSearchGrid(pathfinder)};
+  CSearchQuery query(pathfinder, tables);
+  if (options.compare) {
+    return RunCompareCommand(options, query, map);
+  }
   return options.batch ? RunBatch(options, query) : RunOne(options, query, map);
 }

@@ -1,12 +1,25 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "cli/options.h"
+#include "pathfinder/pathfinder.h"
+
+using TileMap = std::array<std::int32_t, CPathfinder::kMapCells>;
 
 // Runs the command as the options ask: reads the map, answers the one
-// request or the batch on standard input, prints the answers and writes the
-// picture. Returns the exit code.
+// request, the comparison, the batch on standard input or the survey,
+// prints the answers and writes the pictures. Returns the exit code.
 [[nodiscard]] int RunCommand(const CommandOptions& options);
 
 // Flushes standard output: `code`, or 74 with a message on standard error
 // when anything written was lost.
 [[nodiscard]] int FinishOutput(int code);
+
+// One diagnostic line on standard error: "zandrel-path: <where><text>".
+void Diagnose(std::string_view where, std::string_view text);
+// Text to standard output as it stands.
+void WriteOut(const std::string& text);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/output_text.h"
+#include "cli/search_options.h"
 #include "map/map_file.h"
 
 namespace {
@@ -46,6 +47,13 @@ class CArgumentReader {
     const std::optional<std::string_view> attached =
         equals == std::string_view::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
     CommandOptions& options = m_read.options;
+    std::string error;
+    if (m_searchOptions.Read(name, attached, [this] { return NextValue(); }, options, error)) {
+      if (!error.empty()) {
+        Fail(std::move(error));
+      }
+      return true;
+    }
     if (name == kOptionMap || name == kOptionPng) {
       const std::optional<std::string_view> value = attached ? attached : NextValue();
       if (!value || value->empty()) {
@@ -93,13 +101,15 @@ class CArgumentReader {
 
   void CheckCombination() {
     const CommandOptions& options = m_read.options;
-    if (options.layers && !options.pngPath) {
+    if (std::string error = m_searchOptions.CheckCombination(options, m_positions); !error.empty()) {
+      Fail(std::move(error));
+    } else if (options.layers && !options.pngPath) {
       Fail("option --layers needs --png FILE");
     } else if (options.batch && options.pngPath) {
       Fail("option --png draws one request; it cannot be used with --batch");
     } else if (options.batch && !m_positions.empty()) {
       Fail("--batch reads the requests from standard input; unexpected argument " + QuotedForMessage(m_positions[0]));
-    } else if (!options.batch) {
+    } else if (!options.batch && !options.survey) {
       ReadEnds();
     }
   }
@@ -138,6 +148,7 @@ class CArgumentReader {
   std::size_t m_nNext = 0;
   bool m_bOptionsEnded = false;
   std::vector<std::string_view> m_positions;
+  CSearchOptionReader m_searchOptions;
   ArgumentsRead m_read;
 };
 

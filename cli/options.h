@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "cli/positions.h"
+#include "searches/search_choice.h"
 
 // What the command line asks for.
 struct CommandOptions {
@@ -17,7 +19,13 @@ struct CommandOptions {
   bool batch = false;                // requests from standard input
   std::optional<std::string> pngPath;
   bool layers = false;               // the search drawn into the picture
-  PixelRequest request{};            // the one request, unless batch
+  PixelRequest request{};            // the one request, unless batch or survey
+  SearchChoice search;               // --search, --estimate, --weight
+  bool compare = false;              // every search on the one request
+  bool survey = false;               // every request of the map, or of one start
+  std::optional<EndPosition> from;   // the survey's one start: a tile, column and row
+  std::optional<std::string> csvPath;  // the survey's rows
+  std::optional<std::size_t> jobs;   // the survey's threads; the processors available when not given
 };
 
 struct ArgumentsRead {

@@ -15,6 +15,30 @@ void AppendInteger(std::string& out, std::int64_t value) {
   out.append(digits, result.ptr);
 }
 
+void AppendTextFigure(std::string& out, const char* label, std::int64_t value) {
+  out += label;
+  out += ": ";
+  AppendInteger(out, value);
+  out += '\n';
+}
+
+void AppendJsonKey(std::string& out, const char* key) {
+  out += ",\"";
+  out += key;
+  out += "\":";
+}
+
+void AppendJsonFigure(std::string& out, const char* key, std::int64_t value) {
+  AppendJsonKey(out, key);
+  AppendInteger(out, value);
+}
+
+void AppendDecimal(std::string& out, double value, int decimals) {
+  char digits[kNumberRoom + 320];  // a double's integer part may have 309 digits
+  const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+  out.append(digits, result.ptr);
+}
+
 void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed) {
   // Tenths of a microsecond, rounded to nearest, in whole numbers: no
   // floating point, so the same time always prints the same.

@@ -10,6 +10,16 @@
 
 void AppendInteger(std::string& out, std::int64_t value);
 
+// "label: value" and a line feed, as the text reports write a figure.
+void AppendTextFigure(std::string& out, const char* label, std::int64_t value);
+// ,"key": as a JSON object's members after the first begin.
+void AppendJsonKey(std::string& out, const char* key);
+// ,"key":value
+void AppendJsonFigure(std::string& out, const char* key, std::int64_t value);
+
+// A number with `decimals` digits after the point, rounded: "1.2346".
+void AppendDecimal(std::string& out, double value, int decimals);
+
 // Microseconds with one decimal, "12.3".
 void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed);
 

@@ -9,8 +9,9 @@
 
 namespace {
 
+// Each thread keeps its own, as a survey searches on several at once.
 std::optional<std::string>& PendingMessage() {
-  static std::optional<std::string> message;
+  thread_local std::optional<std::string> message;
   return message;
 }
 

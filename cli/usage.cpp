@@ -3,9 +3,12 @@
 const char* HelpText() {
   return R"(Usage: zandrel-path [OPTION]... START DEST
   or:  zandrel-path [OPTION]... --batch
+  or:  zandrel-path [OPTION]... --compare START DEST
+  or:  zandrel-path [OPTION]... --survey [--from COL,ROW]
 Answer path requests on a zandrel tile map with zandrel's own A* search,
 without a window: the path, its steps against the fewest possible, and the
-search's figures, as text, as JSON or as a picture.
+search's figures, as text, as JSON or as a picture. Set the textbook
+searches beside it, on the same tiles and moves, or survey a whole map.
 
 START and DEST are tiles COL,ROW counted from 0 (columns 0 to 39, rows 0 to
 29). With --pixels they are client pixels X,Y of the window, handed to the
@@ -19,6 +22,29 @@ search unchanged, so that the answer is the window's for presses there.
                 with the legend and the figures below the map
   --batch       read requests "SX SY DX DY" from standard input, one a line,
                 and answer each on one line of its own
+  --search NAME answer with this search (default: zandrel):
+                  zandrel   zandrel's own A*: unit steps, the squared pixel
+                            distance as its estimate, OPEN as a sorted list
+                  bfs       breadth-first search
+                  dijkstra  uniform-cost search
+                  astar     A* with a binary heap and the chosen estimate
+                  greedy    best-first on the estimate alone
+  --estimate NAME
+                the estimate of astar and greedy (default: chebyshev):
+                chebyshev (never too high, so astar finds the fewest
+                steps), octile, euclidean, manhattan, or squared (zandrel's)
+  --weight W    astar's f = g + W * h, W a number from 0 up (default: 1)
+  --compare     answer the one request with every search: a table, or with
+                --json {"searches":[...]}; with --png FILE a picture per
+                search, its name before FILE's extension (a-bfs.png)
+  --survey      answer every request between two distinct floor tiles
+                with the search, as presses at their centres, and print
+                a summary; with --png FILE a heat map of the excess steps
+  --from COL,ROW
+                survey only the requests from this start
+  --csv FILE    write the survey's requests to FILE, a row each
+  --jobs N      survey on N threads (default: the processors available);
+                the output is the same for every N
   -h, --help    print this help and exit
   --version     print the version and exit
 
@@ -34,17 +60,27 @@ Figures:
   longest OPEN     the most nodes OPEN held at once
   microseconds     the path request alone, counting included
 
+Every search runs from the destination toward the start, on the same floor
+tiles and eight moves (a diagonal whatever lies beside it), every step 1.
+
+Survey figures: requests, found, unreachable, shortest (found with the
+fewest steps), longer, mean and max excess steps over the fewest, the first
+request with the most (worst), a histogram of excess steps, the mean nodes
+expanded and the seconds taken.
+
 In a batch, blank lines are passed over; a malformed line is reported on
 standard error with its number, and answered with an error line.
 
 Exit status:
-  0   a path was found (with --batch: every line was read)
-  2   the request was refused (a blocked tile, or both ends on one tile)
+  0   a path was found (with --batch: every line was read; with --survey:
+      the survey ran)
+  2   the request was refused (a blocked tile, or both ends on one tile;
+      with --survey: the start is not a floor tile)
   3   the destination cannot reach the start
   64  bad usage
   65  a malformed line in a batch
   66  the map file cannot be read
-  73  the picture cannot be written
+  73  the picture or the survey's rows cannot be written
   74  reading standard input or writing the output failed
 )";
 }

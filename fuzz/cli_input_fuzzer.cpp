@@ -9,15 +9,20 @@
 //
 // Every answer must be a request or a clear error, and nothing misread:
 // errors are one line; a request from the arguments in tiles lies on tile
-// centres of the map; the reader gives exactly the lines of the input, in
+// centres of the map; a search's estimate and weight are its own or the
+// defaults, a weight a number from 0 up; a survey is asked for alone, on
+// tiles, from a tile of the map, on 1 to 1024 threads, and its options
+// come with it; the reader gives exactly the lines of the input, in
 // order and numbered, each line longer than the limit reported as such; and
 // each line reads as a plain model of the format reads it: blank, or four
 // integers in range (on the map, for tiles), or malformed.
 //
 // Seeds (corpus/cli_input/, written by make_corpus): arguments of each form
 // with a small batch; a batch with every kind of malformed line, CR LF line
-// ends and no final line feed; a line longer than the limit between good lines.
+// ends and no final line feed; a line longer than the limit between good
+// lines; searches with their estimates and weights, a comparison, surveys.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,6 +34,7 @@
 #include "cli/batch_line.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
+#include "cli/search_options.h"
 #include "fuzz/fuzz_check.h"
 #include "pathfinder/pathfinder.h"
 #include "tests/support/maps/test_map.h"
@@ -99,10 +105,32 @@ void CheckBatchLine(std::string_view line, PositionUnit unit) {
   Require(read.request == expected, "a line was misread");
 }
 
+void CheckSearchOptions(const CommandOptions& options) {
+  const SearchChoice& search = options.search;
+  const SearchChoice defaults;
+  Require(std::isfinite(search.weight) && search.weight >= 0, "a weight below 0 or no number was taken");
+  if (!options.compare) {
+    Require(UsesEstimate(search.kind) || search.estimate == defaults.estimate, "an estimate for a search without");
+    Require(UsesWeight(search.kind) || search.weight == defaults.weight, "a weight for a search without");
+  } else {
+    Require(!options.batch && !options.survey && search.kind == defaults.kind, "a comparison with more");
+  }
+  if (options.survey) {
+    Require(!options.batch && !options.layers && options.unit == PositionUnit::kTiles, "a survey with more");
+    Require(!options.from || test_map::IsOnMap({options.from->x, options.from->y}), "a survey from off the map");
+  } else {
+    Require(!options.from && !options.csvPath && !options.jobs, "survey options without a survey");
+  }
+  Require(!options.jobs || (*options.jobs >= 1 && *options.jobs <= kMostJobs), "jobs out of range");
+  Require(!options.csvPath || !options.csvPath->empty(), "an empty rows file name");
+}
+
 void CheckArguments(const ArgumentsRead& read) {
   Require(read.error.find('\n') == std::string::npos, "an argument error is not one line");
   const CommandOptions& options = read.options;
-  if (!read.error.empty() || options.action != CommandOptions::Action::kRun || options.batch) return;
+  if (!read.error.empty() || options.action != CommandOptions::Action::kRun) return;
+  CheckSearchOptions(options);
+  if (options.batch || options.survey) return;
   Require(!options.layers || options.pngPath.has_value(), "layers without a picture");
   if (options.unit == PositionUnit::kTiles) {
     const PixelRequest& r = options.request;

@@ -99,17 +99,20 @@ QString Counts(const SearchCounts& counts) {
 
 }  // namespace
 
-void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer) {
-  painter.save();
+QFontMetrics BeginStrip(QPainter& painter, const QRect& strip) {
   painter.fillRect(strip, layer_style::kStripBackground);
   painter.setPen(layer_style::kStripRule);
   painter.drawLine(strip.topLeft(), strip.topRight());
-
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(layer_style::kStripTextPixels);
   painter.setFont(font);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
-  const QFontMetrics metrics(font);
+  return QFontMetrics(font);
+}
+
+void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const QString& search) {
+  painter.save();
+  const QFontMetrics metrics = BeginStrip(painter, strip);
   const int lineHeight = std::max(metrics.height(), kTile);
 
   // The legend: a sample tile, then its label, item after item.
@@ -129,7 +132,7 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   const int textWidth = strip.width() - 2 * kMargin;
   y += lineHeight + kLineGap;
   painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   Outcome(answer));
+                   search.isEmpty() ? Outcome(answer) : search + QStringLiteral(": ") + Outcome(answer));
   y += lineHeight;
   painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
                    Counts(answer.counts));

@@ -63,7 +63,8 @@ void DrawEndMarker(QPainter& painter, QPoint centre, const QColor& fill) {
   painter.restore();
 }
 
-QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells) {
+QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells,
+                           const QString& search) {
   QImage picture(kPictureWidth, kMapPictureHeight + kFiguresStripHeight, QImage::Format_RGB32);
   picture.fill(Qt::white);
   {
@@ -79,7 +80,7 @@ QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSea
     QPainter painter(&picture);
     DrawEnd(painter, answer.cells.start, layer_style::kStartFill);
     DrawEnd(painter, answer.cells.destination, layer_style::kDestinationFill);
-    DrawFiguresStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kFiguresStripHeight), answer);
+    DrawFiguresStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kFiguresStripHeight), answer, search);
   }
   return picture;
 }

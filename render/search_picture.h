@@ -17,9 +17,11 @@ inline constexpr int kFiguresStripHeight = 66;
 // a frame in each cell whose g fell while a shorter route was pushed down,
 // the path as the window draws it, and markers on the start and the
 // destination; below, the legend and the answer's figures. `cells` must
-// have watched the request that gave `answer`. The text needs a
-// QGuiApplication.
-[[nodiscard]] QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells);
+// have watched the request that gave `answer`. `search`, when given, names
+// the search in the figures (none for the window program's own). The text
+// needs a QGuiApplication.
+[[nodiscard]] QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells,
+                                         const QString& search = {});
 
 // The pieces of the layers, for the legend to draw its samples with.
 void TintTile(QPainter& painter, QPoint topLeft, const QColor& tint);

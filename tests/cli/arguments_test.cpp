@@ -32,6 +32,55 @@ TEST(Arguments, OptionsComeAnywhereInEitherForm) {
   EXPECT_EQ(read.options.request, (PixelRequest{-7, 3, 1, 2})) << "pixels unchanged, a minus and a digit is no option";
 }
 
+TEST(Arguments, TheSearchIsZandrelAndOneRequestUnlessAsked) {
+  const ArgumentsRead read = Read({"0,0", "39,29"});
+  EXPECT_EQ(read.options.search, SearchChoice{});
+  EXPECT_EQ(read.options.search.kind, SearchKind::kZandrel);
+  EXPECT_FALSE(read.options.compare || read.options.survey || read.options.from || read.options.csvPath ||
+               read.options.jobs);
+}
+
+TEST(Arguments, TheSearchOptionsComeInEitherForm) {
+  const ArgumentsRead read = Read({"--search=astar", "1,1", "--estimate", "octile", "--weight=2.5", "2,2"});
+  ASSERT_EQ(read.error, "");
+  EXPECT_EQ(read.options.search, (SearchChoice{SearchKind::kAStar, EstimateKind::kOctile, 2.5}));
+  EXPECT_EQ(read.options.request, (PixelRequest{24, 24, 40, 40}));
+  const ArgumentsRead greedy = Read({"--estimate=squared", "--search", "greedy", "1,1", "2,2"});
+  ASSERT_EQ(greedy.error, "");
+  EXPECT_EQ(greedy.options.search, (SearchChoice{SearchKind::kGreedy, EstimateKind::kSquared, 1.0}));
+  const ArgumentsRead compare = Read({"--compare", "--weight", "0", "--estimate", "manhattan", "1,1", "2,2"});
+  ASSERT_EQ(compare.error, "");
+  EXPECT_TRUE(compare.options.compare);
+  EXPECT_EQ(compare.options.search, (SearchChoice{SearchKind::kZandrel, EstimateKind::kManhattan, 0.0}))
+      << "the estimate and weight for the searches of the comparison that take them";
+}
+
+TEST(Arguments, ASurveyTakesNoPositions) {
+  const ArgumentsRead read = Read({"--survey", "--from=3,4", "--csv", "rows.csv", "--jobs", "6", "--json"});
+  ASSERT_EQ(read.error, "");
+  EXPECT_TRUE(read.options.survey && read.options.json);
+  ASSERT_TRUE(read.options.from.has_value());
+  EXPECT_EQ(read.options.from->x, 3);
+  EXPECT_EQ(read.options.from->y, 4);
+  EXPECT_EQ(read.options.csvPath, "rows.csv");
+  EXPECT_EQ(read.options.jobs, 6u);
+  EXPECT_EQ(Read({"--survey", "--search", "bfs", "--png", "heat.png"}).error, "");
+}
+
+TEST(Arguments, WeightsAreDecimalNumbersFromZeroUp) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"1", 1.0},       {"0", 0.0},         {"-0", 0.0},          {"0.25", 0.25},     {"2e1", 20.0},
+      {"-1", {}},       {"+1", {}},         {"inf", {}},          {"nan", {}},        {"1e400", {}},
+      {"1,5", {}},      {" 1", {}},         {"1x", {}},           {"0x10", {}},       {"", {}},
+  };
+  for (const auto& [text, weight] : cases) {
+    EXPECT_EQ(ReadWeight(text), weight) << "'" << text << "'";
+  }
+  EXPECT_EQ(WeightText(1.0), "1");
+  EXPECT_EQ(WeightText(0.1), "0.1");
+  EXPECT_EQ(WeightText(2.5), "2.5");
+}
+
 TEST(Arguments, DoubleDashEndsTheOptions) {
   const ArgumentsRead read = Read({"--pixels", "--", "-1,-1", "--json"});
   EXPECT_EQ(read.error, "DEST '--json' is not X,Y (two integers)");

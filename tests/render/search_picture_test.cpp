@@ -117,6 +117,20 @@ TEST(SearchPicture, TheStripShowsTheAnswerButNotTheTime) {
   EXPECT_NE(a.copy(strip), RenderSearchPicture(map, other, p.cells).copy(strip));
 }
 
+// Another search's picture names it on the answer's line; the map and
+// every other line are the same.
+TEST(SearchPicture, ANamedSearchChangesOnlyTheAnswersLine) {
+  const MapValues map = test_map::ColumnFiveWall();
+  Picture p(map);
+  const PathAnswer& answer = p.query.Ask(8, 8, 168, 8, &p.cells);
+  const QImage plain = RenderSearchPicture(map, answer, p.cells);
+  const QImage named = RenderSearchPicture(map, answer, p.cells, QStringLiteral("bfs"));
+  constexpr int kAnswerLine = kMapHeight + 26;  // the legend's line ends above it
+  EXPECT_EQ(FirstDifference(plain, named, QRect(0, 0, kMapWidth, kAnswerLine)), "");
+  EXPECT_NE(FirstDifference(plain, named, QRect(0, kAnswerLine, kMapWidth, 20)), "");
+  EXPECT_EQ(FirstDifference(plain, named, QRect(0, kAnswerLine + 20, kMapWidth, kFiguresStripHeight - 46)), "");
+}
+
 TEST(SearchPicture, TheCommandsLayersPictureIsTheLibrarys) {
   const MapValues map = test_map::ColumnFiveWall();
   CScratchDirectory scratch;

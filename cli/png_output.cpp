@@ -1,0 +1,70 @@
+#include "cli/png_output.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QString>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "cli/usage.h"
+
+namespace {
+
+// Qt's own notices (where it keeps runtime files, which fonts it found) say
+// nothing about the request; only its errors are passed on.
+void PassOnQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s: %s\n", kCommandName, message.toLocal8Bit().constData());
+  }
+}
+
+std::string WriteFile(const std::string& path, const QByteArray& bytes) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    return std::strerror(errno);
+  }
+  const std::size_t size = static_cast<std::size_t>(bytes.size());
+  const bool written = std::fwrite(bytes.constData(), 1, size, file) == size;
+  const int writeError = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    return std::strerror(written ? errno : writeError);
+  }
+  return {};
+}
+
+}  // namespace
+
+CPictureApplication::CPictureApplication() {
+  std::snprintf(m_name.data(), m_name.size(), "%s", kCommandName);
+  m_arguments = {m_name.data(), m_platformOption.data(), m_platform.data(), nullptr};
+  m_previousHandler = qInstallMessageHandler(PassOnQtErrors);
+  m_pApplication = std::make_unique<QGuiApplication>(m_nArguments, m_arguments.data());
+}
+
+CPictureApplication::~CPictureApplication() {
+  m_pApplication.reset();
+  qInstallMessageHandler(m_previousHandler);
+}
+
+std::string WritePng(const std::string& path, const QImage& picture) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(picture)) {
+    return writer.errorString().toStdString();
+  }
+  return WriteFile(path, png);
+}
+
+std::string PathWithName(const std::string& path, const std::string& name) {
+  std::filesystem::path named(path);
+  named.replace_filename(named.stem().string() + "-" + name + named.extension().string());
+  return named.string();
+}

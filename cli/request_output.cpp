@@ -1,0 +1,25 @@
+#include "cli/request_output.h"
+
+#include <optional>
+#include <string>
+
+#include "cli/command.h"
+#include "cli/exit_codes.h"
+#include "cli/search_message.h"
+
+void ReportSearchMessage(std::string_view where) {
+  if (const std::optional<std::string> message = TakeSearchMessage()) {
+    Diagnose(where, *message);
+  }
+}
+
+int AnswerExitCode(const PathAnswer& answer) {
+  return answer.found ? kExitFound : answer.Unreachable() ? kExitUnreachable : kExitRefused;
+}
+
+QString SearchCaption(const SearchChoice& choice) {
+  if (choice.kind == SearchKind::kZandrel) {
+    return {};
+  }
+  return QString::fromStdString(DescribeSearch(choice));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "pathfinder/path_query.h"
+#include "searches/search_choice.h"
+
+// What the runs that answer requests share.
+
+// Passes the search's error text on to standard error, if it left one.
+void ReportSearchMessage(std::string_view where);
+// 0 found, 2 refused, 3 unreachable.
+[[nodiscard]] int AnswerExitCode(const PathAnswer& answer);
+// The search named in a picture's figures: none for the window program's own.
+[[nodiscard]] QString SearchCaption(const SearchChoice& choice);

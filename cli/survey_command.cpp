@@ -1,0 +1,175 @@
+#include "cli/survey_command.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "cli/exit_codes.h"
+#include "cli/output_text.h"
+#include "cli/png_output.h"
+#include "cli/processors.h"
+#include "cli/survey_report.h"
+#include "pathfinder/map_geometry.h"
+#include "render/heat_map.h"
+#include "searches/distance_tables.h"
+#include "searches/search_grid.h"
+#include "searches/survey.h"
+#include "searches/survey_tally.h"
+
+namespace {
+
+// Rows wait in memory until there are this many bytes of them.
+constexpr std::size_t kRowsFlushBytes = 1 << 16;
+
+std::string TileText(std::int32_t cell) {
+  const MapTile tile = TileOfCell(cell);
+  return std::to_string(tile.column) + "," + std::to_string(tile.row);
+}
+
+// The rows file, written as the rows come; the first failure is kept.
+class CRowsFile {
+ public:
+  explicit CRowsFile(const std::string& path) : m_path(path) {
+    errno = 0;
+    m_pFile.reset(std::fopen(path.c_str(), "wb"));
+    if (!m_pFile) {
+      m_error = std::strerror(errno);
+    }
+    AppendSurveyCsvHeader(m_pending);
+  }
+
+  [[nodiscard]] const std::string& Error() const { return m_error; }
+  [[nodiscard]] const std::string& Path() const { return m_path; }
+
+  void Add(const SurveyRow& row) {
+    AppendSurveyCsvRow(m_pending, row);
+    if (m_pending.size() >= kRowsFlushBytes) {
+      Flush();
+    }
+  }
+
+  // Writes what is left and closes the file; the reason when anything was lost.
+  std::string Close() {
+    Flush();
+    if (m_pFile && std::fclose(m_pFile.release()) != 0 && m_error.empty()) {
+      m_error = std::strerror(errno);
+    }
+    return m_error;
+  }
+
+ private:
+  struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+
+  void Flush() {
+    if (m_pFile && m_error.empty() &&
+        std::fwrite(m_pending.data(), 1, m_pending.size(), m_pFile.get()) != m_pending.size()) {
+      m_error = std::strerror(errno);
+    }
+    m_pending.clear();
+  }
+
+  std::string m_path;
+  std::unique_ptr<std::FILE, CloseFile> m_pFile;
+  std::string m_pending;
+  std::string m_error;
+};
+
+// The survey's heat in the renderer's terms.
+HeatTiles HeatTilesOf(const SurveyHeat& heat) {
+  HeatTiles tiles{};
+  for (std::size_t i = 0; i < tiles.size() && i < heat.tiles.size(); ++i) {
+    const SurveyTileHeat& tile = heat.tiles[i];
+    switch (tile.kind) {
+      case SurveyTileHeat::Kind::kNone:
+        break;
+      case SurveyTileHeat::Kind::kExcess:
+        tiles[i] = {HeatTile::Kind::kValue, tile.excess};
+        break;
+      case SurveyTileHeat::Kind::kNoRoute:
+        tiles[i].kind = HeatTile::Kind::kUnreachable;
+        break;
+      case SurveyTileHeat::Kind::kStart:
+        tiles[i].kind = HeatTile::Kind::kStart;
+        break;
+    }
+  }
+  return tiles;
+}
+
+std::string WriteHeatMap(const std::string& path, const TileMap& map, const CSearchGrid& grid,
+                         const CSurveyTally& tally, const CommandOptions& options, std::optional<std::int32_t> start) {
+  const SurveyHeat heat = HeatOfSurvey(tally, grid, start);
+  const std::string search = DescribeSearch(options.search);
+  const std::string caption =
+      start ? search + ": steps beyond the fewest, to each destination from " + TileText(*start)
+            : search + ": mean steps beyond the fewest, from each start to every destination it reaches";
+  const CPictureApplication application;
+  return WritePng(path,
+                  RenderHeatMap(map, HeatTilesOf(heat), HeatScaleFor(heat.largest), QString::fromStdString(caption)));
+}
+
+}  // namespace
+
+int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
+  std::optional<std::int32_t> start;
+  if (options.from) {
+    start = CellOf({options.from->x, options.from->y});
+  }
+  // The rows file is opened first: a survey that could not keep its rows
+  // is not begun.
+  std::optional<CRowsFile> rows;
+  if (options.csvPath) {
+    rows.emplace(*options.csvPath);
+    if (!rows->Error().empty()) {
+      Diagnose("", "cannot write the rows " + QuotedForMessage(*options.csvPath) + ": " + rows->Error());
+      return kExitCannotCreate;
+    }
+  }
+
+  const CPathfinder pathfinder(map.data(), kWalkThreshold);
+  const CSearchGrid grid(pathfinder);
+  int code = kExitFound;
+  if (start && !grid.IsWalkable(*start)) {
+    Diagnose("", "the start " + TileText(*start) + " is not a floor tile: there is nothing to survey");
+    code = kExitRefused;
+  }
+  CDistanceTables tables(grid);
+  CSurveyTally tally(grid.Cells());
+  const SurveyPlan plan{options.search, start, options.jobs ? *options.jobs : AvailableProcessors()};
+  const auto begin = std::chrono::steady_clock::now();
+  RunSurvey(map, plan, tables, [&](std::span<const SurveyRow> chunk) {
+    for (const SurveyRow& row : chunk) {
+      tally.Add(row);
+      if (rows) {
+        rows->Add(row);
+      }
+    }
+  });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+
+  if (rows) {
+    if (const std::string error = rows->Close(); !error.empty()) {
+      Diagnose("", "cannot write the rows " + QuotedForMessage(rows->Path()) + ": " + error);
+      code = kExitCannotCreate;
+    }
+  }
+  std::string out;
+  if (options.json) {
+    AppendSurveyJson(out, tally.Summary(), seconds);
+  } else {
+    AppendSurveyText(out, DescribeSearch(options.search), tally.Summary(), seconds);
+  }
+  WriteOut(out);
+  if (options.pngPath) {
+    if (const std::string error = WriteHeatMap(*options.pngPath, map, grid, tally, options, start); !error.empty()) {
+      Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
+      code = kExitCannotCreate;
+    }
+  }
+  return FinishOutput(code);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "cli/command.h"
+#include "cli/options.h"
+
+// Surveys the map as the options ask: from one start or every pair, the
+// rows to a CSV file, the summary on standard output, the heat map to a
+// PNG file. Returns the exit code.
+[[nodiscard]] int RunSurveyCommand(const CommandOptions& options, const TileMap& map);

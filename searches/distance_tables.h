@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+
+#include "searches/search_grid.h"
+
+// The fewest steps between two cells of the grid, from one breadth-first
+// table per destination: the steps to it from every cell, made the first
+// time a request asks for that destination and kept for every later one.
+// Safe to share between threads: a table is made once, whichever thread
+// asks first, and never changes after.
+class CDistanceTables {
+ public:
+  static constexpr std::int16_t kUnreached = -1;
+
+  // Keeps a copy of the grid.
+  explicit CDistanceTables(const CSearchGrid& grid);
+  CDistanceTables(const CDistanceTables&) = delete;
+  CDistanceTables& operator=(const CDistanceTables&) = delete;
+
+  // Fewest steps from `start` to `destination` (grid cells): 0 for one
+  // cell, nothing when either is not walkable or no route joins them.
+  [[nodiscard]] std::optional<std::int32_t> Steps(std::int32_t start, std::int32_t destination);
+  // The steps from every grid cell to `destination`, kUnreached where no
+  // route leads; empty when `destination` is not walkable.
+  [[nodiscard]] std::span<const std::int16_t> TableTo(std::int32_t destination);
+
+ private:
+  struct Slot {
+    std::once_flag made;
+    std::unique_ptr<std::int16_t[]> steps;
+  };
+
+  CSearchGrid m_grid;
+  std::unique_ptr<Slot[]> m_pSlots;  // one per grid cell
+};

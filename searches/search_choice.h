@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Which search answers a request, by the names the programs take: `zandrel`
+// is the window program's own search; the others are the textbook searches
+// on the same grid, moves and unit steps.
+enum class SearchKind : std::uint8_t { kZandrel, kBreadthFirst, kDijkstra, kAStar, kGreedy };
+
+// The estimate of the steps from a cell to the search's goal, for `astar`
+// and `greedy`. Only `chebyshev` never overestimates when every one of the
+// eight moves costs one step.
+enum class EstimateKind : std::uint8_t { kChebyshev, kOctile, kEuclidean, kManhattan, kSquared };
+
+struct SearchChoice {
+  SearchKind kind = SearchKind::kZandrel;
+  EstimateKind estimate = EstimateKind::kChebyshev;  // astar and greedy only
+  double weight = 1.0;                               // astar only: f = g + weight * h
+  friend bool operator==(const SearchChoice&, const SearchChoice&) = default;
+};
+
+// Every search, in the order in which a comparison lists them.
+[[nodiscard]] std::span<const SearchKind> AllSearchKinds();
+[[nodiscard]] std::span<const EstimateKind> AllEstimateKinds();
+
+[[nodiscard]] const char* SearchName(SearchKind kind);
+[[nodiscard]] const char* EstimateName(EstimateKind kind);
+[[nodiscard]] std::optional<SearchKind> SearchKindNamed(std::string_view name);
+[[nodiscard]] std::optional<EstimateKind> EstimateKindNamed(std::string_view name);
+
+[[nodiscard]] constexpr bool UsesEstimate(SearchKind kind) {
+  return kind == SearchKind::kAStar || kind == SearchKind::kGreedy;
+}
+[[nodiscard]] constexpr bool UsesWeight(SearchKind kind) { return kind == SearchKind::kAStar; }
+
+// A weight as a user writes it: a decimal number, finite and not negative
+// ("1", "0.5", "2e1"); nothing for anything else.
+[[nodiscard]] std::optional<double> ReadWeight(std::string_view text);
+// The shortest decimal that reads back as `weight`: "1", "1.5", "0.1".
+[[nodiscard]] std::string WeightText(double weight);
+
+// The search with what it was given, for people: "astar (octile, weight 2)",
+// "greedy (manhattan)", "bfs".
+[[nodiscard]] std::string DescribeSearch(const SearchChoice& choice);

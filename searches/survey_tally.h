@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "searches/search_grid.h"
+#include "searches/survey.h"
+
+// What a survey's requests add up to.
+struct SurveySummary {
+  std::int64_t requests = 0;
+  std::int64_t found = 0;
+  std::int64_t unreachable = 0;
+  std::int64_t shortest = 0;  // found with the fewest steps
+  std::int64_t longer = 0;    // found with more
+  std::int64_t excessSteps = 0;  // beyond the fewest, over the found requests
+  std::int32_t maxExcess = 0;
+  std::optional<SurveyRow> worst;  // the first request with the largest excess
+  std::map<std::int32_t, std::int64_t> histogram;  // excess steps to found requests
+  std::int64_t expanded = 0;  // over every request
+
+  [[nodiscard]] std::optional<double> MeanExcess() const;    // nothing when none was found
+  [[nodiscard]] std::optional<double> MeanExpanded() const;  // nothing without requests
+};
+
+// A survey's figures for one tile: of the requests that start there, or
+// of those that end there.
+struct SurveyTileFigures {
+  std::int64_t found = 0;
+  std::int64_t unreachable = 0;
+  std::int64_t excessSteps = 0;
+
+  [[nodiscard]] bool Surveyed() const { return found + unreachable > 0; }
+  [[nodiscard]] std::optional<double> MeanExcess() const;  // nothing when none was found
+};
+
+// Adds up a survey's rows as they come, in the survey's order, so that the
+// first request with the largest excess is the survey's first.
+class CSurveyTally {
+ public:
+  explicit CSurveyTally(std::int32_t gridCells);
+
+  void Add(const SurveyRow& row);
+
+  [[nodiscard]] const SurveySummary& Summary() const { return m_summary; }
+  // By grid cell.
+  [[nodiscard]] const SurveyTileFigures& FromStart(std::int32_t cell) const;
+  [[nodiscard]] const SurveyTileFigures& ToDestination(std::int32_t cell) const;
+
+ private:
+  SurveySummary m_summary;
+  std::vector<SurveyTileFigures> m_byStart;
+  std::vector<SurveyTileFigures> m_byDestination;
+};
+
+// What a heat map of a survey shows on each tile of the map.
+struct SurveyTileHeat {
+  enum class Kind : std::uint8_t {
+    kNone,     // no request starts or ends there: a wall, or the plain map
+    kExcess,   // `excess` steps beyond the fewest
+    kNoRoute,  // every request there was unreachable
+    kStart,    // the survey's one start
+  };
+  Kind kind = Kind::kNone;
+  double excess = 0;
+};
+
+struct SurveyHeat {
+  std::vector<SurveyTileHeat> tiles;  // one per map tile, row by row
+  double largest = 0;                 // the largest excess shown
+};
+
+// The heat of a survey from `start`: each destination by the excess steps
+// of its request; or, of a survey of every pair (no start), each start by
+// its mean excess over the destinations it reaches.
+[[nodiscard]] SurveyHeat HeatOfSurvey(const CSurveyTally& tally, const CSearchGrid& grid,
+                                      std::optional<std::int32_t> start);

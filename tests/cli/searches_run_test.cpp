@@ -1,0 +1,281 @@
+// The searches through the built command: `zandrel` through every new
+// option answers exactly as before; a comparison lists and draws every
+// search; a survey's rows are the single requests' answers and its
+// summary their sums; and its output is the same for any number of jobs.
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+
+#include "cli_test_maps.h"
+#include "command_run.h"
+#include "scratch_directory.h"
+#include "tests/support/maps/bundled_map.h"
+#include "tests/support/maps/map_text.h"
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The output without its times, which differ from run to run.
+std::string WithoutTimes(const std::string& text) {
+  static const std::regex times(R"((microseconds[=:"]+ ?|seconds[:"]+ ?)[0-9.]+)");
+  return std::regex_replace(text, times, "$1T");
+}
+
+QJsonObject JsonObject(const std::string& line) {
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
+  return document.object();
+}
+
+std::string Tile(int column, int row) { return std::to_string(column) + "," + std::to_string(row); }
+
+class SearchesRunTest : public testing::Test {
+ protected:
+  void UseMap(const test_map::MapValues& map) { m_scratch.WriteFile("map1.txt", test_map::MapText(map)); }
+  CommandRun Run(std::vector<std::string> arguments, std::string input = {}) {
+    CommandCall call{std::move(arguments), std::move(input), m_scratch.Path()};
+    call.timeout = std::chrono::milliseconds(120000);
+    CommandRun run = RunZandrelPath(call);
+    EXPECT_FALSE(run.timedOut);
+    return run;
+  }
+  std::string Path(const std::string& name) const { return m_scratch.Path() + "/" + name; }
+  // Whole files compared without printing them.
+  bool SameFile(const std::string& a, const std::string& b) const { return FileBytes(Path(a)) == FileBytes(Path(b)); }
+  CScratchDirectory m_scratch;
+};
+
+// The window program's search figures on the bundled map, as the README
+// shows them: a program that links the textbook searches as well still
+// runs that search as it always did.
+TEST_F(SearchesRunTest, TheReadmesExampleAnswersAsTheReadmeShows) {
+  for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--search", "zandrel"}}) {
+    std::vector<std::string> arguments = {"--map", test_map::BundledMapPath(), "3,6", "12,9"};
+    arguments.insert(arguments.begin(), options.begin(), options.end());
+    const CommandRun run = Run(arguments);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(WithoutTimes(run.out),
+              "path: 3,6 4,6 5,7 6,6 7,6 8,6 9,6 10,7 11,8 12,9\nsteps: 9\nshortest possible steps: 9\n"
+              "nodes expanded: 10\ninserted into OPEN: 36\nimproved: 0\npropagation steps: 0\nlongest OPEN: 27\n"
+              "microseconds: T\n");
+  }
+}
+
+TEST_F(SearchesRunTest, ZandrelThroughEveryNewOptionAnswersAsBefore) {
+  std::mt19937 random(1225);
+  std::uniform_int_distribution<int> column(0, 39), row(0, 29);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(testing::Message() << "map " << round);
+    UseMap(RandomMap(random, 0.2 + 0.1 * round));
+    std::ostringstream batch;
+    for (int i = 0; i < 300; ++i) batch << column(random) << ' ' << row(random) << ' ' << column(random) << ' ' << row(random) << '\n';
+    for (const char* form : {"--json", "--pixels"}) {
+      const std::vector<std::string> before = {"--batch", form};
+      const std::vector<std::string> after = {"--batch", form, "--search=zandrel"};
+      EXPECT_EQ(WithoutTimes(Run(after, batch.str()).out), WithoutTimes(Run(before, batch.str()).out)) << form;
+    }
+    for (int i = 0; i < 4; ++i) {
+      const std::string start = Tile(column(random), row(random)), destination = Tile(column(random), row(random));
+      SCOPED_TRACE(start + " to " + destination);
+      const CommandRun text = Run({start, destination});
+      const CommandRun chosen = Run({"--search", "zandrel", start, destination});
+      EXPECT_EQ(chosen.exitCode, text.exitCode);
+      EXPECT_EQ(chosen.err, text.err);
+      EXPECT_EQ(WithoutTimes(chosen.out), WithoutTimes(text.out));
+
+      const CommandRun pictured = Run({"--png", "a.png", "--layers", start, destination});
+      const CommandRun chosenPicture = Run({"--png", "b.png", "--layers", "--search", "zandrel", start, destination});
+      EXPECT_TRUE(SameFile("b.png", "a.png")) << "the same picture";
+      // The comparison's zandrel entry and picture are the single request's.
+      const CommandRun single = Run({"--json", start, destination});
+      const CommandRun compare = Run({"--compare", "--json", "--png", "c.png", "--layers", start, destination});
+      EXPECT_EQ(compare.exitCode, single.exitCode);
+      QJsonObject entry = JsonObject(compare.out)["searches"].toArray()[0].toObject();
+      EXPECT_EQ(entry["search"].toString(), "zandrel");
+      entry.remove("search");
+      entry.remove("microseconds");
+      QJsonObject answer = JsonObject(single.out);
+      answer.remove("microseconds");
+      EXPECT_EQ(entry, answer);
+      EXPECT_TRUE(SameFile("c-zandrel.png", "a.png"));
+    }
+  }
+}
+
+// The rows file read back: one row per request, fields by header name.
+struct CsvRows {
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> rows;
+};
+
+CsvRows ReadCsv(const std::string& text) {
+  CsvRows csv;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, ',');) fields.push_back(field);
+    if (!line.empty() && line.back() == ',') fields.emplace_back();
+    (csv.header.empty() ? csv.header : csv.rows.emplace_back()) = fields;
+  }
+  return csv;
+}
+
+TEST_F(SearchesRunTest, ASurveysRowsAreTheSingleRequestsAnswersAndItsSummaryTheirSums) {
+  std::mt19937 random(618);
+  test_map::MapValues map = RandomMap(random, 0.86);
+  for (int row = 0; row < 30; ++row) map[static_cast<std::size_t>(row * 40 + 20)] = 1;  // two halves
+  UseMap(map);
+  for (const std::vector<std::string>& search :
+       {std::vector<std::string>{}, {"--search", "astar", "--estimate", "squared"}, {"--search", "bfs"}}) {
+    SCOPED_TRACE(search.empty() ? "zandrel" : search[1]);
+    std::vector<std::string> arguments = {"--survey", "--json", "--csv", "rows.csv", "--jobs", "3"};
+    arguments.insert(arguments.end(), search.begin(), search.end());
+    const CommandRun survey = Run(arguments);
+    ASSERT_EQ(survey.exitCode, 0) << survey.err;
+    EXPECT_EQ(survey.err, "") << "a survey shows no search's error text";
+    const CsvRows csv = ReadCsv(FileBytes(Path("rows.csv")));
+    EXPECT_EQ(csv.header, (std::vector<std::string>{"start_col", "start_row", "dest_col", "dest_row", "found",
+                                                    "steps", "shortest_steps", "expanded", "inserted", "improved",
+                                                    "propagated", "open_max"}));
+    int floor = 0;
+    for (const std::int32_t value : map) floor += value == 0 ? 1 : 0;
+    ASSERT_EQ(csv.rows.size(), static_cast<std::size_t>(floor * (floor - 1)));
+
+    std::ostringstream batch;
+    for (const auto& row : csv.rows) batch << row[0] << ' ' << row[1] << ' ' << row[2] << ' ' << row[3] << '\n';
+    std::vector<std::string> batchArguments = {"--batch", "--json"};
+    batchArguments.insert(batchArguments.end(), search.begin(), search.end());
+    const CommandRun single = Run(batchArguments, batch.str());
+    const std::vector<std::string> answers = Lines(single.out);
+    ASSERT_EQ(answers.size(), csv.rows.size());
+    std::int64_t found = 0, shortest = 0, excess = 0, expanded = 0;
+    std::map<int, int> histogram;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      const QJsonObject answer = JsonObject(answers[i]);
+      const std::vector<std::string>& row = csv.rows[i];
+      SCOPED_TRACE(answers[i]);
+      ASSERT_EQ(row[4], answer["found"].toBool() ? "1" : "0");
+      ASSERT_EQ(row[5], std::to_string(answer["steps"].toInt()));
+      ASSERT_EQ(row[6], answer["shortest_steps"].isNull() ? "" : std::to_string(answer["shortest_steps"].toInt()));
+      int column = 7;
+      for (const char* key : {"expanded", "inserted", "improved", "propagated", "open_max"}) {
+        ASSERT_EQ(row[static_cast<std::size_t>(column++)], std::to_string(answer[key].toInt())) << key;
+      }
+      expanded += answer["expanded"].toInt();
+      if (answer["found"].toBool()) {
+        ++found;
+        const int over = answer["steps"].toInt() - answer["shortest_steps"].toInt();
+        shortest += over == 0 ? 1 : 0;
+        excess += over;
+        ++histogram[over];
+      }
+    }
+    const QJsonObject summary = JsonObject(survey.out);
+    EXPECT_EQ(summary.keys(), (QStringList{"found", "histogram", "longer", "max_excess", "mean_excess",
+                                           "mean_expanded", "requests", "seconds", "shortest", "unreachable",
+                                           "worst"}));
+    EXPECT_EQ(summary["requests"].toInteger(), static_cast<qint64>(csv.rows.size()));
+    EXPECT_EQ(summary["found"].toInteger(), found);
+    EXPECT_EQ(summary["unreachable"].toInteger(), static_cast<qint64>(csv.rows.size()) - found);
+    EXPECT_GT(summary["unreachable"].toInteger(), 0) << "the two halves are not joined";
+    EXPECT_EQ(summary["shortest"].toInteger(), shortest);
+    EXPECT_EQ(summary["longer"].toInteger(), found - shortest);
+    EXPECT_NEAR(summary["mean_excess"].toDouble(), static_cast<double>(excess) / found, 1e-4);
+    EXPECT_NEAR(summary["mean_expanded"].toDouble(), static_cast<double>(expanded) / csv.rows.size(), 1e-4);
+    EXPECT_EQ(summary["max_excess"].toInt(), histogram.rbegin()->first);
+    const QJsonObject counts = summary["histogram"].toObject();
+    EXPECT_EQ(counts.size(), static_cast<qsizetype>(histogram.size()));
+    for (const auto& [over, count] : histogram) EXPECT_EQ(counts[QString::number(over)].toInt(), count) << over;
+    if (search.size() > 1 && search[1] == "bfs") {
+      EXPECT_EQ(summary["longer"].toInt(), 0) << "breadth-first paths are shortest";
+    }
+  }
+}
+
+TEST_F(SearchesRunTest, TheSameSurveyForOneJobAndForEight) {
+  std::mt19937 random(88);
+  UseMap(RandomMap(random, 0.7));
+  for (const std::vector<std::string>& survey :
+       {std::vector<std::string>{"--survey", "--json"}, {"--survey", "--from", "20,15", "--search", "greedy"}}) {
+    SCOPED_TRACE(survey.back());
+    std::vector<std::string> one = survey, eight = survey;
+    for (const char* option : {"--csv", "--png"}) {
+      one.insert(one.end(), {option, std::string(option) == "--csv" ? "one.csv" : "one.png"});
+      eight.insert(eight.end(), {option, std::string(option) == "--csv" ? "eight.csv" : "eight.png"});
+    }
+    one.insert(one.end(), {"--jobs", "1"});
+    eight.insert(eight.end(), {"--jobs", "8"});
+    const CommandRun a = Run(one);
+    const CommandRun b = Run(eight);
+    EXPECT_EQ(a.exitCode, b.exitCode);
+    EXPECT_EQ(a.err, b.err);
+    EXPECT_EQ(WithoutTimes(a.out), WithoutTimes(b.out));
+    EXPECT_GT(FileBytes(Path("one.csv")).size(), 1000u);
+    EXPECT_TRUE(SameFile("one.csv", "eight.csv"));
+    EXPECT_FALSE(FileBytes(Path("one.png")).empty());
+    EXPECT_TRUE(SameFile("one.png", "eight.png"));
+  }
+}
+
+// A PNG's size from its header.
+std::pair<int, int> PngSize(const std::string& bytes) {
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+  const auto word = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  return {word(16), word(20)};
+}
+
+TEST_F(SearchesRunTest, ACompareListsEverySearchInOrderAndDrawsEach) {
+  UseMap(test_map::OpenMap({{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}}));
+  const CommandRun run = Run({"--compare", "--json", "--estimate", "octile", "--weight", "1.5", "--png", "out.png",
+                              "--layers", "0,0", "9,1"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const QJsonArray entries = JsonObject(run.out)["searches"].toArray();
+  const std::vector<std::string> names = {"zandrel", "bfs", "dijkstra", "astar", "greedy"};
+  ASSERT_EQ(entries.size(), static_cast<qsizetype>(names.size()));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const QJsonObject entry = entries[static_cast<qsizetype>(i)].toObject();
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(entry["search"].toString().toStdString(), names[i]);
+    EXPECT_EQ(entry.contains("estimate"), names[i] == "astar" || names[i] == "greedy");
+    EXPECT_EQ(entry.contains("weight"), names[i] == "astar");
+    EXPECT_EQ(entry.keys().size(), 12 + (entry.contains("estimate") ? 1 : 0) + (entry.contains("weight") ? 1 : 0));
+    EXPECT_TRUE(entry["found"].toBool());
+    if (names[i] == "bfs" || names[i] == "dijkstra") {
+      EXPECT_EQ(entry["steps"], entry["shortest_steps"]);
+    }
+    EXPECT_EQ(PngSize(FileBytes(Path("out-" + names[i] + ".png"))), (std::pair<int, int>{640, 546}));
+  }
+  EXPECT_EQ(entries[3].toObject()["estimate"].toString(), "octile");
+  EXPECT_EQ(entries[3].toObject()["weight"].toDouble(), 1.5);
+  EXPECT_FALSE(SameFile("out-bfs.png", "out-astar.png")) << "each search its own picture";
+
+  const CommandRun table = Run({"--compare", "0,0", "9,1"});
+  const std::vector<std::string> lines = Lines(table.out);
+  ASSERT_EQ(lines.size(), 2 + names.size()) << table.out;
+  // Around the wall in 11 steps; zandrel's path takes 13.
+  EXPECT_EQ(lines[0], "fewest possible steps: 11");
+  EXPECT_EQ(lines[2].rfind("zandrel                         13        no ", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3].rfind("bfs                             11       yes ", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[4].rfind("dijkstra                        11       yes ", 0), 0u) << lines[4];
+  EXPECT_EQ(lines[5].rfind("astar (chebyshev, weight 1)     11       yes ", 0), 0u) << lines[5];
+  EXPECT_EQ(lines[6].rfind("greedy (chebyshev) ", 0), 0u) << lines[6];
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The survey's heat map: the colour scale as a table of values and colours,
+// and the pixels of each kind of tile and of the scale below the map.
+
+#include <QImage>
+
+#include "gui_support.h"
+#include "render/heat_map.h"
+#include "tests/support/maps/known_maps.h"
+
+namespace gui_test {
+namespace {
+
+TEST(HeatMap, TheColourScaleRunsFromPalePinkToDarkPurple) {
+  const HeatScale scale{4, 1};
+  const struct {
+    double value;
+    QRgb rgb;
+  } cases[] = {
+      {0, qRgb(254, 235, 226)},  {1, qRgb(251, 180, 185)}, {2, qRgb(247, 104, 161)}, {3, qRgb(197, 27, 138)},
+      {4, qRgb(122, 1, 119)},    {9, qRgb(122, 1, 119)},   {-1, qRgb(254, 235, 226)},
+      {0.5, qRgb(253, 208, 206)},  // half-way between the first two, rounded
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HeatColour(c.value, scale).rgb(), c.rgb) << "value " << c.value;
+  }
+}
+
+TEST(HeatMap, TheScaleEndsOnARoundNumberAboveTheLargestFigure) {
+  const struct {
+    double largest;
+    double top;
+    double step;
+  } cases[] = {{32, 40, 10}, {26, 30, 10}, {6.3, 8, 2}, {5, 5, 1}, {0.8, 0.8, 0.2}, {1, 1, 0.2}, {0, 1, 0.2}};
+  for (const auto& c : cases) {
+    const HeatScale scale = HeatScaleFor(c.largest);
+    EXPECT_DOUBLE_EQ(scale.top, c.top) << c.largest;
+    EXPECT_DOUBLE_EQ(scale.step, c.step) << c.largest;
+  }
+}
+
+TEST(HeatMap, EachTileShowsItsKindAndTheScaleGoesBelow) {
+  const MapValues map = test_map::OpenMap({{3, 0}});
+  HeatTiles tiles{};
+  tiles[test_map::IndexOf({0, 0})] = {HeatTile::Kind::kValue, 0};
+  tiles[test_map::IndexOf({1, 0})] = {HeatTile::Kind::kValue, 8};
+  tiles[test_map::IndexOf({2, 0})] = {HeatTile::Kind::kUnreachable, 0};
+  tiles[test_map::IndexOf({4, 0})] = {HeatTile::Kind::kStart, 0};
+  const QImage picture = RenderHeatMap(map, tiles, HeatScale{8, 2}, QStringLiteral("caption"));
+  ASSERT_EQ(picture.size(), QSize(kMapWidth, kMapHeight + kHeatStripHeight));
+  const QImage plain = RenderMap(map);
+
+  const QPoint inside(kTile / 2 - 3, kTile / 2 + 2);  // clear of the frame and of a start marker's middle
+  const struct {
+    int column;
+    QRgb rgb;  // at `inside`
+  } looks[] = {{0, qRgb(254, 235, 226)}, {1, qRgb(122, 1, 119)}, {2, qRgb(60, 60, 60)}};
+  for (const auto& look : looks) {
+    const QPoint at(look.column * kTile, 0);
+    EXPECT_EQ(picture.pixel(at + inside), look.rgb) << "tile " << look.column;
+    EXPECT_EQ(picture.pixel(at), plain.pixel(at)) << "the tile's frame still shows, tile " << look.column;
+  }
+  EXPECT_TRUE(FirstDifference(picture, plain, QRect(3 * kTile, 0, kTile, kTile)).empty()) << "a plain tile";
+  EXPECT_TRUE(FirstDifference(picture, plain, QRect(0, kTile, kMapWidth, kMapHeight - kTile)).empty())
+      << "nothing on the other rows";
+  EXPECT_EQ(picture.pixel(4 * kTile + kTile / 2, kTile / 2), qRgb(255, 255, 255)) << "the start's marker";
+  EXPECT_LT(qGray(picture.pixel(4 * kTile + kTile / 2, kTile / 2 - 5)), 100) << "its dark outline, smoothed";
+
+  // The bar below: 0 at its left edge, the top at its right, 458 pixels
+  // long, 26 pixels below the map.
+  const int barY = kMapHeight + 26 + 5;
+  EXPECT_EQ(picture.pixel(6, barY), qRgb(254, 235, 226));
+  EXPECT_EQ(picture.pixel(6 + 457, barY), qRgb(122, 1, 119));
+  EXPECT_EQ(picture.pixel(6 + 457 / 2, barY), HeatColour(4, HeatScale{8, 2}).rgb());
+  EXPECT_EQ(picture.pixel(6 + 458, barY), qRgb(255, 255, 255)) << "the bar ends there";
+}
+
+}  // namespace
+}  // namespace gui_test

@@ -1,0 +1,126 @@
+// The ordered runner: results in the order of submission whatever the
+// workers and the window, a bounded number of jobs in hand, results out as
+// soon as they are ready, and a job's failure where its result would be.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "searches/ordered_runner.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct RunnerCase {
+  std::size_t workers;
+  std::size_t window;
+};
+
+class OrderedRunnerTest : public testing::TestWithParam<RunnerCase> {};
+
+TEST_P(OrderedRunnerTest, DeliversInSubmissionOrderWithABoundedWindow) {
+  const RunnerCase c = GetParam();
+  constexpr int kJobs = 300;
+  std::vector<int> delivered;
+  std::atomic<int> inHand = 0;  // submitted and not yet delivered
+  int mostInHand = 0;
+  const std::size_t window = c.window > 0 ? c.window : 4 * c.workers;
+  std::mt19937 random(static_cast<std::mt19937::result_type>(c.workers * 100 + c.window));
+  std::uniform_int_distribution<int> micros(0, 300);
+  {
+    COrderedRunner<int> runner(
+        c.workers,
+        [&](int& result) {
+          delivered.push_back(result);
+          --inHand;
+        },
+        c.window);
+    EXPECT_EQ(runner.Workers(), std::max<std::size_t>(c.workers, 1));
+    for (int i = 0; i < kJobs; ++i) {
+      const int sleep = micros(random);  // later jobs often end first
+      mostInHand = std::max(mostInHand, ++inHand);
+      runner.Submit([i, sleep](std::size_t worker) {
+        EXPECT_LT(worker, 64u);
+        std::this_thread::sleep_for(std::chrono::microseconds(sleep));
+        return i;
+      });
+    }
+    runner.Finish();
+  }
+  std::vector<int> expected(kJobs);
+  for (int i = 0; i < kJobs; ++i) expected[static_cast<std::size_t>(i)] = i;
+  EXPECT_EQ(delivered, expected);
+  EXPECT_LE(mostInHand, static_cast<int>(window) + 1) << "the window bounds the jobs in hand";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runners, OrderedRunnerTest,
+                         testing::Values(RunnerCase{1, 0}, RunnerCase{2, 0}, RunnerCase{3, 1}, RunnerCase{8, 0},
+                                         RunnerCase{8, 3}),
+                         [](const testing::TestParamInfo<RunnerCase>& info) {
+                           return "Workers" + std::to_string(info.param.workers) + "Window" +
+                                  std::to_string(info.param.window);
+                         });
+
+TEST(OrderedRunner, OneWorkerRunsEachJobAtOnceOnTheCallingThread) {
+  std::vector<std::thread::id> ran;
+  int delivered = 0;
+  COrderedRunner<int> runner(1, [&](int&) { ++delivered; });
+  for (int i = 0; i < 3; ++i) {
+    runner.Submit([&](std::size_t) {
+      ran.push_back(std::this_thread::get_id());
+      return 0;
+    });
+    EXPECT_EQ(delivered, i + 1) << "delivered before Submit returns";
+  }
+  EXPECT_EQ(ran, std::vector<std::thread::id>(3, std::this_thread::get_id()));
+}
+
+TEST(OrderedRunner, AResultGoesOutOnceItAndEveryEarlierOneAreDone) {
+  std::vector<int> delivered;
+  std::atomic<bool> release = false;
+  COrderedRunner<int> runner(2, [&](int& result) { delivered.push_back(result); });
+  runner.Submit([](std::size_t) { return 1; });
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (delivered.empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+    runner.DeliverReady();
+  }
+  EXPECT_EQ(delivered, std::vector<int>{1}) << "a done job is delivered without Finish";
+  runner.Submit([&](std::size_t) {
+    while (!release && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    return 2;
+  });
+  runner.Submit([](std::size_t) { return 3; });
+  std::this_thread::sleep_for(20ms);
+  runner.DeliverReady();
+  EXPECT_EQ(delivered, std::vector<int>{1}) << "3 waits for 2";
+  release = true;
+  runner.Finish();
+  EXPECT_EQ(delivered, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(OrderedRunner, AJobsExceptionComesOutWhereItsResultWould) {
+  for (const std::size_t workers : {std::size_t{1}, std::size_t{4}}) {
+    std::vector<int> delivered;
+    COrderedRunner<int> runner(workers, [&](int& result) { delivered.push_back(result); });
+    const auto submitAll = [&] {
+      for (int i = 0; i < 5; ++i) {
+        runner.Submit([i](std::size_t) {
+          if (i == 2) throw std::runtime_error("job 2");
+          return i;
+        });
+      }
+      runner.Finish();
+    };
+    EXPECT_THROW(submitAll(), std::runtime_error) << workers << " workers";
+    EXPECT_EQ(delivered, (std::vector<int>{0, 1})) << workers << " workers";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The survey: every pair of distinct floor tiles once, in the order of the
+// tiles; each row the answer a single request gets; the same rows for any
+// number of jobs; and the tally's figures.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "pathfinder/path_query.h"
+#include "pathfinder/shortest_path.h"
+#include "recording_window_system.h"
+#include "search_cases.h"
+#include "searches/search_query.h"
+#include "searches/survey.h"
+#include "searches/survey_tally.h"
+#include "tests/support/maps/random_search.h"
+
+namespace search_test {
+namespace {
+
+// A map of few floor tiles, in several pieces, so that a survey of every
+// pair stays small and has unreachable requests.
+MapValues SparseMap(std::mt19937& random) {
+  MapValues map = test_map::DrawRandomSearch(random, 0.88).map;
+  for (int row = 0; row < test_map::kRows; ++row) map[test_map::IndexOf({5, row})] = 1;
+  return map;
+}
+
+std::vector<SurveyRow> Survey(const MapValues& map, const SurveyPlan& plan) {
+  const SearchMap searchMap(map);
+  CDistanceTables tables(searchMap.grid);
+  std::vector<SurveyRow> rows;
+  RunSurvey(map, plan, tables, [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); });
+  return rows;
+}
+
+void ExpectSameRows(const std::vector<SurveyRow>& a, const std::vector<SurveyRow>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "row " << i);
+    EXPECT_EQ(a[i].start, b[i].start);
+    EXPECT_EQ(a[i].destination, b[i].destination);
+    EXPECT_EQ(a[i].found, b[i].found);
+    EXPECT_EQ(a[i].steps, b[i].steps);
+    EXPECT_EQ(a[i].shortestSteps, b[i].shortestSteps);
+    EXPECT_EQ(a[i].counts.expanded, b[i].counts.expanded);
+    EXPECT_EQ(a[i].counts.inserted, b[i].counts.inserted);
+    EXPECT_EQ(a[i].counts.improved, b[i].counts.improved);
+    EXPECT_EQ(a[i].counts.propagated, b[i].counts.propagated);
+    EXPECT_EQ(a[i].counts.openMax, b[i].counts.openMax);
+  }
+}
+
+TEST(Survey, EveryPairOfFloorTilesOnceInTheOrderOfTheTiles) {
+  std::mt19937 random(3);
+  const MapValues map = SparseMap(random);
+  std::vector<std::int32_t> floor;
+  for (int row = 0; row < test_map::kRows; ++row) {
+    for (int column = 0; column < test_map::kColumns; ++column) {
+      if (test_map::IsFloor(test_map::ValueAt(map, {column, row}))) floor.push_back(GridCellOfTile(column, row));
+    }
+  }
+  const std::vector<SurveyRow> rows = Survey(map, {});
+  std::vector<std::pair<std::int32_t, std::int32_t>> expected, got;
+  for (const std::int32_t start : floor) {
+    for (const std::int32_t destination : floor) {
+      if (start != destination) expected.emplace_back(start, destination);
+    }
+  }
+  for (const SurveyRow& row : rows) got.emplace_back(row.start, row.destination);
+  EXPECT_EQ(got, expected);
+
+  const std::int32_t from = floor[floor.size() / 2];
+  got.clear();
+  for (const SurveyRow& row : Survey(map, {SearchChoice{}, from, 3})) got.emplace_back(row.start, row.destination);
+  expected.erase(std::remove_if(expected.begin(), expected.end(), [&](const auto& pair) { return pair.first != from; }),
+                 expected.end());
+  EXPECT_EQ(got, expected) << "one start: its destinations alone";
+  EXPECT_TRUE(Survey(map, {SearchChoice{}, GridCellOfTile(5, 0), 1}).empty()) << "a wall has no requests";
+}
+
+// Each row of zandrel's survey is the window program's answer to presses at
+// the two tiles' centres, as the path query gives it; the other searches'
+// rows are their single requests.
+TEST(Survey, EachRowIsTheAnswerToASingleRequest) {
+  std::mt19937 random(11);
+  const MapValues map = SparseMap(random);
+  SearchMap searchMap(map);
+  CPathQuery pathQuery(searchMap.pathfinder);
+  CPathfinder second(map.data(), kWalkThreshold);
+  CDistanceTables tables(searchMap.grid);
+  CSearchQuery searchQuery(second, tables);
+  for (const SearchChoice& choice : {SearchChoice{}, SearchChoice{SearchKind::kAStar, EstimateKind::kSquared, 1.0},
+                                     SearchChoice{SearchKind::kGreedy, EstimateKind::kManhattan}}) {
+    SCOPED_TRACE(DescribeSearch(choice));
+    ResetRecordedWindowSystem();
+    const std::vector<SurveyRow> rows = Survey(map, {choice, std::nullopt, 4});
+    ASSERT_FALSE(rows.empty());
+    int unreachable = 0;
+    for (const SurveyRow& row : rows) {
+      const auto centre = [](std::int32_t cell, bool x) {
+        return test_map::kTile * (x ? TileColumnOfCell(cell) : TileRowOfCell(cell)) + test_map::kTile / 2;
+      };
+      const std::int32_t sx = centre(row.start, true), sy = centre(row.start, false);
+      const std::int32_t dx = centre(row.destination, true), dy = centre(row.destination, false);
+      const PathAnswer& answer = choice.kind == SearchKind::kZandrel ? pathQuery.Ask(sx, sy, dx, dy)
+                                                                      : searchQuery.Ask(choice, sx, sy, dx, dy);
+      ASSERT_EQ(answer.cells.refusal, RequestRefusal::kNone);
+      ASSERT_EQ(row.found, answer.found);
+      ASSERT_EQ(row.steps, answer.Steps());
+      ASSERT_EQ(row.shortestSteps, answer.shortestSteps);
+      ASSERT_EQ(row.counts.expanded, answer.counts.expanded);
+      ASSERT_EQ(row.counts.inserted, answer.counts.inserted);
+      ASSERT_EQ(row.counts.improved, answer.counts.improved);
+      ASSERT_EQ(row.counts.propagated, answer.counts.propagated);
+      ASSERT_EQ(row.counts.openMax, answer.counts.openMax);
+      unreachable += row.found ? 0 : 1;
+    }
+    EXPECT_GT(unreachable, 0) << "the map's pieces leave requests unreachable";
+    if (choice.kind == SearchKind::kZandrel) {
+      // The survey's unreachable requests on four threads, and the path
+      // query's one by one, each showed the search's error box.
+      EXPECT_EQ(RecordedWindowSystem().boxes.size(), 2u * static_cast<std::size_t>(unreachable));
+    }
+  }
+}
+
+TEST(Survey, TheRowsAreTheSameForAnyNumberOfJobs) {
+  std::mt19937 random(17);
+  const MapValues map = SparseMap(random);
+  for (const SearchChoice& choice : {SearchChoice{}, SearchChoice{SearchKind::kBreadthFirst}}) {
+    SCOPED_TRACE(DescribeSearch(choice));
+    const std::vector<SurveyRow> one = Survey(map, {choice, std::nullopt, 1});
+    ExpectSameRows(one, Survey(map, {choice, std::nullopt, 2}));
+    ExpectSameRows(one, Survey(map, {choice, std::nullopt, 7}));
+  }
+}
+
+SurveyRow Row(std::int32_t start, std::int32_t destination, std::optional<std::int32_t> steps, std::int32_t fewest,
+              std::int32_t expanded) {
+  SurveyRow row{start, destination, steps.has_value(), steps.value_or(0), std::nullopt, {}};
+  if (steps) row.shortestSteps = fewest;
+  row.counts.expanded = expanded;
+  return row;
+}
+
+TEST(SurveyTally, AddsUpTheRowsAsTheyCome) {
+  CSurveyTally tally(CPathfinder::kGridCells);
+  const std::vector<SurveyRow> rows = {
+      Row(50, 60, 4, 4, 10),  // shortest
+      Row(50, 61, 7, 5, 20),  // 2 too many: the worst, as the first of the largest
+      Row(51, 60, std::nullopt, 0, 30),
+      Row(51, 61, 9, 7, 40),  // 2 too many again
+  };
+  for (const SurveyRow& row : rows) tally.Add(row);
+  const SurveySummary& s = tally.Summary();
+  EXPECT_EQ(s.requests, 4);
+  EXPECT_EQ(s.found, 3);
+  EXPECT_EQ(s.unreachable, 1);
+  EXPECT_EQ(s.shortest, 1);
+  EXPECT_EQ(s.longer, 2);
+  EXPECT_EQ(s.maxExcess, 2);
+  ASSERT_TRUE(s.worst.has_value());
+  EXPECT_EQ(s.worst->destination, 61);
+  EXPECT_EQ(s.worst->start, 50);
+  EXPECT_EQ(s.histogram, (std::map<std::int32_t, std::int64_t>{{0, 1}, {2, 2}}));
+  EXPECT_DOUBLE_EQ(*s.MeanExcess(), 4.0 / 3);
+  EXPECT_DOUBLE_EQ(*s.MeanExpanded(), 25.0);
+  EXPECT_DOUBLE_EQ(*tally.FromStart(50).MeanExcess(), 1.0);
+  EXPECT_DOUBLE_EQ(*tally.FromStart(51).MeanExcess(), 2.0);
+  EXPECT_EQ(tally.FromStart(51).unreachable, 1);
+  EXPECT_DOUBLE_EQ(*tally.ToDestination(61).MeanExcess(), 2.0);
+  EXPECT_EQ(tally.ToDestination(60).found, 1);
+  EXPECT_FALSE(tally.FromStart(52).Surveyed());
+
+  const CSurveyTally empty(CPathfinder::kGridCells);
+  EXPECT_FALSE(empty.Summary().MeanExcess() || empty.Summary().MeanExpanded() || empty.Summary().worst);
+
+  // The heat: from start 50, each destination by its request; over every
+  // pair, each start by its mean, a start that reaches nothing as such.
+  const SearchMap open(test_map::OpenMap());
+  const auto tileOf = [](std::int32_t cell) {
+    return static_cast<std::size_t>(TileRowOfCell(cell) * test_map::kColumns + TileColumnOfCell(cell));
+  };
+  using Kind = SurveyTileHeat::Kind;
+  const SurveyHeat from = HeatOfSurvey(tally, open.grid, 50);
+  ASSERT_EQ(from.tiles.size(), static_cast<std::size_t>(CPathfinder::kMapCells));
+  EXPECT_EQ(from.tiles[tileOf(50)].kind, Kind::kStart);
+  EXPECT_EQ(from.tiles[tileOf(60)].kind, Kind::kExcess);
+  EXPECT_DOUBLE_EQ(from.tiles[tileOf(60)].excess, 0.0);
+  EXPECT_DOUBLE_EQ(from.tiles[tileOf(61)].excess, 2.0);
+  EXPECT_EQ(from.tiles[tileOf(52)].kind, Kind::kNone);
+  EXPECT_DOUBLE_EQ(from.largest, 2.0);
+  CSurveyTally lost(CPathfinder::kGridCells);
+  lost.Add(Row(52, 60, std::nullopt, 0, 1));
+  lost.Add(Row(53, 60, 3, 3, 1));
+  const SurveyHeat every = HeatOfSurvey(lost, open.grid, std::nullopt);
+  EXPECT_EQ(every.tiles[tileOf(52)].kind, Kind::kNoRoute);
+  EXPECT_EQ(every.tiles[tileOf(53)].kind, Kind::kExcess);
+  EXPECT_EQ(every.tiles[tileOf(60)].kind, Kind::kNone) << "a destination is no start";
+}
+
+}  // namespace
+}  // namespace search_test
