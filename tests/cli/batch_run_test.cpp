@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -121,11 +122,19 @@ TEST_F(BatchRunTest, AnswersBeforeTheInputEnds) {
   EXPECT_EQ(run.exitCode, 0);
 }
 
-std::string RandomBatch(std::size_t lines) {
+// Every tile is asked for as a destination first, from the floor tile
+// `from`, so that a batch of any length fills the command's cache of
+// distance tables (one a destination) alike; random requests follow, up to
+// `lines`.
+std::string RandomBatch(std::size_t lines, test_map::Cell from) {
   std::mt19937 random(static_cast<unsigned>(lines));
-  std::uniform_int_distribution<int> column(0, 39), row(0, 29);
+  std::uniform_int_distribution<int> column(0, test_map::kColumns - 1), row(0, test_map::kRows - 1);
   std::ostringstream text;
-  for (std::size_t i = 0; i < lines; ++i) {
+  std::size_t written = 0;
+  for (int r = 0; r < test_map::kRows && written < lines; ++r)
+    for (int c = 0; c < test_map::kColumns && written < lines; ++c, ++written)
+      text << from.column << ' ' << from.row << ' ' << c << ' ' << r << '\n';
+  for (; written < lines; ++written) {
     text << column(random) << ' ' << row(random) << ' ' << column(random) << ' ' << row(random) << '\n';
   }
   return text.str();
@@ -133,9 +142,14 @@ std::string RandomBatch(std::size_t lines) {
 
 TEST_F(BatchRunTest, MemoryDoesNotGrowWithTheBatch) {
   std::mt19937 random(3);
-  m_scratch.WriteFile("map1.txt", test_map::MapText(RandomMap(random, 0.3)));
-  const CommandRun small = Run({"--batch", "--json"}, RandomBatch(2000));
-  const CommandRun large = Run({"--batch", "--json"}, RandomBatch(40000));
+  const test_map::MapValues map = RandomMap(random, 0.3);
+  m_scratch.WriteFile("map1.txt", test_map::MapText(map));
+  const auto floor = std::find(map.begin(), map.end(), 0);
+  ASSERT_NE(floor, map.end());
+  const int index = static_cast<int>(floor - map.begin());
+  const test_map::Cell from{index % test_map::kColumns, index / test_map::kColumns};
+  const CommandRun small = Run({"--batch", "--json"}, RandomBatch(2000, from));
+  const CommandRun large = Run({"--batch", "--json"}, RandomBatch(40000, from));
   ASSERT_EQ(small.exitCode, 0) << small.err;
   ASSERT_EQ(large.exitCode, 0) << large.err;
   EXPECT_EQ(Lines(large.out).size(), 40000u);
