@@ -1,13 +1,21 @@
 #include "app/map_frame.h"
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "framework/bitmap.h"
+#include "framework/device_context.h"
+#include "framework/dialog.h"
 #include "map/map_file.h"
+#include "pathfinder/path_points.h"
 #include "res/resource.h"
 
 namespace {
+
+// The reader keeps to the file's own size, which is the map's.
+static_assert(kMapFileCells == kMapTiles);
 
 constexpr const char* kProgramName = "zandrel";
 
@@ -77,4 +85,58 @@ int CMapFrame::OnCreate(const CreateParams& params) {
 
 void CMapFrame::OnSize(unsigned sizeType, std::int32_t width, std::int32_t height) {
   DefaultSize(sizeType, width, height);
+}
+
+void CMapFrame::OnPaint() { DrawTileMap(*this, m_map.data(), kMapColumns, kMapRows, kTileSize); }
+
+// Every tile is ANDed onto the window, so the white frames of the floor
+// tiles let the background through and a dark mark already there stays dark.
+void CMapFrame::DrawTileMap(CWindow& window, const std::int32_t* values, std::int32_t columns,
+                            std::int32_t rows, std::int32_t tileSize) {
+  CPaintContext dc(window);
+  CBitmap strip;
+  strip.LoadBitmap(IDB_TILES);
+  CMemoryContext memory;
+  memory.CreateCompatibleDC(dc);
+  CBitmap* previous = memory.SelectObject(&strip);
+
+  const std::int32_t s = tileSize;
+  std::int32_t i = 0;
+  for (std::int32_t r = 0; r < rows; ++r) {
+    for (std::int32_t c = 0; c < columns; ++c) {
+      // Tile v is the strip's cell at x = v * s in its top row.
+      dc.StretchBlt(c * s, r * s, s, s, memory, values[i] * s, 0, s, s, SRCAND);
+      ++i;
+    }
+  }
+
+  memory.SelectObject(previous);
+  strip.DeleteObject();
+  memory.DeleteDC();
+}  // the paint request ends with `dc`
+
+void CMapFrame::OnAbout() {
+  CDialog about(IDD_ABOUTBOX);
+  about.DoModal();
+}
+
+// The first press chooses the start, the second the destination of a path,
+// drawn at once over the map.
+void CMapFrame::OnLButtonDown(unsigned flags, Point point) {
+  if (m_bStartChosen == 0) {
+    m_nStartX = point.x;
+    m_nStartY = point.y;
+    m_bStartChosen = 1;
+    // A fresh map: the erase removes the previous path.
+    Invalidate(1);
+  } else if (m_pPathfinder->RequestPath(m_nStartX, m_nStartY, point.x, point.y) != 0) {
+    // The walk stops after kMapTiles positions, so they fit.
+    std::array<Point, kMapTiles> points;
+    std::int32_t n = 0;
+    WalkPath(*m_pPathfinder, [&](PathPoint p) { points[static_cast<std::size_t>(n++)] = {p.x, p.y}; });
+    m_bStartChosen = 0;
+    CClientContext dc(*this);
+    dc.Polyline(points.data(), n);
+  }
+  DefaultLButtonDown(flags, point);
 }

@@ -33,10 +33,7 @@ class CMapFrame : public CFrameWindow {
  private:
   friend struct CMapFrameTestAccess;
 
-  // Map values from this one up are blocked.
-  static constexpr std::int32_t kWalkThreshold = 1;
-
-  std::array<std::int32_t, CPathfinder::kMapCells> m_map{};
+  std::array<std::int32_t, kMapTiles> m_map{};
   std::unique_ptr<CPathfinder> m_pPathfinder;
   std::int32_t m_nStartX = 0;  // client pixel of the press that chose the start
   std::int32_t m_nStartY = 0;

@@ -20,7 +20,7 @@ using test_map::MapValues;
 
 constexpr std::int32_t kStepCost = 1;
 
-Vertex VertexOf(Cell cell) { return static_cast<Vertex>(test_map::IndexOf(cell)); }
+Vertex VertexOf(Cell cell) { return static_cast<Vertex>(test_map::MapIndexOf(cell)); }
 
 bool IsFloor(const MapValues& map, Cell cell) {
   return test_map::IsOnMap(cell) && test_map::IsFloor(test_map::ValueAt(map, cell));

@@ -1,32 +1,30 @@
 #include "grid_heap_search.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
 
-// The map inside a ring of cells that are not floor, so that every
+// The bordered grid: a ring of cells that are not floor, so that every
 // neighbour of a map cell is a cell of the array.
-constexpr std::int32_t kColumns = CPathfinder::kMapColumns + 2;
-constexpr std::int32_t kRows = CPathfinder::kMapRows + 2;
-constexpr std::int32_t kCells = kColumns * kRows;
+constexpr std::int32_t kColumns = kGridColumns;
+constexpr std::int32_t kCells = kGridCells;
 constexpr std::int32_t kUnreached = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kStepCost = 1;
 constexpr std::int32_t kNone = -1;
 
-// Up-left, up, up-right, right, down-right, down, down-left, left.
-constexpr std::int32_t kNeighbourOffsets[] = {
-    -kColumns - 1, -kColumns, -kColumns + 1, 1, kColumns + 1, kColumns, kColumns - 1, -1,
-};
-
-std::int32_t CellOf(test_map::Cell cell) { return (cell.row + 1) * kColumns + cell.column + 1; }
-
-test_map::Cell MapCellOf(std::int32_t cell) { return {cell % kColumns - 1, cell / kColumns - 1}; }
+// The search's own order of neighbours, as cell offsets.
+constexpr auto kNeighbourOffsets = [] {
+  std::array<std::int32_t, kNeighbourCount> offsets{};
+  for (std::size_t i = 0; i < kNeighbourCount; ++i) offsets[i] = kNeighbourOrder[i].CellOffset();
+  return offsets;
+}();
 
 // The squared distance in pixels between the centres of two cells.
 std::int32_t Estimate(std::int32_t cell, std::int32_t goal) {
-  const std::int32_t dx = (cell % kColumns - goal % kColumns) * CPathfinder::kTileSize;
-  const std::int32_t dy = (cell / kColumns - goal / kColumns) * CPathfinder::kTileSize;
+  const std::int32_t dx = (cell % kColumns - goal % kColumns) * kTileSize;
+  const std::int32_t dy = (cell / kColumns - goal / kColumns) * kTileSize;
   return dx * dx + dy * dy;
 }
 
@@ -34,8 +32,8 @@ std::int32_t Estimate(std::int32_t cell, std::int32_t goal) {
 
 CGridHeapSearch::CGridHeapSearch(const test_map::MapValues& map)
     : m_floor(kCells, 0), m_costs(kCells, kUnreached), m_parents(kCells, kNone) {
-  for (std::int32_t row = 0; row < CPathfinder::kMapRows; ++row) {
-    for (std::int32_t column = 0; column < CPathfinder::kMapColumns; ++column) {
+  for (std::int32_t row = 0; row < kMapRows; ++row) {
+    for (std::int32_t column = 0; column < kMapColumns; ++column) {
       const bool floor = test_map::IsFloor(test_map::ValueAt(map, {column, row}));
       m_floor[static_cast<std::size_t>(CellOf({column, row}))] = floor ? 1 : 0;
     }
@@ -79,7 +77,7 @@ GridSearchOutcome CGridHeapSearch::Search(test_map::Cell from, test_map::Cell to
   }
   GridSearchOutcome outcome{true, 0, 0};
   for (std::int32_t cell = m_nTo; cell != kNone; cell = m_parents[static_cast<std::size_t>(cell)]) {
-    const test_map::Cell position = MapCellOf(cell);
+    const test_map::Cell position = TileOfCell(cell);
     outcome.checksum += position.column + position.row;
     ++outcome.cells;
   }
@@ -92,7 +90,7 @@ std::vector<test_map::Cell> CGridHeapSearch::LastPath() const {
     return path;
   }
   for (std::int32_t cell = m_nTo; cell != kNone; cell = m_parents[static_cast<std::size_t>(cell)]) {
-    path.push_back(MapCellOf(cell));
+    path.push_back(TileOfCell(cell));
   }
   return path;
 }

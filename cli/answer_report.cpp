@@ -22,9 +22,9 @@ constexpr CountFigure kCountFigures[] = {
 
 // A path cell as tiles, "COL,ROW".
 void AppendTile(std::string& out, const PathPoint& point) {
-  AppendInteger(out, point.x / CPathfinder::kTileSize);
+  AppendInteger(out, point.x / kTileSize);
   out += ',';
-  AppendInteger(out, point.y / CPathfinder::kTileSize);
+  AppendInteger(out, point.y / kTileSize);
 }
 
 void AppendPath(std::string& out, const PathAnswer& answer) {

@@ -12,15 +12,15 @@
 #include "cli/answer_report.h"
 #include "cli/batch_line.h"
 #include "cli/compare_command.h"
-#include "cli/exit_codes.h"
 #include "cli/line_reader.h"
 #include "cli/output_text.h"
 #include "cli/picture_export.h"
 #include "cli/request_output.h"
 #include "cli/survey_command.h"
 #include "cli/usage.h"
+#include "framework/exit_codes.h"
 #include "map/map_file.h"
-#include "pathfinder/grid_cells.h"
+#include "pathfinder/map_geometry.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "searches/distance_tables.h"
 #include "searches/search_query.h"
@@ -35,9 +35,9 @@ bool ReadMap(const std::string& path, TileMap& map) {
     Diagnose("", "cannot read the map " + QuotedForMessage(path) + ": " + report.error);
     return false;
   }
-  if (report.digits < CPathfinder::kMapCells) {
+  if (report.digits < kMapTiles) {
     Diagnose("", "warning: the map " + QuotedForMessage(path) + " holds " + std::to_string(report.digits) + " of " +
-                     std::to_string(CPathfinder::kMapCells) + " tiles; the others are floor");
+                     std::to_string(kMapTiles) + " tiles; the others are floor");
   }
   return true;
 }

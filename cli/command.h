@@ -8,7 +8,7 @@
 #include "cli/options.h"
 #include "pathfinder/pathfinder.h"
 
-using TileMap = std::array<std::int32_t, CPathfinder::kMapCells>;
+using TileMap = std::array<std::int32_t, kMapTiles>;
 
 // Runs the command as the options ask: reads the map, answers the one
 // request, the comparison, the batch on standard input or the survey,

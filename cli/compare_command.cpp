@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cli/compare_report.h"
-#include "cli/exit_codes.h"
+#include "framework/exit_codes.h"
 #include "cli/output_text.h"
 #include "cli/picture_export.h"
 #include "cli/png_output.h"

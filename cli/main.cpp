@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "cli/exit_codes.h"
 #include "cli/options.h"
 #include "cli/usage.h"
 #include "cli/version.h"
+#include "framework/exit_codes.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -2,19 +2,14 @@
 
 #include <charconv>
 
-#include "pathfinder/grid_cells.h"
-#include "pathfinder/pathfinder.h"
+#include "pathfinder/map_geometry.h"
 
 namespace {
 
-bool IsTile(EndPosition tile) {
-  return tile.x >= 0 && tile.x < CPathfinder::kMapColumns && tile.y >= 0 && tile.y < CPathfinder::kMapRows;
-}
-
 std::string OffTheMap(std::string_view name, EndPosition tile) {
   return std::string(name) + " " + std::to_string(tile.x) + "," + std::to_string(tile.y) +
-         " is not a tile of the map (columns 0 to " + std::to_string(CPathfinder::kMapColumns - 1) +
-         ", rows 0 to " + std::to_string(CPathfinder::kMapRows - 1) + ")";
+         " is not a tile of the map (columns 0 to " + std::to_string(kMapColumns - 1) +
+         ", rows 0 to " + std::to_string(kMapRows - 1) + ")";
 }
 
 }  // namespace
@@ -53,10 +48,10 @@ std::string ToPixelRequest(EndPosition start, EndPosition destination, PositionU
     request = {start.x, start.y, destination.x, destination.y};
     return {};
   }
-  if (!IsTile(start)) {
+  if (!IsOnMap({start.x, start.y})) {
     return OffTheMap(startName, start);
   }
-  if (!IsTile(destination)) {
+  if (!IsOnMap({destination.x, destination.y})) {
     return OffTheMap(destinationName, destination);
   }
   request = {TileCentre(start.x), TileCentre(start.y), TileCentre(destination.x), TileCentre(destination.y)};

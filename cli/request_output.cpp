@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/command.h"
-#include "cli/exit_codes.h"
+#include "framework/exit_codes.h"
 #include "cli/search_message.h"
 
 void ReportSearchMessage(std::string_view where) {

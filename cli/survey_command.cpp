@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "cli/exit_codes.h"
+#include "framework/exit_codes.h"
 #include "cli/output_text.h"
 #include "cli/png_output.h"
 #include "cli/processors.h"

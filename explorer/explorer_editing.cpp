@@ -49,8 +49,8 @@ void CExplorerWindow::PlaceMarkersOnFloor() {
   const MapTiles& values = m_pDocument->Values();
   const auto isFloor = [&](MapCell cell) { return IsOnMap(cell) && !IsWall(values[IndexOf(cell)]); };
   std::vector<MapCell> floor;
-  for (int row = 0; row < CPathfinder::kMapRows; ++row) {
-    for (int column = 0; column < CPathfinder::kMapColumns; ++column) {
+  for (int row = 0; row < kMapRows; ++row) {
+    for (int column = 0; column < kMapColumns; ++column) {
       if (isFloor({column, row})) floor.push_back({column, row});
     }
   }

@@ -78,7 +78,7 @@ void CExplorerWindow::OnReplayPositionChanged() {
   // or an edit puts it, is where the user already looks.
   if (const TraceEvent* step = replay->LastStep(); step != nullptr && !replay->AtEnd()) {
     const QPoint at = m_pView->ViewPointOf(CentreOf(MapCellOfGrid(step->tile)));
-    const int margin = 2 * CPathfinder::kTileSize * m_pView->Zoom();
+    const int margin = 2 * kTileSize * m_pView->Zoom();
     m_pScroll->ensureVisible(at.x(), at.y(), margin, margin);
   }
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTile = CPathfinder::kTileSize;
+constexpr int kTile = kTileSize;
 // Samples are shown at twice the map's size, as the view shows it at 2x.
 constexpr int kSampleZoom = 2;
 constexpr std::int32_t kFloor = 0;

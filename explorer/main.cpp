@@ -1,18 +1,17 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QStringList>
 #include <cstdio>
 #include <cstring>
-#include <optional>
+#include <string>
 
-#include "display_start.h"
 #include "explorer_window.h"
+#include "framework/exit_codes.h"
+#include "framework/platform_start.h"
 #include "map/map_file.h"
 
 namespace {
-
-// Bad usage, as the command-line tools of the system answer it.
-constexpr int kExitUsage = 64;
 
 void NameTheProgram() {
   QCoreApplication::setOrganizationName(QStringLiteral("Zandrel"));
@@ -51,18 +50,13 @@ int main(int argc, char** argv) {
     parser.process(core);  // writes the answer and ends the program
   }
 
-  // Tiles stay crisp only at whole-number scale factors.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  std::optional<CDisplayStart> start(std::in_place);
-  QApplication application(argc, argv);
-  start.reset();
-  NameTheProgram();
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Zandrel Explorer"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("zandrel-explorer"));
-
+  // Usage is checked before the window system starts, so that bad usage is
+  // told as such with or without a display.
+  QStringList arguments;
+  for (const std::string& argument : ProgramArguments(argc, argv)) arguments << QString::fromLocal8Bit(argument);
   QCommandLineParser parser;
   DescribeOptions(parser);
-  if (!parser.parse(QCoreApplication::arguments())) {
+  if (!parser.parse(arguments)) {
     std::fprintf(stderr, "zandrel-explorer: %s See --help.\n", qPrintable(parser.errorText()));
     return kExitUsage;
   }
@@ -71,6 +65,13 @@ int main(int argc, char** argv) {
     std::fputs("zandrel-explorer: One map file at most. See --help.\n", stderr);
     return kExitUsage;
   }
+
+  CPlatformStart start(argc > 0 ? argv[0] : nullptr);
+  QApplication application(argc, argv);
+  start.Started();
+  NameTheProgram();
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Zandrel Explorer"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("zandrel-explorer"));
 
   CExplorerWindow window;
   window.show();

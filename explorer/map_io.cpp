@@ -53,9 +53,9 @@ QString DescribeReading(const MapReadReport& report, const QString& fileName) {
 
 QByteArray MapFileText(const MapTiles& values) {
   QByteArray text;
-  text.reserve((CPathfinder::kMapColumns + 1) * CPathfinder::kMapRows);
-  for (int row = 0; row < CPathfinder::kMapRows; ++row) {
-    for (int column = 0; column < CPathfinder::kMapColumns; ++column) {
+  text.reserve((kMapColumns + 1) * kMapRows);
+  for (int row = 0; row < kMapRows; ++row) {
+    for (int column = 0; column < kMapColumns; ++column) {
       text += static_cast<char>('0' + values[IndexOf({column, row})]);
     }
     text += '\n';

@@ -4,12 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pathfinder/grid_cells.h"
-#include "pathfinder/pathfinder.h"
+#include "pathfinder/map_geometry.h"
 
 // The tile map as the explorer edits it: one tile value from 0 to 9 per
 // cell, row-major, the layout the pathfinder is built from.
-using MapTiles = std::array<std::int32_t, CPathfinder::kMapCells>;
+using MapTiles = MapValues;
 
 inline constexpr std::int32_t kFloorTile = 0;
 inline constexpr std::int32_t kTileKinds = 10;
@@ -22,20 +21,20 @@ struct MapCell {
 };
 
 [[nodiscard]] constexpr bool IsOnMap(MapCell cell) {
-  return cell.column >= 0 && cell.column < CPathfinder::kMapColumns && cell.row >= 0 &&
-         cell.row < CPathfinder::kMapRows;
+  return cell.column >= 0 && cell.column < kMapColumns && cell.row >= 0 &&
+         cell.row < kMapRows;
 }
 
 // Index into MapTiles; the cell must lie on the map.
 [[nodiscard]] constexpr std::size_t IndexOf(MapCell cell) {
-  return static_cast<std::size_t>(cell.row * CPathfinder::kMapColumns + cell.column);
+  return static_cast<std::size_t>(cell.row * kMapColumns + cell.column);
 }
 
 // The pathfinder's grid cell index: the map sits inside a one-cell border.
-[[nodiscard]] constexpr std::int32_t GridCellOf(MapCell cell) { return GridCellOfTile(cell.column, cell.row); }
+[[nodiscard]] constexpr std::int32_t GridCellOf(MapCell cell) { return CellOf({cell.column, cell.row}); }
 
 [[nodiscard]] constexpr MapCell MapCellOfGrid(std::int32_t gridCell) {
-  return {TileColumnOfCell(gridCell), TileRowOfCell(gridCell)};
+  return {TileOfCell(gridCell).column, TileOfCell(gridCell).row};
 }
 
 [[nodiscard]] constexpr bool IsWall(std::int32_t value) { return value >= kWalkThreshold; }

@@ -16,9 +16,7 @@
 
 namespace {
 
-constexpr int kTile = CPathfinder::kTileSize;
-constexpr int kMapWidth = CPathfinder::kMapColumns * kTile;
-constexpr int kMapHeight = CPathfinder::kMapRows * kTile;
+constexpr int kTile = kTileSize;
 // Room right of and below the map, where a marker can be put down and is
 // refused as the window program refuses presses there: the grid's border.
 constexpr int kBand = kTile;

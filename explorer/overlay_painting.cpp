@@ -9,7 +9,7 @@
 
 namespace {
 
-double TileAt(int zoom) { return CPathfinder::kTileSize * zoom; }
+double TileAt(int zoom) { return kTileSize * zoom; }
 
 }  // namespace
 

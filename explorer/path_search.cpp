@@ -13,7 +13,7 @@ QString Blocked(std::int32_t cell, const QString& which) {
   return IsMapCell(cell) ? Tr("the %1 is on a wall").arg(which) : Tr("the %1 is outside the map").arg(which);
 }
 
-PathPoint PointOf(std::int32_t cell) { return {TileCentre(TileColumnOfCell(cell)), TileCentre(TileRowOfCell(cell))}; }
+PathPoint PointOf(std::int32_t cell) { return {TileCentre(TileOfCell(cell).column), TileCentre(TileOfCell(cell).row)}; }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ QString SearchOutcome::Refusal() const {
 }
 
 MapCell SnappedCell(QPoint pixel) {
-  return {pixel.x() / CPathfinder::kTileSize, pixel.y() / CPathfinder::kTileSize};
+  return {pixel.x() / kTileSize, pixel.y() / kTileSize};
 }
 
 QPoint CentreOf(MapCell cell) { return {TileCentre(cell.column), TileCentre(cell.row)}; }

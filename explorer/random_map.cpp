@@ -1,18 +1,10 @@
 #include "random_map.h"
 
-#include <random>
+#include <vector>
 
 MapTiles RandomMap(int densityPercent, std::uint32_t seed, std::int32_t wallTile,
                     std::span<const MapCell> keepFloor) {
-  // The engine's output is fixed by the language; the library's
-  // distributions are not, so the chance is drawn from the raw numbers.
-  std::mt19937 engine(seed);
-  MapTiles values{};
-  for (std::int32_t& value : values) {
-    value = static_cast<int>(engine() % kMaxDensityPercent) < densityPercent ? wallTile : kFloorTile;
-  }
-  for (const MapCell cell : keepFloor) {
-    if (IsOnMap(cell)) values[IndexOf(cell)] = kFloorTile;
-  }
-  return values;
+  std::vector<MapTile> tiles;
+  for (const MapCell cell : keepFloor) tiles.push_back({cell.column, cell.row});
+  return RandomMap(densityPercent, seed, wallTile, std::span<const MapTile>(tiles));
 }

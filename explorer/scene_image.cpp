@@ -10,10 +10,10 @@ QImage SceneImage(const SceneContent& content) {
   QImage image = content.tiles->copy();
   if (content.search != nullptr) {
     QPainter painter(&image);
-    for (std::int32_t cell = 0; cell < CPathfinder::kGridCells; ++cell) {
+    for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
       if (!IsMapCell(cell)) continue;
       const NodeRecord& node = content.search->Node(cell);
-      const QPoint topLeft(TileColumnOfCell(cell) * CPathfinder::kTileSize, TileRowOfCell(cell) * CPathfinder::kTileSize);
+      const QPoint topLeft(TileOfCell(cell).column * kTileSize, TileOfCell(cell).row * kTileSize);
       if (node.list != NodeList::kNone) {
         TintTile(painter, topLeft, node.list == NodeList::kClosed ? layer_style::kClosedTint : layer_style::kOpenTint);
       }

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool IsGridCell(std::int32_t tile) { return tile >= 0 && tile < CPathfinder::kGridCells; }
+bool IsGridCell(std::int32_t tile) { return tile >= 0 && tile < kGridCells; }
 
 }  // namespace
 

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "pathfinder/grid_cells.h"
+#include "pathfinder/map_geometry.h"
 #include "search_trace.h"
 
 // Where a cell's node stands at some step of a search.
-enum class NodeList : std::uint8_t { kNone, kOpen, kClosed };
-
 struct NodeRecord {
   NodeList list = NodeList::kNone;
   std::int32_t parent = -1;  // grid cell index of the parent, -1 for the destination's node
@@ -44,7 +42,7 @@ class CSearchState {
   [[nodiscard]] std::vector<std::int32_t> ChainFrom(std::int32_t tile) const;
 
  private:
-  std::array<NodeRecord, static_cast<std::size_t>(CPathfinder::kGridCells)> m_nodes{};
+  std::array<NodeRecord, static_cast<std::size_t>(kGridCells)> m_nodes{};
   std::vector<std::int32_t> m_open;
   std::vector<std::int32_t> m_closed;
 };

@@ -22,8 +22,8 @@ CTilePalette::CTilePalette(QWidget* parent) : QToolBar(tr("Tiles"), parent), m_n
   setObjectName(QStringLiteral("tiles"));
   auto* group = new QActionGroup(this);
   for (std::int32_t tile = 0; tile < kTileKinds; ++tile) {
-    const QImage image = TileStrip().copy(tile * CPathfinder::kTileSize, 0, CPathfinder::kTileSize,
-                                          CPathfinder::kTileSize);
+    const QImage image = TileStrip().copy(tile * kTileSize, 0, kTileSize,
+                                          kTileSize);
     QAction* action = addAction(
         QIcon(QPixmap::fromImage(image.scaled(image.size() * kIconScale, Qt::IgnoreAspectRatio,
                                               Qt::FastTransformation))),
@@ -36,7 +36,7 @@ CTilePalette::CTilePalette(QWidget* parent) : QToolBar(tr("Tiles"), parent), m_n
     connect(action, &QAction::triggered, this, [this, tile] { SetTile(tile); });
     m_actions.push_back(action);
   }
-  setIconSize(QSize(CPathfinder::kTileSize, CPathfinder::kTileSize) * kIconScale);
+  setIconSize(QSize(kTileSize, kTileSize) * kIconScale);
 }
 
 void CTilePalette::SetTile(std::int32_t tile) {

@@ -5,11 +5,16 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "framework/exit_codes.h"
 
 namespace {
 
@@ -96,10 +101,45 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
   std::vector<Failure> failures = g_failures;
   if (failures.empty()) failures.push_back({IsSet("QT_QPA_PLATFORM") ? Value("QT_QPA_PLATFORM") : "default", false, {}});
   WriteAll(g_nRealError, FailureLine(g_program, failures) + "\n");
-  std::_Exit(1);
+  std::_Exit(kExitNoDisplay);
+}
+
+// The options that Qt's window system takes for itself: QGuiApplication's,
+// the xcb platform's and QApplication's. Each is also taken with two dashes.
+constexpr std::string_view kOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
+    "title",    "qwindowicon",        "icon",          "display", "name",           "visual",   "style",
+    "stylesheet", "session",          "qmljsdebugger",
+};
+constexpr std::string_view kFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "testability", "script"};
+
+// The option's name without its dashes, or nothing for an argument that is
+// no option.
+std::string_view OptionName(std::string_view argument) {
+  if (argument.size() < 2 || argument[0] != '-') return {};
+  argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+  return argument;
 }
 
 }  // namespace
+
+std::vector<std::string> ProgramArguments(int argc, const char* const* argv) {
+  std::vector<std::string> own;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view name = i == 0 ? std::string_view() : OptionName(argv[i]);
+    const auto is = [&](std::string_view option) {
+      return name == option || (name.starts_with(option) && name.size() > option.size() && name[option.size()] == '=');
+    };
+    if (std::any_of(std::begin(kOptionsWithValue), std::end(kOptionsWithValue), is)) {
+      // The value is the next argument unless it came after '='.
+      if (name.find('=') == std::string_view::npos) ++i;
+      continue;
+    }
+    if (std::find(std::begin(kFlags), std::end(kFlags), name) != std::end(kFlags)) continue;
+    own.emplace_back(argv[i]);
+  }
+  return own;
+}
 
 CPlatformStart::CPlatformStart(const char* programPath) {
   // Tiles and lines stay whole on a desktop scaled by 1.5: every pixel of

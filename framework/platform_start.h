@@ -1,7 +1,10 @@
 #pragma once
 
-// Framework-internal: what has to happen around the start of Qt's window
-// system, for the life of the QApplication's construction.
+// What has to happen around the start of Qt's window system, for the life
+// of the QApplication's construction: shared by the window programs.
+
+#include <string>
+#include <vector>
 
 // Qt ends a program whose platform plugin cannot start with abort(): a
 // signal, a core file and advice to reinstall. While this object watches,
@@ -27,3 +30,10 @@ class CPlatformStart {
   int m_nHeld = -1;        // where the start's output goes meanwhile
   bool m_bWatching = false;
 };
+
+// The arguments that are the program's own: `argv` without the window
+// system's options (-platform NAME, -geometry WxH+X+Y, -style NAME, -reverse
+// and the rest that Qt takes for itself when it starts), the program's name
+// first. So a program can check its usage before the window system starts,
+// and tell bad usage apart from a missing display.
+[[nodiscard]] std::vector<std::string> ProgramArguments(int argc, const char* const* argv);

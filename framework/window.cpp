@@ -10,15 +10,6 @@
 
 const MessageTable CWindow::s_messageTable{nullptr, {}};
 
-CWindowHandle::CWindowHandle(CWindow& owner) : m_pFrame(new CFrameWidget(owner)) {}
-
-CWindowHandle::~CWindowHandle() {
-  if (m_pFrame.isNull()) return;
-  m_pFrame->Detach();
-  m_pFrame->hide();
-  m_pFrame->deleteLater();
-}
-
 CWindow::CWindow() = default;
 
 CWindow::~CWindow() {

@@ -86,9 +86,9 @@ void CheckBatchLine(std::string_view line, PositionUnit unit) {
   }
   bool good = fields.size() == 4 && values.size() == 4;
   if (good && unit == PositionUnit::kTiles) {
-    good = values[0] >= 0 && values[0] < CPathfinder::kMapColumns && values[2] >= 0 &&
-           values[2] < CPathfinder::kMapColumns && values[1] >= 0 && values[1] < CPathfinder::kMapRows &&
-           values[3] >= 0 && values[3] < CPathfinder::kMapRows;
+    good = values[0] >= 0 && values[0] < kMapColumns && values[2] >= 0 &&
+           values[2] < kMapColumns && values[1] >= 0 && values[1] < kMapRows &&
+           values[3] >= 0 && values[3] < kMapRows;
   }
   if (!good) {
     Require(read.kind == BatchLine::Kind::kMalformed, "a malformed line was read as a request");

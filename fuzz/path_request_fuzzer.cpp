@@ -36,7 +36,7 @@ using test_map::Cell;
 using test_map::kTile;
 using test_map::MapValues;
 
-constexpr std::size_t kCells = CPathfinder::kMapCells;
+constexpr std::size_t kCells = kMapTiles;
 constexpr std::size_t kRequestBytes = 16;
 
 struct Request {
@@ -67,8 +67,8 @@ void CheckFoundPath(CPathfinder& pathfinder, const MapValues& map, Cell start, C
     cell = test_map::CellOfCentre(x, y);
     Require(cell.has_value(), "a path position is not a cell centre on the map");
     Require(IsFloor(map, cell), "a path position is on a blocked cell");
-    Require(!visited[test_map::IndexOf(*cell)], "a path visits a cell twice");
-    visited[test_map::IndexOf(*cell)] = true;
+    Require(!visited[test_map::MapIndexOf(*cell)], "a path visits a cell twice");
+    visited[test_map::MapIndexOf(*cell)] = true;
     if (positions == 0) {
       Require(cell == start, "a path does not begin at the start cell");
     } else {

@@ -7,6 +7,7 @@
 // search's grid, which is the map with a ring of blocked cells around it.
 // Standard C++ only.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -22,6 +23,10 @@ inline constexpr std::int32_t kGridColumns = kMapColumns + 2;
 inline constexpr std::int32_t kGridRows = kMapRows + 2;
 inline constexpr std::int32_t kGridCells = kGridColumns * kGridRows;
 inline constexpr std::int32_t kNoCell = -1;  // a position that addresses no cell
+
+// One value per tile, row-major: what a map file holds and what the search's
+// grid is built from.
+using MapValues = std::array<std::int32_t, kMapTiles>;
 
 // Map values from this one up block their tile; 0 is floor.
 inline constexpr std::int32_t kWalkThreshold = 1;
@@ -60,6 +65,17 @@ struct PixelPoint {
 // Whether a cell holds a tile of the map rather than the border ring.
 [[nodiscard]] constexpr bool IsMapCell(std::int32_t cell) {
   return cell >= 0 && cell < kGridCells && IsOnMap(TileOfCell(cell));
+}
+
+// The grid cell under a client pixel: the map's tiles and the border ring
+// around them, by a division that rounds toward minus infinity, so x = -8
+// falls on the border; kNoCell farther out.
+[[nodiscard]] constexpr std::int32_t CellAtPixel(PixelPoint pixel) {
+  const auto gridIndex = [](std::int32_t v) { return (v < 0 ? (v + 1) / kTileSize - 1 : v / kTileSize) + 1; };
+  const std::int32_t column = gridIndex(pixel.x);
+  const std::int32_t row = gridIndex(pixel.y);
+  if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return kNoCell;
+  return row * kGridColumns + column;
 }
 
 // The pixel centre of tile column or row `index`, as the path cursor gives it.

@@ -3,18 +3,35 @@
 #include <cstdint>
 #include <vector>
 
+#include "pathfinder/map_geometry.h"
 #include "pathfinder/pathfinder.h"
 
 // A position the path cursor yields: the pixel centre of a path's cell.
-struct PathPoint {
-  std::int32_t x;
-  std::int32_t y;
-  friend bool operator==(const PathPoint&, const PathPoint&) = default;
-};
+using PathPoint = PixelPoint;
 
-// Reads the path of the last request from the cursor, start first, as the
-// window reads it to draw the line; call it right after the request, before
-// anything else moves the cursor. `points` is cleared first and stays empty
-// when the request found no path. A path visits each map cell at most once;
-// the walk stops there, so a broken cursor cannot make it run on.
-void ReadPathPoints(CPathfinder& pathfinder, std::vector<PathPoint>& points);
+// Walks the path of the last request with the cursor, start first, handing
+// each position to `visit`, as the window reads it to draw the line; call
+// it right after the request. Visits nothing when the request found no path
+// (a found path has at least two positions). A path visits each map tile at
+// most once, so the walk stops after kMapTiles positions: a broken cursor
+// cannot make it run on. Returns the positions visited.
+template <typename Visit>
+std::int32_t WalkPath(CPathfinder& pathfinder, Visit&& visit) {
+  if (pathfinder.AtPathEnd() == 1) {
+    return 0;
+  }
+  std::int32_t visited = 1;
+  visit(PathPoint{pathfinder.PathX(), pathfinder.PathY()});
+  while (pathfinder.AtPathEnd() == 0 && visited < kMapTiles) {
+    pathfinder.StepPath();
+    visit(PathPoint{pathfinder.PathX(), pathfinder.PathY()});
+    ++visited;
+  }
+  return visited;
+}
+
+// The same walk into `points`, which is cleared first.
+inline void ReadPathPoints(CPathfinder& pathfinder, std::vector<PathPoint>& points) {
+  points.clear();
+  WalkPath(pathfinder, [&](PathPoint point) { points.push_back(point); });
+}

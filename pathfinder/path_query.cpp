@@ -3,7 +3,7 @@
 #include "pathfinder/search_observer_pair.h"
 
 CPathQuery::CPathQuery(CPathfinder& pathfinder) : m_pathfinder(pathfinder), m_shortest(pathfinder) {
-  m_answer.path.reserve(static_cast<std::size_t>(CPathfinder::kMapCells));
+  m_answer.path.reserve(static_cast<std::size_t>(kMapTiles));
 }
 
 const PathAnswer& CPathQuery::Ask(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy,

@@ -1,13 +1,217 @@
-#include "pathfinder.h"
+// The search.
+//
+// Why it is fast. Each choice below is guarded by a case of bench/search_bench
+// (run by scripts/bench): "open" and "wall" for the steps to known neighbours,
+// "serpentine" and "walled_in" for long OPEN lists and many nodes.
+// - Cells, not nodes, answer "met before, and no shorter this way?": one
+//   two-byte key per cell (CNodePool::CCells), read at a constant offset
+//   from the expanded node's cell, so the common neighbour step is one load
+//   and one compare, without reaching the node (open, wall).
+// - Nodes come from an arena and go all at once (CRecordArena): no
+//   allocation per node (walled_in).
+// - Which neighbours are walkable is known per cell before any search
+//   (CWalkabilityGrid's masks): one load per expansion (all cases).
+// - The neighbour loop is unrolled, so each direction's offsets are
+//   constants and its branches are predicted apart (all cases).
+// - OPEN's insertion passes runs of nodes by their bounds (COpenList), so a
+//   long OPEN is not walked node by node (serpentine, walled_in).
+// - What the loop reads and never changes is held in locals (SearchFrame,
+//   the cells' view, the propagation stack), and no call out of line gets
+//   their address: a store through a node pointer may, for all the compiler
+//   knows, change a pointer member of the pathfinder, which it would
+//   otherwise read again after each such store (all cases; wall for the
+//   propagation). The slow paths (a new node, a shorter route) stay out of
+//   the neighbour loop's registers.
 
-CPathfinder::CPathfinder(const std::int32_t* map, std::int32_t threshold)
-    : m_pPath(nullptr), m_bHasPath(0), m_nRows(0), m_nCols(0), m_nCells(0) {
-  // The node store starts with an empty stack and no lists.
-  BuildGrid(map, threshold);
-  m_nodes.IndexCells(m_nCells);
+#include "pathfinder/pathfinder.h"
+
+#include <cstdio>
+
+#include "framework/window_system.h"
+
+namespace {
+
+constexpr const char* kNoPathText = "No more nodes on OPEN: Perhaps tilenum destination not reachable!";
+constexpr const char* kNoPathCaption = "Error A* Pathfinder";
+constexpr std::size_t kMessageCapacity = 128;
+
+// Out of line: it runs once at most, at the end of a search.
+[[gnu::noinline, gnu::cold]] void ReportEmptyOpen() {
+  char text[kMessageCapacity];
+  std::snprintf(text, sizeof text, "%s", kNoPathText);
+  MessageBoxA(nullptr, text, kNoPathCaption, MB_OK | MB_ICONERROR);
+  PostQuitMessage(0);
 }
 
-CPathfinder::~CPathfinder() {
-  // The stack header and the grid go with their owners.
-  ReleaseNodes();
+std::int32_t SquaredDistance(PixelPoint a, PixelPoint b) {
+  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+// Gives `node` the shorter route through `parent`, `g` steps long. Its f
+// falls with it; a node on OPEN keeps its place, as the list is never re-sorted.
+void TakeShorterRoute(PathNode* node, PathNode* parent, std::int32_t g, CNodePool::CCells cells) {
+  node->parent = parent;
+  node->g = g;
+  node->f = g + node->h;
+  cells.Shorten(node->cell, g);
+}
+
+}  // namespace
+
+CPathfinder::CPathfinder(const std::int32_t* map, std::int32_t threshold)
+    : m_grid(map, threshold), m_pool(kGridCells) {}
+
+RequestRefusal CPathfinder::RefusalOf(PixelPoint start, PixelPoint destination) const {
+  if (IsWalkable(destination.x, destination.y) == 0) return RequestRefusal::kDestinationBlocked;
+  if (IsWalkable(start.x, start.y) == 0) return RequestRefusal::kStartBlocked;
+  if (TileIndex(start.x, start.y) == TileIndex(destination.x, destination.y)) return RequestRefusal::kSameCell;
+  return RequestRefusal::kNone;
+}
+
+std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {
+  const PixelPoint start{SnapToCentre(sx), SnapToCentre(sy)};
+  const PixelPoint destination{SnapToCentre(dx), SnapToCentre(dy)};
+  if (RefusalOf(start, destination) != RequestRefusal::kNone) {
+    // A refusal keeps the previous search's nodes; only the path is gone.
+    m_bHasPath = 0;
+    return 0;
+  }
+  m_pool.Release();
+  m_open.Clear();
+  m_closed.Clear();
+  m_bHasPath = RunSearch(start, destination);
+  return m_bHasPath;
+}
+
+std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination) {
+  const SearchFrame frame{m_pool.Cells(), m_grid.NeighbourMasks(), m_pObserver, start};
+  const std::int32_t startCell = TileIndex(start.x, start.y);
+
+  // From the destination, so that the parents lead from the start to it.
+  PathNode* origin = m_pool.NewNode();
+  origin->h = SquaredDistance(destination, start);
+  origin->f = origin->g + origin->h;
+  origin->cell = TileIndex(destination.x, destination.y);
+  origin->x = destination.x;
+  origin->y = destination.y;
+  m_open.Insert(origin);
+  CNodePool::CCells cells = frame.cells;
+  cells.Enter(origin);
+  if (frame.observer != nullptr) [[unlikely]] {
+    frame.observer->OnOpened(origin->cell, -1, origin->g, origin->f);
+  }
+
+  while (!m_open.IsEmpty()) {
+    PathNode* best = m_open.TakeFirst();
+    m_closed.Push(best);
+    cells.Close(best->cell);
+    if (frame.observer != nullptr) [[unlikely]] {
+      frame.observer->OnExpanded(best->cell);
+    }
+    // The start cell is never expanded: the search ends when it is taken.
+    if (best->cell == startCell) {
+      m_pPath = best;
+      if (frame.observer != nullptr) [[unlikely]] {
+        frame.observer->OnSearchEnded(true);
+      }
+      return 1;
+    }
+    Expand(best, frame);
+  }
+  ReportEmptyOpen();
+  m_pPath = nullptr;
+  if (frame.observer != nullptr) [[unlikely]] {
+    frame.observer->OnSearchEnded(false);
+  }
+  return 0;
+}
+
+void CPathfinder::Expand(PathNode* node, const SearchFrame& frame) {
+  // No corner rule: a diagonal step is taken even between two blocked cells.
+  const std::uint8_t walkable = frame.walkableNeighbours[node->cell];
+  // Read once: none changes while the node is expanded.
+  const std::int32_t cell = node->cell;
+  const PixelPoint at{node->x, node->y};
+  const std::int32_t g = node->g + 1;
+  // Counted from the node's cell, so that each neighbour lies at a fixed offset.
+  const CNodePool::CCells around = frame.cells.From(cell);
+  // Each neighbour met takes the next slot; nothing reads them meanwhile, as
+  // a route pushed down from here never comes back to this nearer node.
+  std::size_t slot = 0;
+#pragma GCC unroll 8
+  for (std::size_t direction = 0; direction < kNeighbourCount; ++direction) {
+    if (((walkable >> direction) & 1u) == 0) {
+      continue;
+    }
+    const NeighbourStep step = kNeighbourOrder[direction];
+    const std::int32_t offset = step.CellOffset();
+    // Met before, and no shorter this way: most steps end here.
+    if (!around.Improves(offset, g)) [[likely]] {
+      node->children[slot++] = around.NodeOf(offset);
+      continue;
+    }
+    const PixelPoint next{at.x + step.columns * kTileSize, at.y + step.rows * kTileSize};
+    node->children[slot++] = ImproveOrOpen(node, cell + offset, next, g, frame);
+  }
+}
+
+// A neighbour reached by a shorter route than it had, or not met before.
+PathNode* CPathfinder::ImproveOrOpen(PathNode* from, std::int32_t cell, PixelPoint at, std::int32_t g,
+                                     const SearchFrame& frame) {
+  CNodePool::CCells cells = frame.cells;
+  if (cells.IsMet(cell)) {
+    PathNode* known = cells.NodeOf(cell);
+    const bool closed = cells.IsClosed(cell);
+    TakeShorterRoute(known, from, g, cells);
+    if (frame.observer != nullptr) [[unlikely]] {
+      if (closed) {
+        frame.observer->OnImprovedClosed(cell, from->cell, known->g, known->f);
+      } else {
+        frame.observer->OnImprovedOpen(cell, from->cell, known->g, known->f);
+      }
+    }
+    // A node on OPEN has no children yet; one on CLOSED passes the route on.
+    if (closed) {
+      PushDownShorterRoute(known, cells, frame.observer);
+    }
+    return known;
+  }
+
+  PathNode* fresh = m_pool.NewNode();
+  fresh->parent = from;
+  fresh->g = g;
+  fresh->x = at.x;
+  fresh->y = at.y;
+  fresh->h = SquaredDistance(at, frame.start);
+  fresh->f = g + fresh->h;
+  fresh->cell = cell;
+  m_open.Insert(fresh);
+  cells.Enter(fresh);
+  if (frame.observer != nullptr) [[unlikely]] {
+    frame.observer->OnOpened(cell, from->cell, g, fresh->f);
+  }
+  return fresh;
+}
+
+void CPathfinder::PushDownShorterRoute(PathNode* improved, CNodePool::CCells cells, CSearchObserver* observer) {
+  // Children hold every neighbour met at expansion, not only those whose
+  // parent the node is, so a shorter route reaches all of them.
+  CPropagationStack stack(m_stackBlock);
+  stack.Push(improved);
+  while (!stack.IsEmpty()) {
+    PathNode* parent = stack.Pop();
+    const std::int32_t g = parent->g + 1;
+    for (PathNode* child : parent->children) {
+      if (child == nullptr) {
+        break;
+      }
+      if (g < child->g) {
+        TakeShorterRoute(child, parent, g, cells);
+        if (observer != nullptr) [[unlikely]] {
+          observer->OnPropagated(child->cell, parent->cell, child->g, child->f);
+        }
+        stack.Push(child);
+      }
+    }
+  }
 }

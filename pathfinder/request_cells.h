@@ -2,17 +2,8 @@
 
 #include <cstdint>
 
-#include "pathfinder/grid_cells.h"
+#include "pathfinder/map_geometry.h"
 #include "pathfinder/pathfinder.h"
-
-// Why a path request is refused before any search, in the order in which
-// the request checks.
-enum class RequestRefusal : std::uint8_t {
-  kNone,                // the search runs
-  kDestinationBlocked,  // the destination's cell is blocked, on the border or off the grid
-  kStartBlocked,        // likewise the start's
-  kSameCell,            // both ends snap to one cell
-};
 
 struct RequestCells {
   std::int32_t start = kNoCell;  // grid cell of the snapped start, kNoCell off the grid

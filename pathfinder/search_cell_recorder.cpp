@@ -1,23 +1,17 @@
 #include "pathfinder/search_cell_recorder.h"
 
 void CSearchCellRecorder::Reset() {
-  m_lists.fill(SearchCellList::kUnseen);
+  m_lists.fill(NodeList::kNone);
   m_propagated.fill(false);
 }
 
-void CSearchCellRecorder::OnOpened(std::int32_t tile, std::int32_t, std::int32_t, std::int32_t) {
-  m_lists[Index(tile)] = SearchCellList::kOpen;
+void CSearchCellRecorder::OnOpened(std::int32_t cell, std::int32_t, std::int32_t, std::int32_t) {
+  m_lists[Index(cell)] = NodeList::kOpen;
 }
 
 // A node never goes back from CLOSED to OPEN.
-void CSearchCellRecorder::OnExpanded(std::int32_t tile) { m_lists[Index(tile)] = SearchCellList::kClosed; }
+void CSearchCellRecorder::OnExpanded(std::int32_t cell) { m_lists[Index(cell)] = NodeList::kClosed; }
 
-void CSearchCellRecorder::OnImprovedOpen(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-
-void CSearchCellRecorder::OnImprovedClosed(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-
-void CSearchCellRecorder::OnPropagated(std::int32_t tile, std::int32_t, std::int32_t, std::int32_t) {
-  m_propagated[Index(tile)] = true;
+void CSearchCellRecorder::OnPropagated(std::int32_t cell, std::int32_t, std::int32_t, std::int32_t) {
+  m_propagated[Index(cell)] = true;
 }
-
-void CSearchCellRecorder::OnSearchEnded(bool) {}

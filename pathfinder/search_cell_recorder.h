@@ -4,11 +4,8 @@
 #include <cassert>
 #include <cstdint>
 
-#include "pathfinder/grid_cells.h"
+#include "pathfinder/map_geometry.h"
 #include "pathfinder/search_observer.h"
-
-// Where a cell stood when the search ended.
-enum class SearchCellList : std::uint8_t { kUnseen, kOpen, kClosed };
 
 // Records, cell by cell, what a picture of a search shows: which list holds
 // the cell's node at the end, and whether the cell's g fell while a shorter
@@ -18,23 +15,21 @@ class CSearchCellRecorder final : public CSearchObserver {
   CSearchCellRecorder() { Reset(); }
 
   void Reset();
-  [[nodiscard]] SearchCellList ListOf(std::int32_t cell) const { return m_lists[Index(cell)]; }
+  // Which list held the cell's node when the search ended.
+  [[nodiscard]] NodeList ListOf(std::int32_t cell) const { return m_lists[Index(cell)]; }
   [[nodiscard]] bool FellByPropagation(std::int32_t cell) const { return m_propagated[Index(cell)]; }
 
-  void OnOpened(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
-  void OnExpanded(std::int32_t tile) override;
-  void OnImprovedOpen(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
-  void OnImprovedClosed(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
-  void OnPropagated(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
-  void OnSearchEnded(bool found) override;
+  void OnOpened(std::int32_t cell, std::int32_t parent, std::int32_t g, std::int32_t f) override;
+  void OnExpanded(std::int32_t cell) override;
+  void OnPropagated(std::int32_t cell, std::int32_t parent, std::int32_t g, std::int32_t f) override;
 
  private:
   // Cells come from the search, which only names cells of the grid.
   static std::size_t Index(std::int32_t cell) {
-    assert(cell >= 0 && cell < CPathfinder::kGridCells);
+    assert(cell >= 0 && cell < kGridCells);
     return static_cast<std::size_t>(cell);
   }
 
-  std::array<SearchCellList, CPathfinder::kGridCells> m_lists;
-  std::array<bool, CPathfinder::kGridCells> m_propagated;
+  std::array<NodeList, kGridCells> m_lists;
+  std::array<bool, kGridCells> m_propagated;
 };

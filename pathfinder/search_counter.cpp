@@ -20,5 +20,3 @@ void CSearchCounter::OnImprovedClosed(std::int32_t, std::int32_t, std::int32_t, 
 }
 
 void CSearchCounter::OnPropagated(std::int32_t, std::int32_t, std::int32_t, std::int32_t) { ++m_counts.propagated; }
-
-void CSearchCounter::OnSearchEnded(bool) {}

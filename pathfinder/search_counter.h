@@ -25,7 +25,6 @@ class CSearchCounter final : public CSearchObserver {
   void OnImprovedOpen(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
   void OnImprovedClosed(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
   void OnPropagated(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
-  void OnSearchEnded(bool found) override;
 
  private:
   SearchCounts m_counts;

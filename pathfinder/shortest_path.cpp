@@ -1,20 +1,10 @@
 #include "pathfinder/shortest_path.h"
 
-namespace {
-
-constexpr std::int32_t kRow = CPathfinder::kGridColumns;
-// The search's own order of neighbours, as grid cell offsets; ties between
-// shortest routes fall the same way each time.
-constexpr std::int32_t kNeighbourOffsets[] = {-kRow - 1, -kRow, -kRow + 1, 1, kRow + 1, kRow, kRow - 1, -1};
-
-}  // namespace
-
 CShortestPath::CShortestPath(const CPathfinder& pathfinder) {
-  for (std::int32_t cell = 0; cell < CPathfinder::kGridCells; ++cell) {
+  for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
     if (IsMapCell(cell)) {
-      const std::int32_t x = TileCentre(TileColumnOfCell(cell));
-      const std::int32_t y = TileCentre(TileRowOfCell(cell));
-      m_walkable[static_cast<std::size_t>(cell)] = pathfinder.IsWalkable(x, y) == 1;
+      const PixelPoint centre = CentreOf(TileOfCell(cell));
+      m_walkable[static_cast<std::size_t>(cell)] = pathfinder.IsWalkable(centre.x, centre.y) == 1;
     }
   }
 }
@@ -38,8 +28,10 @@ std::int32_t CShortestPath::Search(std::int32_t from, std::int32_t to) {
     if (cell == from) {
       return steps;
     }
-    for (const std::int32_t offset : kNeighbourOffsets) {
-      const auto next = static_cast<std::size_t>(cell + offset);
+    // The search's own order of neighbours: ties between shortest routes
+    // fall the same way each time.
+    for (const NeighbourStep step : kNeighbourOrder) {
+      const auto next = static_cast<std::size_t>(cell + step.CellOffset());
       if (m_walkable[next] && m_toward[next] == kNoCell) {
         m_toward[next] = cell;
         m_steps[next] = steps + 1;

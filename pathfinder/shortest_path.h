@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "pathfinder/grid_cells.h"
+#include "pathfinder/map_geometry.h"
 #include "pathfinder/pathfinder.h"
 
 // The fewest steps between two cells of the grid that the search walks:
@@ -29,11 +29,11 @@ class CShortestPath {
   // walks the route in its own order. Returns the steps, or -1.
   std::int32_t Search(std::int32_t from, std::int32_t to);
   [[nodiscard]] bool IsWalkableCell(std::int32_t cell) const {
-    return cell >= 0 && cell < CPathfinder::kGridCells && m_walkable[static_cast<std::size_t>(cell)];
+    return cell >= 0 && cell < kGridCells && m_walkable[static_cast<std::size_t>(cell)];
   }
 
-  std::array<bool, CPathfinder::kGridCells> m_walkable{};
-  std::array<std::int32_t, CPathfinder::kGridCells> m_toward{};  // the neighbour one step nearer `to`; kNoCell unreached
-  std::array<std::int32_t, CPathfinder::kGridCells> m_steps{};   // steps to `to`, for reached cells
-  std::array<std::int32_t, CPathfinder::kGridCells> m_queue{};
+  std::array<bool, kGridCells> m_walkable{};
+  std::array<std::int32_t, kGridCells> m_toward{};  // the neighbour one step nearer `to`; kNoCell unreached
+  std::array<std::int32_t, kGridCells> m_steps{};   // steps to `to`, for reached cells
+  std::array<std::int32_t, kGridCells> m_queue{};
 };

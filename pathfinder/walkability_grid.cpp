@@ -1,24 +1,18 @@
-#include <cassert>
-#include <iterator>
-#include <limits>
+#include "pathfinder/walkability_grid.h"
 
-#include "neighbour_order.h"
-#include "pathfinder.h"
+#include <cassert>
+#include <limits>
 
 namespace {
 
 // The border ring takes one cell at either end of each row and column.
-constexpr std::int32_t kBorderCells = CPathfinder::kGridColumns - CPathfinder::kMapColumns;
+constexpr std::int32_t kBorderCells = kGridColumns - kMapColumns;
 
 }  // namespace
 
-void CPathfinder::BuildGrid(const std::int32_t* map, std::int32_t threshold) {
-  m_nCols = kGridColumns;
-  m_nRows = kGridRows;
-  m_nCells = m_nRows * m_nCols;
-  m_pTiles = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells));
+CWalkabilityGrid::CWalkabilityGrid(const std::int32_t* map, std::int32_t threshold)
+    : m_pTiles(std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells))) {
   MarkBorder();
-
   std::int32_t k = 0;
   std::int32_t cell = m_nCols + 1;
   for (std::int32_t row = 0; row < m_nRows - kBorderCells; ++row) {
@@ -34,7 +28,7 @@ void CPathfinder::BuildGrid(const std::int32_t* map, std::int32_t threshold) {
   BuildNeighbourMasks();
 }
 
-void CPathfinder::MarkBorder() {
+void CWalkabilityGrid::MarkBorder() {
   for (std::int32_t i = 0; i < m_nCells; ++i) {
     m_pTiles[i] = 0;
   }
@@ -50,24 +44,24 @@ void CPathfinder::MarkBorder() {
   }
 }
 
-void CPathfinder::BuildNeighbourMasks() {
-  // The grid never changes, so which neighbours of a cell are walkable is
-  // known once and for all: the answers IsWalkable gives at their centres.
-  // Only map cells hold nodes; their neighbours all lie inside the grid.
-  static_assert(std::size(kNeighbourOrder) <= std::numeric_limits<std::uint8_t>::digits, "a bit per neighbour");
+void CWalkabilityGrid::BuildNeighbourMasks() {
+  // The answers IsWalkable gives at the neighbours' centres. Only map cells
+  // hold nodes; their neighbours all lie inside the grid.
+  static_assert(kNeighbourCount <= std::numeric_limits<std::uint8_t>::digits, "a bit per neighbour");
   m_pNeighbourMasks = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_nCells));
-  for (std::int32_t row = 0; row < m_nRows - kBorderCells; ++row) {
-    for (std::int32_t column = 0; column < m_nCols - kBorderCells; ++column) {
-      const std::int32_t x = column * kTileSize + kTileSize / 2;
-      const std::int32_t y = row * kTileSize + kTileSize / 2;
+  for (std::int32_t row = 0; row < kMapRows; ++row) {
+    for (std::int32_t column = 0; column < kMapColumns; ++column) {
+      const PixelPoint centre = CentreOf({column, row});
       std::uint8_t mask = 0;
-      for (std::size_t i = 0; i < std::size(kNeighbourOrder); ++i) {
+      for (std::size_t i = 0; i < kNeighbourCount; ++i) {
         const NeighbourStep& step = kNeighbourOrder[i];
+        const std::int32_t x = centre.x + step.columns * kTileSize;
+        const std::int32_t y = centre.y + step.rows * kTileSize;
         // The search finds the neighbour's cell by its offset alone.
-        assert(TileIndex(x + step.dx, y + step.dy) == TileIndex(x, y) + step.CellOffset());
-        mask = static_cast<std::uint8_t>(mask | (IsWalkable(x + step.dx, y + step.dy) << i));
+        assert(TileIndex(x, y) == TileIndex(centre.x, centre.y) + step.CellOffset());
+        mask = static_cast<std::uint8_t>(mask | (IsWalkable(x, y) << i));
       }
-      m_pNeighbourMasks[TileIndex(x, y)] = mask;
+      m_pNeighbourMasks[TileIndex(centre.x, centre.y)] = mask;
     }
   }
 }

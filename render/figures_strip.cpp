@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <array>
 
+#include "render/layer_marks.h"
 #include "render/layer_style.h"
 #include "render/map_picture.h"
-#include "render/search_picture.h"
 
 namespace {
 
-constexpr int kTile = CPathfinder::kTileSize;
+constexpr int kTile = kTileSize;
 constexpr int kMargin = 6;     // pixels around the strip's content
 constexpr int kLineGap = 4;    // between the strip's lines
 constexpr int kSampleGap = 4;  // between a sample and its label

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kTile = CPathfinder::kTileSize;
+constexpr int kTile = kTileSize;
 constexpr int kMargin = 6;
 constexpr int kCaptionHeight = 16;
 constexpr int kBarTop = kMargin + kCaptionHeight + 4;  // from the strip's top
@@ -142,8 +142,8 @@ QImage RenderHeatMap(TileMapView map, const HeatTiles& tiles, const HeatScale& s
   QPainter painter(&picture);
   PaintTiles(painter, map);
   for (std::size_t i = 0; i < tiles.size(); ++i) {
-    const QPoint topLeft(static_cast<int>(i) % CPathfinder::kMapColumns * kTile,
-                         static_cast<int>(i) / CPathfinder::kMapColumns * kTile);
+    const QPoint topLeft(static_cast<int>(i) % kMapColumns * kTile,
+                         static_cast<int>(i) / kMapColumns * kTile);
     PaintHeatTile(painter, topLeft, tiles[i], scale);
   }
   DrawHeatStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kHeatStripHeight), scale, caption);

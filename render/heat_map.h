@@ -25,7 +25,7 @@ struct HeatTile {
   Kind kind = Kind::kPlain;
   double value = 0;
 };
-using HeatTiles = std::array<HeatTile, CPathfinder::kMapCells>;  // row by row
+using HeatTiles = std::array<HeatTile, kMapTiles>;  // row by row
 
 // The range a heat map's colours run over: 0 to `top`, numbered every `step`.
 struct HeatScale {

@@ -23,7 +23,7 @@ void BeginTiles(QPainter& painter) {
 }
 
 void DrawTile(QPainter& painter, const QImage& strip, QPoint at, std::int32_t value) {
-  constexpr int s = CPathfinder::kTileSize;
+  constexpr int s = kTileSize;
   painter.drawImage(QRect(at, QSize(s, s)), strip, QRect(value * s, 0, s, s));
 }
 
@@ -43,10 +43,10 @@ void PaintTiles(QPainter& painter, TileMapView map) {
     return;  // as the window, which paints nothing without its strip
   }
   BeginTiles(painter);
-  constexpr int s = CPathfinder::kTileSize;
+  constexpr int s = kTileSize;
   std::size_t i = 0;
-  for (int row = 0; row < CPathfinder::kMapRows; ++row) {
-    for (int column = 0; column < CPathfinder::kMapColumns; ++column) {
+  for (int row = 0; row < kMapRows; ++row) {
+    for (int column = 0; column < kMapColumns; ++column) {
       DrawTile(painter, strip, QPoint(column * s, row * s), map[i]);
       ++i;
     }
@@ -68,7 +68,7 @@ void DrawPath(QImage& picture, std::span<const PathPoint> path) {
   if (path.size() < 2) {
     return;
   }
-  QVarLengthArray<QPoint, CPathfinder::kMapColumns> line;
+  QVarLengthArray<QPoint, kMapColumns> line;
   line.reserve(static_cast<qsizetype>(path.size()));
   for (const PathPoint& point : path) {
     line.append(QPoint(point.x, point.y));

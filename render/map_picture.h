@@ -8,10 +8,10 @@
 #include "pathfinder/path_points.h"
 #include "pathfinder/pathfinder.h"
 
-inline constexpr int kPictureWidth = CPathfinder::kMapColumns * CPathfinder::kTileSize;
-inline constexpr int kMapPictureHeight = CPathfinder::kMapRows * CPathfinder::kTileSize;
+inline constexpr int kPictureWidth = kMapColumns * kTileSize;
+inline constexpr int kMapPictureHeight = kMapRows * kTileSize;
 
-using TileMapView = std::span<const std::int32_t, CPathfinder::kMapCells>;
+using TileMapView = std::span<const std::int32_t, kMapTiles>;
 
 // The map as the window shows it: kPictureWidth x kMapPictureHeight RGB32,
 // every tile from the tile strip ANDed onto a white background, so that the

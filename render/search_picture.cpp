@@ -2,25 +2,26 @@
 
 #include <QPen>
 
-#include "pathfinder/grid_cells.h"
+#include "pathfinder/map_geometry.h"
 #include "render/figures_strip.h"
+#include "render/layer_marks.h"
 #include "render/layer_style.h"
 
 namespace {
 
-constexpr int kTile = CPathfinder::kTileSize;
+constexpr int kTile = kTileSize;
 
-QPoint TopLeftOf(std::int32_t cell) { return {TileColumnOfCell(cell) * kTile, TileRowOfCell(cell) * kTile}; }
+QPoint TopLeftOf(std::int32_t cell) { return {TileOfCell(cell).column * kTile, TileOfCell(cell).row * kTile}; }
 
 void DrawCellLayers(QPainter& painter, const CSearchCellRecorder& cells) {
-  for (std::int32_t cell = 0; cell < CPathfinder::kGridCells; ++cell) {
+  for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
     if (!IsMapCell(cell)) {
       continue;
     }
-    const SearchCellList list = cells.ListOf(cell);
-    if (list != SearchCellList::kUnseen) {
+    const NodeList list = cells.ListOf(cell);
+    if (list != NodeList::kNone) {
       TintTile(painter, TopLeftOf(cell),
-               list == SearchCellList::kClosed ? layer_style::kClosedTint : layer_style::kOpenTint);
+               list == NodeList::kClosed ? layer_style::kClosedTint : layer_style::kOpenTint);
     }
     if (cells.FellByPropagation(cell)) {
       FrameTile(painter, TopLeftOf(cell));
@@ -36,32 +37,6 @@ void DrawEnd(QPainter& painter, std::int32_t cell, const QColor& fill) {
 
 }  // namespace
 
-void TintTile(QPainter& painter, QPoint topLeft, const QColor& tint) {
-  painter.fillRect(QRect(topLeft, QSize(kTile, kTile)), tint);
-}
-
-void FrameTile(QPainter& painter, QPoint topLeft) {
-  using namespace layer_style;
-  const int side = kTile - 2 * kPropagatedInset;
-  const QRect outer(topLeft + QPoint(kPropagatedInset, kPropagatedInset), QSize(side, side));
-  const QRect inner = outer.adjusted(kPropagatedWidth, kPropagatedWidth, -kPropagatedWidth, -kPropagatedWidth);
-  // Filled as four bands rather than stroked, so that the frame keeps its
-  // width exactly, pixel for pixel.
-  painter.fillRect(QRect(outer.topLeft(), QSize(side, kPropagatedWidth)), kPropagatedFrame);
-  painter.fillRect(QRect(QPoint(outer.left(), inner.bottom() + 1), QSize(side, kPropagatedWidth)), kPropagatedFrame);
-  painter.fillRect(QRect(QPoint(outer.left(), inner.top()), QSize(kPropagatedWidth, inner.height())), kPropagatedFrame);
-  painter.fillRect(QRect(QPoint(inner.right() + 1, inner.top()), QSize(kPropagatedWidth, inner.height())),
-                   kPropagatedFrame);
-}
-
-void DrawEndMarker(QPainter& painter, QPoint centre, const QColor& fill) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(QPen(layer_style::kMarkerOutline, 1));
-  painter.setBrush(fill);
-  painter.drawEllipse(QPointF(centre) + QPointF(0.5, 0.5), layer_style::kMarkerRadius, layer_style::kMarkerRadius);
-  painter.restore();
-}
 
 QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells,
                            const QString& search) {

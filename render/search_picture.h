@@ -6,6 +6,7 @@
 
 #include "pathfinder/path_query.h"
 #include "pathfinder/search_cell_recorder.h"
+#include "render/layer_marks.h"
 #include "render/map_picture.h"
 
 // Height of the strip below the map that holds the legend and the figures.
@@ -23,7 +24,3 @@ inline constexpr int kFiguresStripHeight = 66;
 [[nodiscard]] QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells,
                                          const QString& search = {});
 
-// The pieces of the layers, for the legend to draw its samples with.
-void TintTile(QPainter& painter, QPoint topLeft, const QColor& tint);
-void FrameTile(QPainter& painter, QPoint topLeft);
-void DrawEndMarker(QPainter& painter, QPoint centre, const QColor& fill);

@@ -8,7 +8,7 @@
 
 CSearchQuery::CSearchQuery(CPathfinder& pathfinder, CDistanceTables& tables)
     : m_pathfinder(pathfinder), m_grid(pathfinder), m_tables(tables) {
-  m_answer.path.reserve(static_cast<std::size_t>(CPathfinder::kMapCells));
+  m_answer.path.reserve(static_cast<std::size_t>(kMapTiles));
 }
 
 const PathAnswer& CSearchQuery::Ask(const SearchChoice& choice, std::int32_t sx, std::int32_t sy, std::int32_t dx,
@@ -53,6 +53,6 @@ void CSearchQuery::ReadTextbookPath() {
     return;
   }
   for (const std::int32_t cell : RouteFrom(m_arrays, m_answer.cells.start)) {
-    m_answer.path.push_back({TileCentre(TileColumnOfCell(cell)), TileCentre(TileRowOfCell(cell))});
+    m_answer.path.push_back({TileCentre(TileOfCell(cell).column), TileCentre(TileOfCell(cell).row)});
   }
 }

@@ -15,8 +15,8 @@ namespace {
 // it over, few enough that one start's survey still spreads over threads.
 constexpr std::size_t kChunkDestinations = 64;
 
-std::int32_t CentreX(std::int32_t cell) { return TileCentre(TileColumnOfCell(cell)); }
-std::int32_t CentreY(std::int32_t cell) { return TileCentre(TileRowOfCell(cell)); }
+std::int32_t CentreX(std::int32_t cell) { return TileCentre(TileOfCell(cell).column); }
+std::int32_t CentreY(std::int32_t cell) { return TileCentre(TileOfCell(cell).row); }
 
 // Answers survey requests with a pathfinder of its own: one per thread.
 class CSurveyWorker {
@@ -48,7 +48,7 @@ class CSurveyWorker {
 
 void RunSurvey(std::span<const std::int32_t> map, const SurveyPlan& plan, CDistanceTables& tables,
                const std::function<void(std::span<const SurveyRow>)>& deliver) {
-  assert(map.size() == static_cast<std::size_t>(CPathfinder::kMapCells));
+  assert(map.size() == static_cast<std::size_t>(kMapTiles));
   const CPathfinder pathfinder(map.data(), kWalkThreshold);
   const CSearchGrid grid(pathfinder);
   const std::vector<std::int32_t>& floor = grid.FloorCells();

@@ -6,11 +6,10 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <algorithm>
 #include <random>
 #include <sstream>
 
-#include "cli_test_maps.h"
+#include "pathfinder/random_map.h"
 #include "command_run.h"
 #include "scratch_directory.h"
 #include "tests/support/maps/known_maps.h"
@@ -122,34 +121,26 @@ TEST_F(BatchRunTest, AnswersBeforeTheInputEnds) {
   EXPECT_EQ(run.exitCode, 0);
 }
 
-// Every tile is asked for as a destination first, from the floor tile
-// `from`, so that a batch of any length fills the command's cache of
-// distance tables (one a destination) alike; random requests follow, up to
-// `lines`.
-std::string RandomBatch(std::size_t lines, test_map::Cell from) {
+// Random starts; the destinations run through every tile in turn, so that
+// any batch of at least a map's worth of lines meets each destination and
+// the command's table per destination, which the map bounds, is the same
+// for a short batch as for a long one.
+std::string RandomBatch(std::size_t lines) {
   std::mt19937 random(static_cast<unsigned>(lines));
-  std::uniform_int_distribution<int> column(0, test_map::kColumns - 1), row(0, test_map::kRows - 1);
+  std::uniform_int_distribution<int> column(0, 39), row(0, 29);
   std::ostringstream text;
-  std::size_t written = 0;
-  for (int r = 0; r < test_map::kRows && written < lines; ++r)
-    for (int c = 0; c < test_map::kColumns && written < lines; ++c, ++written)
-      text << from.column << ' ' << from.row << ' ' << c << ' ' << r << '\n';
-  for (; written < lines; ++written) {
-    text << column(random) << ' ' << row(random) << ' ' << column(random) << ' ' << row(random) << '\n';
+  for (std::size_t i = 0; i < lines; ++i) {
+    const MapTile destination = TileAtMapIndex(i % kMapTiles);
+    text << column(random) << ' ' << row(random) << ' ' << destination.column << ' ' << destination.row << '\n';
   }
   return text.str();
 }
 
 TEST_F(BatchRunTest, MemoryDoesNotGrowWithTheBatch) {
   std::mt19937 random(3);
-  const test_map::MapValues map = RandomMap(random, 0.3);
-  m_scratch.WriteFile("map1.txt", test_map::MapText(map));
-  const auto floor = std::find(map.begin(), map.end(), 0);
-  ASSERT_NE(floor, map.end());
-  const int index = static_cast<int>(floor - map.begin());
-  const test_map::Cell from{index % test_map::kColumns, index / test_map::kColumns};
-  const CommandRun small = Run({"--batch", "--json"}, RandomBatch(2000, from));
-  const CommandRun large = Run({"--batch", "--json"}, RandomBatch(40000, from));
+  m_scratch.WriteFile("map1.txt", test_map::MapText(RandomMap(random, 30, kAnyWallValue)));
+  const CommandRun small = Run({"--batch", "--json"}, RandomBatch(2000));
+  const CommandRun large = Run({"--batch", "--json"}, RandomBatch(40000));
   ASSERT_EQ(small.exitCode, 0) << small.err;
   ASSERT_EQ(large.exitCode, 0) << large.err;
   EXPECT_EQ(Lines(large.out).size(), 40000u);

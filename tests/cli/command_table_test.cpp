@@ -42,7 +42,7 @@ void ExpectRun(const CommandRun& run, int exitCode, const std::string& out, cons
 // wall at (20, 20); everything else is floor.
 test_map::MapValues TableMap() {
   test_map::MapValues map = test_map::WalledInCorner();
-  map[test_map::IndexOf({20, 20})] = 7;
+  map[test_map::MapIndexOf({20, 20})] = 7;
   return map;
 }
 

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "cli/positions.h"
-#include "cli_test_maps.h"
+#include "pathfinder/random_map.h"
 #include "command_run.h"
 #include "pathfinder/path_query.h"
 #include "pathfinder/shortest_path.h"
@@ -64,7 +64,7 @@ void ExpectAnswerMatchesThePathfinder(const QJsonObject& json, const MapValues& 
   QJsonArray path;
   if (found) {
     path.append(QJsonArray{pathfinder.PathX() / kTile, pathfinder.PathY() / kTile});
-    while (pathfinder.AtPathEnd() == 0 && path.size() <= CPathfinder::kMapCells) {
+    while (pathfinder.AtPathEnd() == 0 && path.size() <= kMapTiles) {
       pathfinder.StepPath();
       path.append(QJsonArray{pathfinder.PathX() / kTile, pathfinder.PathY() / kTile});
     }
@@ -72,8 +72,8 @@ void ExpectAnswerMatchesThePathfinder(const QJsonObject& json, const MapValues& 
   EXPECT_EQ(json["path"].toArray(), path);
   EXPECT_EQ(json["steps"].toInt(), found ? startNode->g : 0) << "a found path's steps are the start node's g";
   if (searched) {
-    const auto closed = static_cast<int>(ListNodes(pathfinder.Nodes().ClosedHead()).size());
-    const auto open = static_cast<int>(ListNodes(pathfinder.Nodes().OpenHead()).size());
+    const auto closed = static_cast<int>(ListNodes(pathfinder.ClosedHead()).size());
+    const auto open = static_cast<int>(ListNodes(pathfinder.OpenHead()).size());
     EXPECT_EQ(json["expanded"].toInt(), closed) << "expanded = nodes on CLOSED at the end";
     EXPECT_EQ(json["inserted"].toInt(), closed + open) << "inserted = nodes created";
     EXPECT_LE(json["open_max"].toInt(), json["inserted"].toInt());
@@ -101,7 +101,7 @@ TEST(JsonAnswers, EveryLineIsThePathfindersAnswerOnRandomMaps) {
   std::mt19937 random(20261222);
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(testing::Message() << "map " << round);
-    const MapValues map = RandomMap(random, 0.15 + 0.05 * round);
+    const MapValues map = RandomMap(random, 15 + 5 * round, kAnyWallValue);
     CScratchDirectory scratch;
     scratch.WriteFile("map1.txt", test_map::MapText(map));
     std::vector<PixelRequest> requests;
@@ -137,7 +137,7 @@ TEST(JsonAnswers, EveryLineIsThePathfindersAnswerOnRandomMaps) {
 // leaks into the next.
 TEST(JsonAnswers, EachCountIsUnderItsOwnKey) {
   std::mt19937 random(7);
-  const MapValues map = RandomMap(random, 0.25);
+  const MapValues map = RandomMap(random, 25, kAnyWallValue);
   CScratchDirectory scratch;
   scratch.WriteFile("map1.txt", test_map::MapText(map));
   CPathfinder pathfinder(map.data(), 1);

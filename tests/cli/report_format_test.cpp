@@ -14,7 +14,7 @@ namespace {
 
 using std::chrono::nanoseconds;
 
-std::int32_t CellAt(int column, int row) { return GridCellOfTile(column, row); }
+std::int32_t CellAt(int column, int row) { return CellOf({column, row}); }
 
 PathAnswer Answer(std::vector<PathPoint> path, std::optional<std::int32_t> shortest, SearchCounts counts) {
   PathAnswer answer;
@@ -87,7 +87,7 @@ TEST(SurveyReport, ARowPerRequestAfterTheHeader) {
 }
 
 SurveySummary Summary() {
-  CSurveyTally tally(CPathfinder::kGridCells);
+  CSurveyTally tally(kGridCells);
   for (const SurveyRow& row : {Row(0, 0, 1, 0, 1, 1), Row(0, 0, 2, 2, 5, 2), Row(1, 0, 0, 0, 1, 1),
                                Row(1, 0, 2, 2, std::nullopt, 0), Row(2, 2, 0, 0, 4, 2)}) {
     tally.Add(row);

@@ -13,8 +13,8 @@
 #include <regex>
 #include <sstream>
 
-#include "cli_test_maps.h"
 #include "command_run.h"
+#include "pathfinder/random_map.h"
 #include "scratch_directory.h"
 #include "tests/support/maps/bundled_map.h"
 #include "tests/support/maps/map_text.h"
@@ -78,7 +78,7 @@ TEST_F(SearchesRunTest, ZandrelThroughEveryNewOptionAnswersAsBefore) {
   std::uniform_int_distribution<int> column(0, 39), row(0, 29);
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(testing::Message() << "map " << round);
-    UseMap(RandomMap(random, 0.2 + 0.1 * round));
+    UseMap(RandomMap(random, 20 + 10 * round, kAnyWallValue));
     std::ostringstream batch;
     for (int i = 0; i < 300; ++i) batch << column(random) << ' ' << row(random) << ' ' << column(random) << ' ' << row(random) << '\n';
     for (const char* form : {"--json", "--pixels"}) {
@@ -135,7 +135,7 @@ CsvRows ReadCsv(const std::string& text) {
 
 TEST_F(SearchesRunTest, ASurveysRowsAreTheSingleRequestsAnswersAndItsSummaryTheirSums) {
   std::mt19937 random(618);
-  test_map::MapValues map = RandomMap(random, 0.86);
+  test_map::MapValues map = RandomMap(random, 86, kAnyWallValue);
   for (int row = 0; row < 30; ++row) map[static_cast<std::size_t>(row * 40 + 20)] = 1;  // two halves
   UseMap(map);
   for (const std::vector<std::string>& search :
@@ -207,7 +207,7 @@ TEST_F(SearchesRunTest, ASurveysRowsAreTheSingleRequestsAnswersAndItsSummaryThei
 
 TEST_F(SearchesRunTest, TheSameSurveyForOneJobAndForEight) {
   std::mt19937 random(88);
-  UseMap(RandomMap(random, 0.7));
+  UseMap(RandomMap(random, 70, kAnyWallValue));
   for (const std::vector<std::string>& survey :
        {std::vector<std::string>{"--survey", "--json"}, {"--survey", "--from", "20,15", "--search", "greedy"}}) {
     SCOPED_TRACE(survey.back());

@@ -108,7 +108,7 @@ TEST_F(EditingTest, RandomMapsFollowDensityAndSeedAndKeepTheMarkersOnFloor) {
   };
   const Case cases[] = {
       {"no walls", 0, 0, 0},
-      {"every cell but the markers'", 100, CPathfinder::kMapCells - 2, CPathfinder::kMapCells - 2},
+      {"every cell but the markers'", 100, kMapTiles - 2, kMapTiles - 2},
       {"about a third", 33, 300, 500},
   };
   for (const Case& c : cases) {
@@ -117,7 +117,7 @@ TEST_F(EditingTest, RandomMapsFollowDensityAndSeedAndKeepTheMarkersOnFloor) {
     const auto walls = std::count(values.begin(), values.end(), 4);
     EXPECT_GE(walls, c.minWalls);
     EXPECT_LE(walls, c.maxWalls);
-    EXPECT_EQ(walls + std::count(values.begin(), values.end(), kFloorTile), CPathfinder::kMapCells);
+    EXPECT_EQ(walls + std::count(values.begin(), values.end(), kFloorTile), kMapTiles);
     for (const MapCell cell : markers) EXPECT_EQ(values[IndexOf(cell)], kFloorTile);
   }
   EXPECT_EQ(RandomMap(40, 7, 1, markers), RandomMap(40, 7, 1, markers));

@@ -98,8 +98,8 @@ TEST_F(FileTest, SavedMapsOpenAsTheSameMap) {
 
     // 30 lines of 40 digits, nothing else.
     const QByteArray bytes = ReadBytes(path);
-    EXPECT_EQ(bytes.size(), (CPathfinder::kMapColumns + 1) * CPathfinder::kMapRows);
-    EXPECT_EQ(bytes.count('\n'), CPathfinder::kMapRows);
+    EXPECT_EQ(bytes.size(), (kMapColumns + 1) * kMapRows);
+    EXPECT_EQ(bytes.count('\n'), kMapRows);
 
     // The window program's reader gives the same values...
     const MapOpenResult read = OpenMapFile(path);

@@ -129,7 +129,7 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
         ASSERT_NE(at, latest.end()) << row.cell.toStdString();
         EXPECT_EQ(row, at->second) << "step " << k << " cell " << row.cell.toStdString();
       }
-      for (std::int32_t tile = 0; tile < CPathfinder::kGridColumns * CPathfinder::kGridRows; ++tile) {
+      for (std::int32_t tile = 0; tile < kGridColumns * kGridRows; ++tile) {
         const NodeList list = Replay().State().Node(tile).list;
         EXPECT_EQ(list == NodeList::kClosed, closed.contains(tile)) << "step " << k << " cell " << tile;
       }
@@ -138,13 +138,13 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
 
     // The end is the pathfinder's own lists, and the start's chain its path.
     std::vector<Row> open;
-    for (const PathNode* node : ListNodes(pathfinder.Nodes().OpenHead())) {
-      open.push_back({CellText(node->tile), node->g, node->f});
+    for (const PathNode* node : ListNodes(pathfinder.OpenHead())) {
+      open.push_back({CellText(node->cell), node->g, node->f});
     }
     EXPECT_EQ(OpenRows(), open);
     std::vector<std::int32_t> closedOrder;
-    for (const PathNode* node : ListNodes(pathfinder.Nodes().ClosedHead())) {
-      closedOrder.insert(closedOrder.begin(), node->tile);
+    for (const PathNode* node : ListNodes(pathfinder.ClosedHead())) {
+      closedOrder.insert(closedOrder.begin(), node->cell);
     }
     EXPECT_EQ(Replay().State().Closed(), closedOrder);
     if (found == 1) {
@@ -192,7 +192,7 @@ TEST_F(ReplayTest, ANewSearchStopsTheReplayAtItsOwnEnd) {
   PlaceMarkers({10, 0}, {39, 29});
   Key(Qt::Key_Home);
   for (int i = 0; i < 10; ++i) Key(Qt::Key_Right);
-  m_pWindow->Document()->SetMarker(Marker::kDestination, CentreOf({20, 10}));
+  m_pWindow->Document()->SetMarker(Marker::kDestination, CentreOf(MapCell{20, 10}));
   EXPECT_TRUE(Replay().AtEnd());
   EXPECT_EQ(Replay().Length(), static_cast<int>(m_pWindow->Search()->Outcome().trace.Events().size()));
 }

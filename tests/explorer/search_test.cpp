@@ -48,8 +48,8 @@ class SearchTest : public ExplorerTest {
 
 TEST_F(SearchTest, MarkerDragsFindThePathRequestsPathOnMapsNotSeenBefore) {
   std::mt19937 random(20240611);
-  std::uniform_int_distribution<int> column(0, CPathfinder::kMapColumns - 1);
-  std::uniform_int_distribution<int> row(0, CPathfinder::kMapRows - 1);
+  std::uniform_int_distribution<int> column(0, kMapColumns - 1);
+  std::uniform_int_distribution<int> row(0, kMapRows - 1);
   int found = 0, refused = 0, unreachable = 0;
   for (int round = 0; round < 24; ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
@@ -115,9 +115,9 @@ TEST_F(SearchTest, RefusalsSayWhyInTheStatusBar) {
       {"start on a wall", Marker::kStart, {10, 10}, "Refused: the start is on a wall."},
       {"destination on a wall", Marker::kDestination, {10, 10}, "Refused: the destination is on a wall."},
       {"one tile", Marker::kStart, {30, 20}, "Refused: start and destination are on the same tile."},
-      {"beside the map", Marker::kDestination, {CPathfinder::kMapColumns, 5},
+      {"beside the map", Marker::kDestination, {kMapColumns, 5},
        "Refused: the destination is outside the map."},
-      {"below the map", Marker::kStart, {3, CPathfinder::kMapRows}, "Refused: the start is outside the map."},
+      {"below the map", Marker::kStart, {3, kMapRows}, "Refused: the start is outside the map."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -49,7 +49,7 @@ TEST_F(CreatedFrameTest, IsHiddenTitledAtTheDefaultSizeWithTheIcon) {
 
 TEST_F(CreatedFrameTest, CreateReadsTheMapAndBuildsThePathfinderBeforeTheDefaultHandling) {
   MapValues values = OpenMap({{0, 0}, {39, 0}, {5, 7}, {39, 29}}, 4);
-  values[test_map::IndexOf({4, 2})] = 9;
+  values[test_map::MapIndexOf({4, 2})] = 9;
   WriteMap(m_scratch, values);
 
   struct Seen {
@@ -97,7 +97,7 @@ TEST_F(CreatedFrameTest, WithoutTheMapFileOpensOnAnAllFloorMapAndSaysSoOnce) {
 
   ASSERT_TRUE(m_pFrame->HasWindow());
   const std::int32_t* map = Access::Map(*m_pFrame);
-  EXPECT_TRUE(std::all_of(map, map + CPathfinder::kMapCells, [](std::int32_t v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(map, map + kMapTiles, [](std::int32_t v) { return v == 0; }));
   EXPECT_EQ(Access::StartChosen(*m_pFrame), 0);
   ASSERT_NE(Access::Pathfinder(*m_pFrame), nullptr);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
@@ -111,7 +111,7 @@ TEST_F(CreatedFrameTest, AShortFileLeavesTheRestFloor) {
   const std::int32_t* map = Access::Map(*m_pFrame);
   EXPECT_EQ(map[0], 1);
   EXPECT_EQ(map[2], 3);
-  EXPECT_TRUE(std::all_of(map + 3, map + CPathfinder::kMapCells, [](std::int32_t v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(map + 3, map + kMapTiles, [](std::int32_t v) { return v == 0; }));
 }
 
 using FrameSizeTest = MapFrameTest;

@@ -41,10 +41,10 @@ TEST(HeatMap, TheScaleEndsOnARoundNumberAboveTheLargestFigure) {
 TEST(HeatMap, EachTileShowsItsKindAndTheScaleGoesBelow) {
   const MapValues map = test_map::OpenMap({{3, 0}});
   HeatTiles tiles{};
-  tiles[test_map::IndexOf({0, 0})] = {HeatTile::Kind::kValue, 0};
-  tiles[test_map::IndexOf({1, 0})] = {HeatTile::Kind::kValue, 8};
-  tiles[test_map::IndexOf({2, 0})] = {HeatTile::Kind::kUnreachable, 0};
-  tiles[test_map::IndexOf({4, 0})] = {HeatTile::Kind::kStart, 0};
+  tiles[test_map::MapIndexOf({0, 0})] = {HeatTile::Kind::kValue, 0};
+  tiles[test_map::MapIndexOf({1, 0})] = {HeatTile::Kind::kValue, 8};
+  tiles[test_map::MapIndexOf({2, 0})] = {HeatTile::Kind::kUnreachable, 0};
+  tiles[test_map::MapIndexOf({4, 0})] = {HeatTile::Kind::kStart, 0};
   const QImage picture = RenderHeatMap(map, tiles, HeatScale{8, 2}, QStringLiteral("caption"));
   ASSERT_EQ(picture.size(), QSize(kMapWidth, kMapHeight + kHeatStripHeight));
   const QImage plain = RenderMap(map);

@@ -106,7 +106,7 @@ std::string Check(const QImage& picture, QPoint topLeft, const MarkTable& table)
   return "";
 }
 
-QPoint TileTopLeft(std::int32_t cell) { return {TileColumnOfCell(cell) * kTile, TileRowOfCell(cell) * kTile}; }
+QPoint TileTopLeft(std::int32_t cell) { return {TileOfCell(cell).column * kTile, TileOfCell(cell).row * kTile}; }
 
 // The command's picture of a search with every mark: tiles on CLOSED and on
 // OPEN, step counts lowered by propagation, both ends and a path.
@@ -127,7 +127,7 @@ class MarkPixelsTest : public testing::Test {
 
   [[nodiscard]] bool OnPath(std::int32_t cell) const {
     return std::any_of(m_answer.path.begin(), m_answer.path.end(), [&](const PathPoint& point) {
-      return GridCellOfTile(point.x / kTile, point.y / kTile) == cell;
+      return CellOf({point.x / kTile, point.y / kTile}) == cell;
     });
   }
 
@@ -141,14 +141,14 @@ class MarkPixelsTest : public testing::Test {
 
 TEST_F(MarkPixelsTest, EachTileOnTheMapShowsItsMarks) {
   int tinted = 0, framed = 0;
-  for (std::int32_t cell = 0; cell < CPathfinder::kGridCells; ++cell) {
+  for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
     if (!IsMapCell(cell) || cell == m_answer.cells.start || cell == m_answer.cells.destination) continue;
-    const SearchCellList list = m_cells.ListOf(cell);
-    if (list == SearchCellList::kUnseen) continue;
-    const bool closed = list == SearchCellList::kClosed;
+    const NodeList list = m_cells.ListOf(cell);
+    if (list == NodeList::kNone) continue;
+    const bool closed = list == NodeList::kClosed;
     const QRgb inside = closed ? kClosedFloor : kOpenFloor;
-    SCOPED_TRACE(testing::Message() << (closed ? "CLOSED" : "OPEN") << " tile " << TileColumnOfCell(cell) << ","
-                                    << TileRowOfCell(cell));
+    SCOPED_TRACE(testing::Message() << (closed ? "CLOSED" : "OPEN") << " tile " << TileOfCell(cell).column << ","
+                                    << TileOfCell(cell).row);
     if (!OnPath(cell)) {
       EXPECT_EQ(Check(m_picture, TileTopLeft(cell), Tinted(inside, closed ? kClosedEdge : kOpenEdge)), "");
       ++tinted;

@@ -24,7 +24,7 @@ constexpr QPoint kInsidePixel(1, 4);
 // On the left band of the propagation frame.
 constexpr QPoint kFramePixel(layer_style::kPropagatedInset, kTile / 2 - 3);
 
-QPoint TopLeft(std::int32_t cell) { return {TileColumnOfCell(cell) * kTile, TileRowOfCell(cell) * kTile}; }
+QPoint TopLeft(std::int32_t cell) { return {TileOfCell(cell).column * kTile, TileOfCell(cell).row * kTile}; }
 
 bool TileEquals(const QImage& a, const QImage& b, std::int32_t cell) {
   const QRect tile(TopLeft(cell), QSize(kTile, kTile));
@@ -48,15 +48,15 @@ TEST(SearchPicture, LayersLieOnlyOnTheCellsTheSearchSaw) {
   const QImage plain = RenderMap(map);
 
   std::set<std::int32_t> onPath;
-  for (const PathPoint& point : answer.path) onPath.insert(GridCellOfTile(point.x / kTile, point.y / kTile));
+  for (const PathPoint& point : answer.path) onPath.insert(CellOf({point.x / kTile, point.y / kTile}));
   QRgb closedLook = 0, openLook = 0;
   int closed = 0, open = 0, fell = 0;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      const std::int32_t cell = GridCellOfTile(column, row);
+      const std::int32_t cell = CellOf({column, row});
       SCOPED_TRACE(testing::Message() << "tile " << column << "," << row);
-      const SearchCellList list = p.cells.ListOf(cell);
-      if (list == SearchCellList::kUnseen) {
+      const NodeList list = p.cells.ListOf(cell);
+      if (list == NodeList::kNone) {
         if (!onPath.contains(cell)) {
           EXPECT_TRUE(TileEquals(picture, plain, cell)) << "an unseen tile changed";
         }
@@ -64,10 +64,10 @@ TEST(SearchPicture, LayersLieOnlyOnTheCellsTheSearchSaw) {
       }
       const QRgb look = picture.pixel(TopLeft(cell) + kInsidePixel);
       EXPECT_NE(look, plain.pixel(TopLeft(cell) + kInsidePixel)) << "a seen tile looks unseen";
-      QRgb& expected = list == SearchCellList::kClosed ? closedLook : openLook;
+      QRgb& expected = list == NodeList::kClosed ? closedLook : openLook;
       if (expected == 0) expected = look;
       EXPECT_EQ(look, expected) << "tiles of one list look alike";
-      (list == SearchCellList::kClosed ? closed : open) += 1;
+      (list == NodeList::kClosed ? closed : open) += 1;
       const bool framed = picture.pixel(TopLeft(cell) + kFramePixel) == layer_style::kPropagatedFrame.rgb();
       EXPECT_EQ(framed, p.cells.FellByPropagation(cell));
       fell += framed ? 1 : 0;
@@ -95,7 +95,7 @@ TEST(SearchPicture, ARefusedRequestShowsTheMapAndItsEnds) {
   ASSERT_EQ(answer.cells.refusal, RequestRefusal::kDestinationBlocked);
   const QImage picture = RenderSearchPicture(map, answer, p.cells);
   const QImage plain = RenderMap(map);
-  for (std::int32_t cell = 0; cell < CPathfinder::kGridCells; ++cell) {
+  for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
     if (!IsMapCell(cell)) continue;
     const bool end = cell == answer.cells.start || cell == answer.cells.destination;
     EXPECT_EQ(TileEquals(picture, plain, cell), !end) << "cell " << cell;

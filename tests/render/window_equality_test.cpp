@@ -14,9 +14,9 @@
 #include <optional>
 #include <random>
 
-#include "cli_test_maps.h"
 #include "command_run.h"
 #include "gui_support.h"
+#include "pathfinder/random_map.h"
 #include "render/map_picture.h"
 #include "test_probe.h"
 #include "tests/support/maps/bundled_map.h"
@@ -147,7 +147,7 @@ TEST_F(WindowEqualityTest, KnownPresses) {
 TEST_F(WindowEqualityTest, RandomPressesOnMapsNotSeenBefore) {
   std::mt19937 random(1222);
   std::vector<MapValues> maps;
-  for (const double share : {0.15, 0.3, 0.45}) maps.push_back(RandomMap(random, share));
+  for (const int percent : {15, 30, 45}) maps.push_back(RandomMap(random, percent, kAnyWallValue));
   const std::optional<MapValues> bundled = test_map::BundledMap();
   ASSERT_TRUE(bundled.has_value()) << "cannot read " << test_map::BundledMapPath();
   maps.push_back(*bundled);

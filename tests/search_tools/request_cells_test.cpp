@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "pathfinder/random_map.h"
 #include "pathfinder/request_cells.h"
 #include "pathfinder/search_counter.h"
 #include "recording_window_system.h"
@@ -33,33 +34,31 @@ TEST_P(RequestCellsTest, NamesTheCellsAndTheRefusal) {
   EXPECT_EQ(cells.refusal, c.expected.refusal);
 }
 
-constexpr std::int32_t kOrigin = GridCellOfTile(0, 0);
+constexpr std::int32_t kOrigin = CellOf({0, 0});
 using enum RequestRefusal;
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, RequestCellsTest,
     testing::Values(
-        CellCase{"Accepted", 3, 5, 60, 12, {kOrigin, GridCellOfTile(3, 0), kNone}},
+        CellCase{"Accepted", 3, 5, 60, 12, {kOrigin, CellOf({3, 0}), kNone}},
         CellCase{"SameCell", 3, 5, 14, 1, {kOrigin, kOrigin, kSameCell}},
-        CellCase{"BlockedStart", 50, 50, 8, 8, {GridCellOfTile(3, 3), kOrigin, kStartBlocked}},
-        CellCase{"BlockedDestinationIsCheckedFirst", 50, 50, 55, 60, {GridCellOfTile(3, 3), GridCellOfTile(3, 3),
+        CellCase{"BlockedStart", 50, 50, 8, 8, {CellOf({3, 3}), kOrigin, kStartBlocked}},
+        CellCase{"BlockedDestinationIsCheckedFirst", 50, 50, 55, 60, {CellOf({3, 3}), CellOf({3, 3}),
                                                                        kDestinationBlocked}},
-        CellCase{"NegativePixelsSnapTowardZero", -15, -15, 8, 40, {kOrigin, GridCellOfTile(0, 2), kNone}},
-        CellCase{"BandRightOfTheMapIsTheBorder", 8, 8, 650, 100, {kOrigin, 7 * CPathfinder::kGridColumns + 41,
+        CellCase{"NegativePixelsSnapTowardZero", -15, -15, 8, 40, {kOrigin, CellOf({0, 2}), kNone}},
+        CellCase{"BandRightOfTheMapIsTheBorder", 8, 8, 650, 100, {kOrigin, 7 * kGridColumns + 41,
                                                                   kDestinationBlocked}},
-        CellCase{"CornerOfTheBand", 8, 8, 655, 495, {kOrigin, CPathfinder::kGridCells - 1, kDestinationBlocked}},
+        CellCase{"CornerOfTheBand", 8, 8, 655, 495, {kOrigin, kGridCells - 1, kDestinationBlocked}},
         CellCase{"FarOutsideIsNoCell", 8, 8, 656, 8, {kOrigin, kNoCell, kDestinationBlocked}},
-        CellCase{"LeftOfTheBandIsNoCell", -40, 8, 8, 40, {kNoCell, GridCellOfTile(0, 2), kStartBlocked}},
+        CellCase{"LeftOfTheBandIsNoCell", -40, 8, 8, 40, {kNoCell, CellOf({0, 2}), kStartBlocked}},
         CellCase{"ExtremesAreNoCells", INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, {kNoCell, kNoCell,
                                                                                     kDestinationBlocked}}),
     [](const testing::TestParamInfo<CellCase>& info) { return info.param.name; });
 
 TEST(RequestCells, ARefusalIsExactlyARequestWithoutSearch) {
   std::mt19937 random(11);
-  std::bernoulli_distribution blocked(0.3);
   std::uniform_int_distribution<std::int32_t> x(-40, 700), y(-40, 540);
-  test_map::MapValues map{};
-  for (std::int32_t& value : map) value = blocked(random) ? 1 : 0;
+  const MapValues map = RandomMap(random, 30, 1);
   CPathfinder pathfinder(map.data(), kWalkThreshold);
   CSearchCounter counter;
   pathfinder.SetObserver(&counter);

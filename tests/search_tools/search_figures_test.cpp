@@ -24,7 +24,7 @@ using test_map::MapValues;
 
 std::set<std::int32_t> TilesOf(const PathNode* head) {
   std::set<std::int32_t> tiles;
-  for (const PathNode* node : ListNodes(head)) tiles.insert(node->tile);
+  for (const PathNode* node : ListNodes(head)) tiles.insert(node->cell);
   return tiles;
 }
 
@@ -58,22 +58,22 @@ void ExpectFiguresMatchTheLists(const MapValues& map, Cell from, Cell to) {
   ResetRecordedWindowSystem();
   const std::int32_t found = pathfinder.RequestPath(sx, sy, dx, dy);
 
-  const std::set<std::int32_t> open = TilesOf(pathfinder.Nodes().OpenHead());
-  const std::set<std::int32_t> closed = TilesOf(pathfinder.Nodes().ClosedHead());
+  const std::set<std::int32_t> open = TilesOf(pathfinder.OpenHead());
+  const std::set<std::int32_t> closed = TilesOf(pathfinder.ClosedHead());
   const SearchCounts& counts = counter.Counts();
   EXPECT_EQ(counts.expanded, static_cast<std::int32_t>(closed.size()));
   EXPECT_EQ(counts.inserted, static_cast<std::int32_t>(open.size() + closed.size()));
   EXPECT_GE(counts.openMax, static_cast<std::int32_t>(open.size()));
   EXPECT_LE(counts.openMax, std::max(1, counts.inserted - 1)) << "the destination's node leaves OPEN first";
   bool anyFell = false;
-  for (std::int32_t cell = 0; cell < CPathfinder::kGridCells; ++cell) {
-    const SearchCellList expected = open.contains(cell)     ? SearchCellList::kOpen
-                                    : closed.contains(cell) ? SearchCellList::kClosed
-                                                            : SearchCellList::kUnseen;
+  for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
+    const NodeList expected = open.contains(cell)     ? NodeList::kOpen
+                                    : closed.contains(cell) ? NodeList::kClosed
+                                                            : NodeList::kNone;
     EXPECT_EQ(cells.ListOf(cell), expected) << "cell " << cell;
     if (cells.FellByPropagation(cell)) {
       anyFell = true;
-      EXPECT_NE(expected, SearchCellList::kUnseen) << "cell " << cell;
+      EXPECT_NE(expected, NodeList::kNone) << "cell " << cell;
     }
   }
   EXPECT_EQ(anyFell, counts.propagated > 0);
@@ -100,7 +100,7 @@ TEST(SearchFigures, MatchTheListsOfKnownSearches) {
 TEST(SearchFigures, MatchTheListsOnRandomMaps) {
   std::mt19937 random(31);
   for (int round = 0; round < 60; ++round) {
-    const test_map::RandomSearch search = test_map::DrawRandomSearch(random, 0.3);
+    const test_map::RandomSearch search = test_map::DrawRandomSearch(random, 30);
     SCOPED_TRACE(testing::Message() << "round " << round);
     ExpectFiguresMatchTheLists(search.map, search.from, search.to);
   }
@@ -118,7 +118,7 @@ TEST(PathQuery, AnswersEachRequestOnItsOwn) {
   EXPECT_EQ(found.Steps(), 3);
   EXPECT_EQ(found.shortestSteps, 3);
   EXPECT_GT(found.counts.inserted, 0);
-  EXPECT_EQ(cells.ListOf(GridCellOfTile(3, 3)), SearchCellList::kClosed) << "the other watcher saw it too";
+  EXPECT_EQ(cells.ListOf(CellOf({3, 3})), NodeList::kClosed) << "the other watcher saw it too";
   EXPECT_EQ(pathfinder.AtPathEnd(), 1) << "the path was read";
 
   const PathAnswer& refused = query.Ask(20 * 16, 20 * 16, 8, 8);

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "pathfinder/path_points.h"
+#include "pathfinder/random_map.h"
 #include "pathfinder/shortest_path.h"
 #include "recording_window_system.h"
 #include "tests/support/maps/test_map.h"
@@ -17,25 +18,25 @@ namespace {
 
 using test_map::MapValues;
 
-std::int32_t Cell(int column, int row) { return GridCellOfTile(column, row); }
+std::int32_t Cell(int column, int row) { return CellOf({column, row}); }
 
 bool Floor(const MapValues& map, std::int32_t cell) {
-  return IsMapCell(cell) && test_map::IsFloor(test_map::ValueAt(map, {TileColumnOfCell(cell), TileRowOfCell(cell)}));
+  return IsMapCell(cell) && test_map::IsFloor(test_map::ValueAt(map, {TileOfCell(cell).column, TileOfCell(cell).row}));
 }
 
 // Fewest steps from `from` to every cell, by repeated relaxation.
 std::vector<int> RelaxedDistances(const MapValues& map, std::int32_t from) {
   constexpr int kFar = 1 << 20;
-  std::vector<int> distance(CPathfinder::kGridCells, kFar);
+  std::vector<int> distance(kGridCells, kFar);
   distance[static_cast<std::size_t>(from)] = 0;
   for (bool changed = true; changed;) {
     changed = false;
-    for (std::int32_t a = 0; a < CPathfinder::kGridCells; ++a) {
+    for (std::int32_t a = 0; a < kGridCells; ++a) {
       if (!Floor(map, a)) continue;
       for (int dc = -1; dc <= 1; ++dc) {
         for (int dr = -1; dr <= 1; ++dr) {
-          const int column = TileColumnOfCell(a) + dc, row = TileRowOfCell(a) + dr;
-          if (column < 0 || column >= CPathfinder::kMapColumns || row < 0 || row >= CPathfinder::kMapRows) continue;
+          const int column = TileOfCell(a).column + dc, row = TileOfCell(a).row + dr;
+          if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows) continue;
           const auto b = static_cast<std::size_t>(Cell(column, row));
           if (Floor(map, Cell(column, row)) && distance[static_cast<std::size_t>(a)] + 1 < distance[b]) {
             distance[b] = distance[static_cast<std::size_t>(a)] + 1;
@@ -67,19 +68,17 @@ TEST(ShortestPath, BlockedOrOffTheMapOrWalledInHasNone) {
   EXPECT_EQ(shortest.Steps(Cell(9, 9), Cell(5, 5)), std::nullopt) << "on a wall";
   EXPECT_EQ(shortest.Steps(Cell(5, 5), 0), std::nullopt) << "the border";
   EXPECT_EQ(shortest.Steps(Cell(5, 5), kNoCell), std::nullopt);
-  EXPECT_EQ(shortest.Steps(Cell(5, 5), CPathfinder::kGridCells), std::nullopt);
+  EXPECT_EQ(shortest.Steps(Cell(5, 5), kGridCells), std::nullopt);
   EXPECT_TRUE(shortest.Route(Cell(0, 0), Cell(5, 5)).empty());
   EXPECT_EQ(shortest.Steps(Cell(3, 3), Cell(4, 4)), 1) << "a diagonal between two walls is a step";
 }
 
 TEST(ShortestPath, IsNeverLongerThanAnyRouteAndItsRoutesAreWalkable) {
   std::mt19937 random(5);
-  std::bernoulli_distribution blocked(0.35);
   std::uniform_int_distribution<int> column(0, 39), row(0, 29);
   int searchLonger = 0;
   for (int round = 0; round < 12; ++round) {
-    MapValues map{};
-    for (std::int32_t& value : map) value = blocked(random) ? 1 : 0;
+    const MapValues map = RandomMap(random, 35, 1);
     CPathfinder pathfinder(map.data(), kWalkThreshold);
     CShortestPath shortest(pathfinder);
     const std::int32_t from = Cell(column(random), row(random));
@@ -98,15 +97,15 @@ TEST(ShortestPath, IsNeverLongerThanAnyRouteAndItsRoutesAreWalkable) {
       for (std::size_t k = 0; k < route.size(); ++k) {
         EXPECT_TRUE(Floor(map, route[k]));
         if (k > 0) {
-          EXPECT_LE(std::abs(TileColumnOfCell(route[k]) - TileColumnOfCell(route[k - 1])), 1);
-          EXPECT_LE(std::abs(TileRowOfCell(route[k]) - TileRowOfCell(route[k - 1])), 1);
+          EXPECT_LE(std::abs(TileOfCell(route[k]).column - TileOfCell(route[k - 1]).column), 1);
+          EXPECT_LE(std::abs(TileOfCell(route[k]).row - TileOfCell(route[k - 1]).row), 1);
         }
       }
       // The A* search finds a path exactly when a route exists, never a
       // shorter one, and sometimes a longer one.
       ResetRecordedWindowSystem();
-      const test_map::Pixel start = test_map::CentreOf({TileColumnOfCell(from), TileRowOfCell(from)});
-      const test_map::Pixel destination = test_map::CentreOf({TileColumnOfCell(to), TileRowOfCell(to)});
+      const test_map::Pixel start = test_map::CentreOf({TileOfCell(from).column, TileOfCell(from).row});
+      const test_map::Pixel destination = test_map::CentreOf({TileOfCell(to).column, TileOfCell(to).row});
       const std::int32_t found = pathfinder.RequestPath(start.x, start.y, destination.x, destination.y);
       if (from == to) continue;
       EXPECT_EQ(found == 1, steps.has_value());

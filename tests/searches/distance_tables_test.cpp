@@ -18,9 +18,9 @@ namespace {
 
 TEST(DistanceTables, StepsAreTheShortestPathsForEveryKindOfEnd) {
   std::mt19937 random(31);
-  std::uniform_int_distribution<std::int32_t> anyCell(-3, CPathfinder::kGridCells + 2);
+  std::uniform_int_distribution<std::int32_t> anyCell(-3, kGridCells + 2);
   for (int i = 0; i < 20; ++i) {
-    const test_map::RandomSearch drawn = test_map::DrawRandomSearch(random, 0.45);
+    const test_map::RandomSearch drawn = test_map::DrawRandomSearch(random, 45);
     const SearchMap map(drawn.map);
     CShortestPath shortest(map.pathfinder);
     CDistanceTables tables(map.grid);
@@ -37,20 +37,20 @@ TEST(DistanceTables, StepsAreTheShortestPathsForEveryKindOfEnd) {
 TEST(DistanceTables, ATableHoldsTheStepsOfEveryCellAndNoneForAWall) {
   const SearchMap map(test_map::OpenMap({{3, 0}, {3, 1}, {3, 2}, {2, 2}, {1, 2}, {0, 2}}));
   CDistanceTables tables(map.grid);
-  EXPECT_TRUE(tables.TableTo(GridCellOfTile(3, 0)).empty()) << "a wall has no table";
-  const std::span<const std::int16_t> table = tables.TableTo(GridCellOfTile(0, 0));
-  ASSERT_EQ(table.size(), static_cast<std::size_t>(CPathfinder::kGridCells));
-  EXPECT_EQ(table[static_cast<std::size_t>(GridCellOfTile(0, 0))], 0);
-  EXPECT_EQ(table[static_cast<std::size_t>(GridCellOfTile(2, 1))], 2);
-  EXPECT_EQ(table[static_cast<std::size_t>(GridCellOfTile(5, 5))], CDistanceTables::kUnreached)
+  EXPECT_TRUE(tables.TableTo(CellOf({3, 0})).empty()) << "a wall has no table";
+  const std::span<const std::int16_t> table = tables.TableTo(CellOf({0, 0}));
+  ASSERT_EQ(table.size(), static_cast<std::size_t>(kGridCells));
+  EXPECT_EQ(table[static_cast<std::size_t>(CellOf({0, 0}))], 0);
+  EXPECT_EQ(table[static_cast<std::size_t>(CellOf({2, 1}))], 2);
+  EXPECT_EQ(table[static_cast<std::size_t>(CellOf({5, 5}))], CDistanceTables::kUnreached)
       << "the corner is walled off";
   EXPECT_EQ(table[0], CDistanceTables::kUnreached) << "the border ring";
-  EXPECT_EQ(tables.TableTo(GridCellOfTile(0, 0)).data(), table.data()) << "made once, then kept";
+  EXPECT_EQ(tables.TableTo(CellOf({0, 0})).data(), table.data()) << "made once, then kept";
 }
 
 TEST(DistanceTables, ThreadsThatAskAtOnceGetTheSameTables) {
   std::mt19937 random(5);
-  const SearchMap map(test_map::DrawRandomSearch(random, 0.3).map);
+  const SearchMap map(test_map::DrawRandomSearch(random, 30).map);
   CDistanceTables shared(map.grid);
   CDistanceTables alone(map.grid);
   constexpr int kThreads = 8;

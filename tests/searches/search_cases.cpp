@@ -23,14 +23,14 @@ std::vector<SearchChoice> AdmissibleChoices() {
 
 std::vector<Cell> RunChoice(const SearchMap& map, const SearchChoice& choice, Cell from, Cell to,
                             SearchArrays& arrays, CSearchObserver& observer) {
-  const std::int32_t start = GridCellOfTile(from.column, from.row);
-  const std::int32_t destination = GridCellOfTile(to.column, to.row);
+  const std::int32_t start = CellOf({from.column, from.row});
+  const std::int32_t destination = CellOf({to.column, to.row});
   std::vector<Cell> route;
   if (!RunTextbookSearch(choice, map.grid, destination, start, arrays, observer)) {
     return route;
   }
   for (const std::int32_t cell : RouteFrom(arrays, start)) {
-    route.push_back({TileColumnOfCell(cell), TileRowOfCell(cell)});
+    route.push_back({TileOfCell(cell).column, TileOfCell(cell).row});
   }
   return route;
 }

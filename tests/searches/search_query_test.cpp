@@ -33,7 +33,7 @@ struct Queries {
 TEST(SearchQuery, ZandrelAnswersExactlyAsThePathQuery) {
   std::mt19937 random(2026);
   for (int m = 0; m < 8; ++m) {
-    Queries q(test_map::DrawRandomSearch(random, 0.1 * m).map);
+    Queries q(test_map::DrawRandomSearch(random, 10 * m).map);
     for (int i = 0; i < 150; ++i) {
       const std::int32_t sx = Press(random, test_map::kMapWidth), sy = Press(random, test_map::kMapHeight);
       const std::int32_t dx = Press(random, test_map::kMapWidth), dy = Press(random, test_map::kMapHeight);
@@ -61,7 +61,7 @@ TEST(SearchQuery, ZandrelAnswersExactlyAsThePathQuery) {
 TEST(SearchQuery, EverySearchRefusesAsTheWindowProgramAndFindsWhatExists) {
   std::mt19937 random(8);
   for (int m = 0; m < 4; ++m) {
-    Queries q(test_map::DrawRandomSearch(random, 0.2 + 0.1 * m).map);
+    Queries q(test_map::DrawRandomSearch(random, 20 + 10 * m).map);
     for (int i = 0; i < 60; ++i) {
       const std::int32_t sx = Press(random, test_map::kMapWidth), sy = Press(random, test_map::kMapHeight);
       const std::int32_t dx = Press(random, test_map::kMapWidth), dy = Press(random, test_map::kMapHeight);
@@ -80,7 +80,7 @@ TEST(SearchQuery, EverySearchRefusesAsTheWindowProgramAndFindsWhatExists) {
           continue;
         }
         EXPECT_GT(answer.counts.expanded, 0);
-        EXPECT_EQ(cells.ListOf(answer.cells.destination), SearchCellList::kClosed) << "the other observer saw it";
+        EXPECT_EQ(cells.ListOf(answer.cells.destination), NodeList::kClosed) << "the other observer saw it";
         if (answer.found) {
           ASSERT_EQ(answer.path.size(), static_cast<std::size_t>(answer.Steps()) + 1);
           EXPECT_EQ(answer.path.front(), window.path.front());

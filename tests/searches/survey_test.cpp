@@ -22,8 +22,8 @@ namespace {
 // A map of few floor tiles, in several pieces, so that a survey of every
 // pair stays small and has unreachable requests.
 MapValues SparseMap(std::mt19937& random) {
-  MapValues map = test_map::DrawRandomSearch(random, 0.88).map;
-  for (int row = 0; row < test_map::kRows; ++row) map[test_map::IndexOf({5, row})] = 1;
+  MapValues map = test_map::DrawRandomSearch(random, 88).map;
+  for (int row = 0; row < test_map::kRows; ++row) map[test_map::MapIndexOf({5, row})] = 1;
   return map;
 }
 
@@ -58,7 +58,7 @@ TEST(Survey, EveryPairOfFloorTilesOnceInTheOrderOfTheTiles) {
   std::vector<std::int32_t> floor;
   for (int row = 0; row < test_map::kRows; ++row) {
     for (int column = 0; column < test_map::kColumns; ++column) {
-      if (test_map::IsFloor(test_map::ValueAt(map, {column, row}))) floor.push_back(GridCellOfTile(column, row));
+      if (test_map::IsFloor(test_map::ValueAt(map, {column, row}))) floor.push_back(CellOf({column, row}));
     }
   }
   const std::vector<SurveyRow> rows = Survey(map, {});
@@ -77,7 +77,7 @@ TEST(Survey, EveryPairOfFloorTilesOnceInTheOrderOfTheTiles) {
   expected.erase(std::remove_if(expected.begin(), expected.end(), [&](const auto& pair) { return pair.first != from; }),
                  expected.end());
   EXPECT_EQ(got, expected) << "one start: its destinations alone";
-  EXPECT_TRUE(Survey(map, {SearchChoice{}, GridCellOfTile(5, 0), 1}).empty()) << "a wall has no requests";
+  EXPECT_TRUE(Survey(map, {SearchChoice{}, CellOf({5, 0}), 1}).empty()) << "a wall has no requests";
 }
 
 // Each row of zandrel's survey is the window program's answer to presses at
@@ -100,7 +100,7 @@ TEST(Survey, EachRowIsTheAnswerToASingleRequest) {
     int unreachable = 0;
     for (const SurveyRow& row : rows) {
       const auto centre = [](std::int32_t cell, bool x) {
-        return test_map::kTile * (x ? TileColumnOfCell(cell) : TileRowOfCell(cell)) + test_map::kTile / 2;
+        return test_map::kTile * (x ? TileOfCell(cell).column : TileOfCell(cell).row) + test_map::kTile / 2;
       };
       const std::int32_t sx = centre(row.start, true), sy = centre(row.start, false);
       const std::int32_t dx = centre(row.destination, true), dy = centre(row.destination, false);
@@ -146,7 +146,7 @@ SurveyRow Row(std::int32_t start, std::int32_t destination, std::optional<std::i
 }
 
 TEST(SurveyTally, AddsUpTheRowsAsTheyCome) {
-  CSurveyTally tally(CPathfinder::kGridCells);
+  CSurveyTally tally(kGridCells);
   const std::vector<SurveyRow> rows = {
       Row(50, 60, 4, 4, 10),  // shortest
       Row(50, 61, 7, 5, 20),  // 2 too many: the worst, as the first of the largest
@@ -174,25 +174,25 @@ TEST(SurveyTally, AddsUpTheRowsAsTheyCome) {
   EXPECT_EQ(tally.ToDestination(60).found, 1);
   EXPECT_FALSE(tally.FromStart(52).Surveyed());
 
-  const CSurveyTally empty(CPathfinder::kGridCells);
+  const CSurveyTally empty(kGridCells);
   EXPECT_FALSE(empty.Summary().MeanExcess() || empty.Summary().MeanExpanded() || empty.Summary().worst);
 
   // The heat: from start 50, each destination by its request; over every
   // pair, each start by its mean, a start that reaches nothing as such.
   const SearchMap open(test_map::OpenMap());
   const auto tileOf = [](std::int32_t cell) {
-    return static_cast<std::size_t>(TileRowOfCell(cell) * test_map::kColumns + TileColumnOfCell(cell));
+    return static_cast<std::size_t>(TileOfCell(cell).row * test_map::kColumns + TileOfCell(cell).column);
   };
   using Kind = SurveyTileHeat::Kind;
   const SurveyHeat from = HeatOfSurvey(tally, open.grid, 50);
-  ASSERT_EQ(from.tiles.size(), static_cast<std::size_t>(CPathfinder::kMapCells));
+  ASSERT_EQ(from.tiles.size(), static_cast<std::size_t>(kMapTiles));
   EXPECT_EQ(from.tiles[tileOf(50)].kind, Kind::kStart);
   EXPECT_EQ(from.tiles[tileOf(60)].kind, Kind::kExcess);
   EXPECT_DOUBLE_EQ(from.tiles[tileOf(60)].excess, 0.0);
   EXPECT_DOUBLE_EQ(from.tiles[tileOf(61)].excess, 2.0);
   EXPECT_EQ(from.tiles[tileOf(52)].kind, Kind::kNone);
   EXPECT_DOUBLE_EQ(from.largest, 2.0);
-  CSurveyTally lost(CPathfinder::kGridCells);
+  CSurveyTally lost(kGridCells);
   lost.Add(Row(52, 60, std::nullopt, 0, 1));
   lost.Add(Row(53, 60, 3, 3, 1));
   const SurveyHeat every = HeatOfSurvey(lost, open.grid, std::nullopt);

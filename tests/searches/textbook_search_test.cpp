@@ -46,11 +46,11 @@ TEST(TextbookSearches, EveryPathIsAPathOfTheGridAndFoundExactlyWhenARouteExists)
   std::mt19937 random(20261225);
   SearchArrays arrays;
   for (int i = 0; i < kRandomSearches; ++i) {
-    const test_map::RandomSearch request = test_map::DrawRandomSearch(random, 0.1 + 0.4 * (i % 5) / 4);
+    const test_map::RandomSearch request = test_map::DrawRandomSearch(random, 10 + 10 * (i % 5));
     SearchMap map(request.map);
     CShortestPath shortest(map.pathfinder);
-    const std::optional<std::int32_t> fewest = shortest.Steps(GridCellOfTile(request.from.column, request.from.row),
-                                                              GridCellOfTile(request.to.column, request.to.row));
+    const std::optional<std::int32_t> fewest = shortest.Steps(CellOf({request.from.column, request.from.row}),
+                                                              CellOf({request.to.column, request.to.row}));
     for (const SearchChoice& choice : EveryTextbookChoice()) {
       SCOPED_TRACE(testing::Message() << "search " << i << ", " << DescribeSearch(choice));
       const std::vector<Cell> path = RunChoice(map, choice, request.from, request.to, arrays, NoSearchObserver());
@@ -58,7 +58,7 @@ TEST(TextbookSearches, EveryPathIsAPathOfTheGridAndFoundExactlyWhenARouteExists)
       if (fewest) {
         ExpectValidPath(path, request.map, request.from, request.to);
         EXPECT_GE(static_cast<std::int32_t>(path.size()) - 1, *fewest);
-        EXPECT_EQ(arrays.costSoFar[static_cast<std::size_t>(GridCellOfTile(request.from.column, request.from.row))],
+        EXPECT_EQ(arrays.costSoFar[static_cast<std::size_t>(CellOf({request.from.column, request.from.row}))],
                   static_cast<std::int32_t>(path.size()) - 1)
             << "the steps counted are the path's";
       }
@@ -70,11 +70,11 @@ TEST(TextbookSearches, TheAdmissibleOnesHaveTheFewestSteps) {
   std::mt19937 random(7);
   SearchArrays arrays;
   for (int i = 0; i < kRandomSearches; ++i) {
-    const test_map::RandomSearch request = test_map::DrawRandomSearch(random, 0.35);
+    const test_map::RandomSearch request = test_map::DrawRandomSearch(random, 35);
     SearchMap map(request.map);
     CShortestPath shortest(map.pathfinder);
-    const std::optional<std::int32_t> fewest = shortest.Steps(GridCellOfTile(request.from.column, request.from.row),
-                                                              GridCellOfTile(request.to.column, request.to.row));
+    const std::optional<std::int32_t> fewest = shortest.Steps(CellOf({request.from.column, request.from.row}),
+                                                              CellOf({request.to.column, request.to.row}));
     if (!fewest) {
       continue;
     }
@@ -140,10 +140,10 @@ TEST(TextbookSearches, TheObserverSeesEveryStepInTheWindowProgramsTerms) {
   std::mt19937 random(99);
   SearchArrays arrays;
   for (int i = 0; i < 60; ++i) {
-    const test_map::RandomSearch request = test_map::DrawRandomSearch(random, 0.3);
+    const test_map::RandomSearch request = test_map::DrawRandomSearch(random, 30);
     const SearchMap map(request.map);
-    const std::int32_t start = GridCellOfTile(request.from.column, request.from.row);
-    const std::int32_t destination = GridCellOfTile(request.to.column, request.to.row);
+    const std::int32_t start = CellOf({request.from.column, request.from.row});
+    const std::int32_t destination = CellOf({request.to.column, request.to.row});
     for (const SearchChoice& choice : EveryTextbookChoice()) {
       SCOPED_TRACE(testing::Message() << "search " << i << ", " << DescribeSearch(choice));
       CEventLog log;
@@ -204,8 +204,8 @@ TEST(TextbookSearches, AStartOffTheFloorSearchesNothing) {
   SearchArrays arrays;
   for (const SearchChoice& choice : EveryTextbookChoice()) {
     CEventLog log;
-    EXPECT_FALSE(RunTextbookSearch(choice, map.grid, GridCellOfTile(5, 5), GridCellOfTile(0, 0), arrays, log));
-    EXPECT_FALSE(RunTextbookSearch(choice, map.grid, -1, GridCellOfTile(0, 0), arrays, log));
+    EXPECT_FALSE(RunTextbookSearch(choice, map.grid, CellOf({5, 5}), CellOf({0, 0}), arrays, log));
+    EXPECT_FALSE(RunTextbookSearch(choice, map.grid, -1, CellOf({0, 0}), arrays, log));
     EXPECT_TRUE(log.events.empty() && log.ends.empty()) << DescribeSearch(choice);
   }
 }

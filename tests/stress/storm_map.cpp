@@ -26,7 +26,7 @@ MapValues SerpentineMap() {
     const int gap = wall % 2 == 0 ? kColumns - 1 : 0;
     // Walls of every blocked tile, for a map worth looking at.
     for (int column = 0; column < kColumns; ++column)
-      if (column != gap || row == kRows - 1) values[test_map::IndexOf({column, row})] = 1 + (wall + column) % 9;
+      if (column != gap || row == kRows - 1) values[test_map::MapIndexOf({column, row})] = 1 + (wall + column) % 9;
   }
   return values;
 }

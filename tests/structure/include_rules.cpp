@@ -35,43 +35,73 @@ struct FolderRule {
   std::string_view layer;   // named in the reason
 };
 
+// The search core's headers: what `zandrel` links, and all that the core
+// itself may include of the pathfinder.
+const std::vector<std::string_view> kPathfinderCore = {
+    "pathfinder/map_geometry.h",      "pathfinder/path_node.h",        "pathfinder/record_arena.h",
+    "pathfinder/node_pool.h",         "pathfinder/open_list.h",        "pathfinder/closed_list.h",
+    "pathfinder/propagation_stack.h", "pathfinder/walkability_grid.h", "pathfinder/search_observer.h",
+    "pathfinder/pathfinder.h",        "pathfinder/path_points.h",
+};
+
+// The search tools, for the programs that show or measure searches: the
+// core and each other.
+const std::vector<std::string_view> kPathfinderTools = {
+    "pathfinder/request_cells.",        "pathfinder/search_counter.", "pathfinder/search_cell_recorder.",
+    "pathfinder/search_observer_pair.", "pathfinder/shortest_path.",  "pathfinder/path_query.",
+    "pathfinder/random_map.",
+};
+
+std::vector<std::string_view> Joined(std::vector<std::string_view> first, const std::vector<std::string_view>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 // The Layout table of the architecture. Project prefixes name folders
-// ("pathfinder/") or single headers ("framework/window_system.h").
+// ("render/") or single files ("framework/window_system.h").
 const std::vector<FolderRule>& Rules() {
-  static const std::vector<FolderRule> rules = {
-      {"pathfinder/", kStandard | kSanitizer, {"pathfinder/", "framework/window_system.h"},
-       "the pathfinder (standard library and the window-system seam only)"},
-      {"searches/", kStandard, {"searches/", "pathfinder/"},
-       "the textbook searches (standard library and the pathfinder)"},
-      {"map/map_file.", kStandard, {"map/map_file.h"}, "the map file reader (standard library only)"},
-      // The painter is the program's own member function, compiled with app/.
-      {"map/", kStandard, {"map/", "app/", "framework/", "pathfinder/", "res/"}, "the map painter"},
-      {"framework/", kStandard | kSystem | kAnyQt, {"framework/"},
-       "the framework (Qt and itself; never the program)"},
-      {"res/tools/", kStandard, {"res/tools/"}, "the asset generators (standard library only)"},
-      {"packaging/tools/", kStandard, {"packaging/tools/"}, "the packaging tools (standard library only)"},
-      {"res/", kStandard,
-       {"res/", "framework/resource_format.h", "framework/window_styles.h", "framework/command_ids.h"},
-       "the resources (their data and the framework's resource format)"},
-      {"app/", kStandard, {"app/", "framework/", "pathfinder/", "map/", "res/"}, "the program (never Qt directly)"},
-      {"render/", kStandard | kQtCore | kQtGui, {"render/", "res/", "pathfinder/"},
-       "the renderer (QtGui, resources and the pathfinder)"},
-      {"cli/", kStandard | kSystem | kQtCore | kQtGui,
-       {"cli/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/window_system.h"},
-       "the path command (QtGui, the renderer, the searches, the pathfinder, the map reader)"},
-      {"explorer/", kStandard | kSystem | kQtCore | kQtGui | kQtWidgets,
-       {"explorer/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/window_system.h"},
-       "the explorer (Qt Widgets, the renderer, the searches, the pathfinder, the map reader)"},
-      {"tests/unit/", kAnything & ~kAnyQt, {""}, "the window-less tests (no Qt)"},
-      // The fuzz targets and the window-less tests build the test maps as well.
-      {"tests/support/maps/", kStandard, {"tests/support/maps/", "pathfinder/"},
-       "the test maps (standard library and the pathfinder's sizes; no Qt)"},
-      {"fuzz/", kAnything & ~kAnyQt,
-       {"fuzz/", "pathfinder/", "searches/", "map/map_file.h", "cli/", "framework/window_system.h", "tests/support/"},
-       "the fuzz targets (the code they fuzz and the test support; no Qt)"},
-      {"tests/", kAnything, {""}, "the tests"},
-      {"bench/", kAnything, {""}, "the benchmarks"},
-  };
+  static const std::vector<FolderRule> rules = [] {
+    std::vector<FolderRule> layers = {
+        {"pathfinder/", kStandard | kSanitizer, Joined(kPathfinderCore, {"framework/window_system.h"}),
+         "the search core (standard library, its own headers and the window-system seam only)"},
+        {"searches/", kStandard, {"searches/", "pathfinder/"},
+         "the textbook searches (standard library and the pathfinder)"},
+        {"map/", kStandard, {"map/map_file.h"}, "the map file reader (standard library only)"},
+        {"framework/", kStandard | kSystem | kAnyQt, {"framework/"},
+         "the framework (Qt and itself; never the program)"},
+        {"res/tools/", kStandard, {"res/tools/"}, "the asset generators (standard library only)"},
+        {"packaging/tools/", kStandard, {"packaging/tools/"}, "the packaging tools (standard library only)"},
+        {"res/", kStandard,
+         {"res/", "framework/resource_format.h", "framework/window_styles.h", "framework/command_ids.h"},
+         "the resources (their data and the framework's resource format)"},
+        {"app/", kStandard, Joined({"app/", "framework/", "map/", "res/"}, kPathfinderCore),
+         "the program (the search core, never Qt directly)"},
+        {"render/", kStandard | kQtCore | kQtGui, {"render/", "res/", "pathfinder/"},
+         "the renderer (QtGui, resources and the pathfinder)"},
+        {"cli/", kStandard | kSystem | kQtCore | kQtGui,
+         {"cli/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/window_system.h",
+          "framework/exit_codes.h"},
+         "the path command (QtGui, the renderer, the searches, the pathfinder, the map reader)"},
+        {"explorer/", kStandard | kSystem | kQtCore | kQtGui | kQtWidgets,
+         {"explorer/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/window_system.h",
+          "framework/exit_codes.h", "framework/platform_start.h"},
+         "the explorer (Qt Widgets, the renderer, the searches, the pathfinder, the map reader, the display start)"},
+        {"tests/unit/", kAnything & ~kAnyQt, {""}, "the window-less tests (no Qt)"},
+        // The fuzz targets and the window-less tests build the test maps as well.
+        {"tests/support/maps/", kStandard, {"tests/support/maps/", "pathfinder/"},
+         "the test maps (standard library and the pathfinder; no Qt)"},
+        {"fuzz/", kAnything & ~kAnyQt,
+         {"fuzz/", "pathfinder/", "searches/", "map/map_file.h", "cli/", "framework/window_system.h",
+          "tests/support/"},
+         "the fuzz targets (the code they fuzz and the test support; no Qt)"},
+        {"tests/", kAnything, {""}, "the tests"},
+        {"bench/", kAnything, {""}, "the benchmarks"},
+    };
+    for (const std::string_view tool : kPathfinderTools) {
+      layers.push_back({tool, kStandard, {"pathfinder/"}, "the search tools (standard library and the pathfinder)"});
+    }
+    return layers;
+  }();
   return rules;
 }
 

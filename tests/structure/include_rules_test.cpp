@@ -46,7 +46,14 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"searches/survey.cpp", "\"framework/window.h\"", false},
       {"map/map_file.cpp", "<fstream>", true},
       {"map/map_file.cpp", "\"pathfinder/path_node.h\"", false},
-      {"map/draw_tile_map.cpp", "\"app/map_frame.h\"", true},
+      {"map/map_file.cpp", "\"app/map_frame.h\"", false},
+      {"map/draw_tile_map.cpp", "\"app/map_frame.h\"", false},
+      {"pathfinder/search.cpp", "\"pathfinder/path_query.h\"", false},
+      {"pathfinder/path_query.cpp", "\"pathfinder/path_query.h\"", true},
+      {"pathfinder/path_query.cpp", "\"pathfinder/path_node.h\"", true},
+      {"pathfinder/path_query.cpp", "\"framework/window_system.h\"", false},
+      {"app/map_frame.cpp", "\"pathfinder/path_node.h\"", true},
+      {"app/map_frame.cpp", "\"pathfinder/path_query.h\"", false},
       {"framework/window.cpp", "<QWidget>", true},
       {"framework/window.cpp", "\"res/resource.h\"", false},
       {"framework/window.cpp", "\"app/map_frame.h\"", false},
@@ -72,7 +79,7 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
     SCOPED_TRACE(testing::Message() << c.file << " includes " << c.include);
     CScratchDirectory tree;
     for (const char* header : {"framework/window_system.h", "framework/window.h", "res/resource.h",
-                               "app/map_frame.h", "pathfinder/path_node.h",
+                               "app/map_frame.h", "pathfinder/path_node.h", "pathfinder/path_query.h",
                                "tests/unit/node_list.h"}) {
       std::filesystem::create_directories(std::filesystem::path(header).parent_path());
       tree.WriteFile(header, "#pragma once\n");

@@ -35,7 +35,7 @@ Map ExpectedFullMap() {
   Map map;
   for (int row = 0; row < test_map::kRows; ++row) {
     for (int column = 0; column < test_map::kColumns; ++column) {
-      map[test_map::IndexOf({column, row})] = (row * 7 + column * 3) % 10;
+      map[test_map::MapIndexOf({column, row})] = (row * 7 + column * 3) % 10;
     }
   }
   return map;

@@ -3,7 +3,8 @@
 #include <random>
 #include <vector>
 
-#include "pathfinder/node_store.h"
+#include "pathfinder/node_pool.h"
+#include "pathfinder/open_list.h"
 
 namespace {
 
@@ -42,8 +43,6 @@ class OpenIndexSequence {
     const std::int32_t spreads[] = {3, 40, 2000, 1 << 20};
     m_nSpread = spreads[Draw(0, 3)];
     m_nInsertPercent = Draw(45, 95);
-    m_store.IndexCells(kCells);
-    m_store.BeginLists();
   }
 
   void Run(int steps) {
@@ -52,14 +51,14 @@ class OpenIndexSequence {
       const int what = Draw(0, 999);
       if (what < 2) {
         Restart();
-      } else if (what < 10 * m_nInsertPercent || m_open.empty()) {
+      } else if (what < 10 * m_nInsertPercent || m_model.empty()) {
         Insert();
       } else if (what % 2 == 0) {
         TakeFirst();
       } else {
         LowerOne();
       }
-      ASSERT_TRUE(SameOrder(m_store.OpenHead(), m_open)) << "OPEN differs from the plain model after step " << step;
+      ASSERT_TRUE(SameOrder(m_open.Head(), m_model)) << "OPEN differs from the plain model after step " << step;
       if (testing::Test::HasFatalFailure()) return;
     }
   }
@@ -73,41 +72,42 @@ class OpenIndexSequence {
 
   void Insert() {
     const std::int32_t key = Draw(-m_nSpread, m_nSpread);
-    const PathNode* expectedPrev = PlainScanPrev(m_store.OpenHead(), key);
-    PathNode* node = m_store.NewNode();
+    const PathNode* expectedPrev = PlainScanPrev(m_open.Head(), key);
+    PathNode* node = m_pool.NewNode();
     node->f = key;
-    node->tile = m_nNextTile++;
-    m_store.InsertOpen(node);
+    node->cell = m_nNextCell++;
+    m_open.Insert(node);
     ASSERT_EQ(expectedPrev->next, node) << "key " << key << " inserted elsewhere than the plain scan puts it, into "
-                                        << m_open.size() << " nodes";
+                                        << m_model.size() << " nodes";
     std::size_t at = 0;
-    while (at < m_open.size() && m_open[at]->f < key) ++at;
-    m_open.insert(m_open.begin() + static_cast<std::ptrdiff_t>(at), node);
+    while (at < m_model.size() && m_model[at]->f < key) ++at;
+    m_model.insert(m_model.begin() + static_cast<std::ptrdiff_t>(at), node);
   }
 
   void TakeFirst() {
-    ASSERT_EQ(m_store.CloseFirstOpen(), m_open.front());
-    m_open.erase(m_open.begin());
+    ASSERT_EQ(m_open.TakeFirst(), m_model.front());
+    m_model.erase(m_model.begin());
   }
 
   void LowerOne() {
-    PathNode* node = m_open[static_cast<std::size_t>(Draw(0, static_cast<std::int32_t>(m_open.size()) - 1))];
+    PathNode* node = m_model[static_cast<std::size_t>(Draw(0, static_cast<std::int32_t>(m_model.size()) - 1))];
     node->f -= Draw(1, m_nSpread);
   }
 
   void Restart() {
-    m_store.ReleaseNodes();
-    m_store.BeginLists();
-    m_open.clear();
-    m_nNextTile = 0;
+    m_pool.Release();
+    m_open.Clear();
+    m_model.clear();
+    m_nNextCell = 0;
   }
 
   std::mt19937& m_random;
-  CNodeStore m_store;
-  std::vector<PathNode*> m_open;  // OPEN as the plain rule orders it
+  CNodePool m_pool{kCells};
+  COpenList m_open;
+  std::vector<PathNode*> m_model;  // OPEN as the plain rule orders it
   std::int32_t m_nSpread = 0;       // keys from -spread to spread
   std::int32_t m_nInsertPercent = 0;
-  std::int32_t m_nNextTile = 0;
+  std::int32_t m_nNextCell = 0;
 };
 
 TEST(OpenIndex, InsertsWhereAPlainScanFromTheFrontWould) {

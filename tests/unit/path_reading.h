@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "pathfinder/path_points.h"
 #include "pathfinder/pathfinder.h"
 #include "tests/support/maps/known_maps.h"
 #include "tests/support/maps/test_map.h"
@@ -22,16 +23,12 @@ inline Position Centre(Cell cell) {
   return {centre.x, centre.y};
 }
 
-// Reads the path the way the frame does: first position, then step until
-// the end. A path visits a cell at most once, so a walk longer than the map
-// has cells has met a loop; it stops there, and the path compares unequal.
+// Reads the path the way the frame does. The walk stops after as many
+// positions as the map has tiles, which no path reaches: a cursor that
+// loops gives a path that compares unequal.
 inline std::vector<Position> ReadPath(CPathfinder& pathfinder) {
   std::vector<Position> path;
-  path.emplace_back(pathfinder.PathX(), pathfinder.PathY());
-  while (pathfinder.AtPathEnd() == 0 && path.size() <= static_cast<std::size_t>(CPathfinder::kMapCells)) {
-    pathfinder.StepPath();
-    path.emplace_back(pathfinder.PathX(), pathfinder.PathY());
-  }
+  WalkPath(pathfinder, [&](PathPoint point) { path.emplace_back(point.x, point.y); });
   return path;
 }
 

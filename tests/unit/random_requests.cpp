@@ -3,7 +3,7 @@
 MapValues RandomMap(std::mt19937& random, int shape) {
   MapValues map{};
   std::uniform_int_distribution<int> digit(1, 9);
-  auto at = [&](int column, int row) -> std::int32_t& { return map[test_map::IndexOf({column, row})]; };
+  auto at = [&](int column, int row) -> std::int32_t& { return map[test_map::MapIndexOf({column, row})]; };
   switch (shape) {
     case 0:  // open
       break;

@@ -43,7 +43,7 @@ ReferenceResult ReferencePath(const MapValues& map, std::int32_t rawSx, std::int
 
   const std::int32_t h0 = distance(to.x, to.y);
   nodes.push_back({h0, h0, 0, to.x, to.y, -1, {}, false});
-  nodeOfCell[test_map::IndexOf(*destination)] = 0;
+  nodeOfCell[test_map::MapIndexOf(*destination)] = 0;
   open.push_back(0);
   result.inserted = 1;
   result.openMax = 1;
@@ -81,12 +81,12 @@ ReferenceResult ReferencePath(const MapValues& map, std::int32_t rawSx, std::int
         continue;
       }
       const std::int32_t newG = taken.g + 1;
-      const int known = nodeOfCell[test_map::IndexOf(*next)];
+      const int known = nodeOfCell[test_map::MapIndexOf(*next)];
       if (known < 0) {
         const std::int32_t h = distance(nx, ny);
         const int id = static_cast<int>(nodes.size());
         nodes.push_back({newG + h, h, newG, nx, ny, best, {}, false});
-        nodeOfCell[test_map::IndexOf(*next)] = id;
+        nodeOfCell[test_map::MapIndexOf(*next)] = id;
         auto at = open.begin();
         while (at != open.end() && nodes[static_cast<std::size_t>(*at)].f < newG + h) {
           ++at;

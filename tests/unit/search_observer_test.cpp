@@ -82,7 +82,7 @@ class CReplayingObserver : public CSearchObserver {
 
 std::vector<std::int32_t> Tiles(const PathNode* head) {
   std::vector<std::int32_t> tiles;
-  for (const PathNode* node : ListNodes(head)) tiles.push_back(node->tile);
+  for (const PathNode* node : ListNodes(head)) tiles.push_back(node->cell);
   return tiles;
 }
 
@@ -98,15 +98,15 @@ void ExpectEventsRebuildTheSearch(const MapValues& map, Cell from, Cell to, bool
   const std::int32_t found = pathfinder.RequestPath(sx, sy, dx, dy);
 
   ASSERT_EQ(observer.m_ends, std::vector<bool>{found == 1});
-  EXPECT_EQ(observer.m_open, Tiles(pathfinder.Nodes().OpenHead()));
-  EXPECT_EQ(observer.m_closed, Tiles(pathfinder.Nodes().ClosedHead()));
+  EXPECT_EQ(observer.m_open, Tiles(pathfinder.OpenHead()));
+  EXPECT_EQ(observer.m_closed, Tiles(pathfinder.ClosedHead()));
   EXPECT_EQ(observer.m_nOpened, static_cast<int>(observer.m_open.size() + observer.m_closed.size()));
-  for (const PathNode* head : {pathfinder.Nodes().OpenHead(), pathfinder.Nodes().ClosedHead()}) {
+  for (const PathNode* head : {pathfinder.OpenHead(), pathfinder.ClosedHead()}) {
     for (const PathNode* node : ListNodes(head)) {
-      const auto& costs = observer.m_costs.at(node->tile);
-      EXPECT_EQ(costs.g, node->g) << "cell " << node->tile;
-      EXPECT_EQ(costs.f, node->f) << "cell " << node->tile;
-      EXPECT_EQ(costs.parent, node->parent == nullptr ? -1 : node->parent->tile) << "cell " << node->tile;
+      const auto& costs = observer.m_costs.at(node->cell);
+      EXPECT_EQ(costs.g, node->g) << "cell " << node->cell;
+      EXPECT_EQ(costs.f, node->f) << "cell " << node->cell;
+      EXPECT_EQ(costs.parent, node->parent == nullptr ? -1 : node->parent->cell) << "cell " << node->cell;
     }
   }
   if (improvesClosed) {
@@ -118,8 +118,8 @@ void ExpectEventsRebuildTheSearch(const MapValues& map, Cell from, Cell to, bool
   EXPECT_EQ(observer.m_closed.front(), startTile) << "the search ends when the start's node is taken";
   std::vector<Position> chain;
   for (std::int32_t tile : observer.ChainFrom(startTile)) {
-    const std::int32_t column = tile % pathfinder.Columns() - 1;
-    const std::int32_t row = tile / pathfinder.Columns() - 1;
+    const std::int32_t column = tile % pathfinder.Grid().Columns() - 1;
+    const std::int32_t row = tile / pathfinder.Grid().Columns() - 1;
     chain.push_back(Centre({column, row}));
   }
   EXPECT_EQ(static_cast<std::int32_t>(chain.size()), observer.m_costs.at(startTile).g + 1);
@@ -148,7 +148,7 @@ TEST(SearchObserver, EventsRebuildKnownSearches) {
 TEST(SearchObserver, EventsRebuildSearchesOnRandomMaps) {
   std::mt19937 random(20261222);
   for (int round = 0; round < 40; ++round) {
-    const test_map::RandomSearch search = test_map::DrawRandomSearch(random, 0.3);
+    const test_map::RandomSearch search = test_map::DrawRandomSearch(random, 30);
     SCOPED_TRACE(testing::Message() << "round " << round);
     ExpectEventsRebuildTheSearch(search.map, search.from, search.to, false);
   }

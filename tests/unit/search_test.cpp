@@ -112,16 +112,16 @@ TEST_P(Refusals, AreSilentAndKeepTheLastSearch) {
   CPathfinder pathfinder(c.map.data(), 1);
   // An earlier search whose nodes must survive the refusal.
   ASSERT_EQ(pathfinder.RequestPath(8, 8, 8 + 16 * 3, 8 + 16 * 20), 1);
-  const PathNode* open = pathfinder.Nodes().OpenHead();
-  const PathNode* closed = pathfinder.Nodes().ClosedHead();
+  const PathNode* open = pathfinder.OpenHead();
+  const PathNode* closed = pathfinder.ClosedHead();
   const PathNode* cursor = pathfinder.PathCursor();
 
   const auto [sx, sy, dx, dy] = c.request;
   EXPECT_EQ(pathfinder.RequestPath(sx, sy, dx, dy), 0);
   EXPECT_EQ(pathfinder.AtPathEnd(), 1);
   EXPECT_EQ(pathfinder.HasPath(), 0);
-  EXPECT_EQ(pathfinder.Nodes().OpenHead(), open);
-  EXPECT_EQ(pathfinder.Nodes().ClosedHead(), closed);
+  EXPECT_EQ(pathfinder.OpenHead(), open);
+  EXPECT_EQ(pathfinder.ClosedHead(), closed);
   EXPECT_EQ(pathfinder.PathCursor(), cursor);
   EXPECT_TRUE(RecordedWindowSystem().boxes.empty());
   EXPECT_TRUE(RecordedWindowSystem().quitCodes.empty());
@@ -165,8 +165,8 @@ TEST_F(Search, UnreachableStartShowsTheErrorBoxAndPostsQuitOnce) {
   EXPECT_EQ(record.boxes[0].type, MB_OK | MB_ICONERROR);
   EXPECT_EQ(record.quitCodes, std::vector<int>{0});
   // The exhausted search flooded every other cell: all 1196 are on CLOSED.
-  EXPECT_EQ(ListNodes(pathfinder.Nodes().OpenHead()).size(), 0u);
-  EXPECT_EQ(ListNodes(pathfinder.Nodes().ClosedHead()).size(), 1196u);
+  EXPECT_EQ(ListNodes(pathfinder.OpenHead()).size(), 0u);
+  EXPECT_EQ(ListNodes(pathfinder.ClosedHead()).size(), 1196u);
 }
 
 TEST_F(Search, AnAcceptedRequestAfterAFailedOneFindsItsPath) {

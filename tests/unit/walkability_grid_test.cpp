@@ -15,10 +15,10 @@ using test_map::OpenMap;
 TEST(WalkabilityGrid, OpenMapHasOnlyTheBorderBlocked) {
   const MapValues map = OpenMap();
   const CPathfinder pathfinder(map.data(), 1);
-  ASSERT_EQ(pathfinder.Rows(), 32);
-  ASSERT_EQ(pathfinder.Columns(), 42);
-  ASSERT_EQ(pathfinder.Tiles().size(), 1344u);
-  const std::span<const std::int32_t> tiles = pathfinder.Tiles();
+  ASSERT_EQ(pathfinder.Grid().Rows(), 32);
+  ASSERT_EQ(pathfinder.Grid().Columns(), 42);
+  ASSERT_EQ(pathfinder.Grid().Tiles().size(), 1344u);
+  const std::span<const std::int32_t> tiles = pathfinder.Grid().Tiles();
   int blocked = 0;
   for (int r = 0; r < 32; ++r) {
     for (int c = 0; c < 42; ++c) {
@@ -45,7 +45,7 @@ TEST(WalkabilityGrid, MapValuesAreComparedSignedWithTheThreshold) {
     map[0] = c.value;
     const CPathfinder pathfinder(map.data(), c.threshold);
     EXPECT_EQ(pathfinder.IsWalkable(8, 8), c.walkable) << "value " << c.value << " threshold " << c.threshold;
-    EXPECT_EQ(pathfinder.Tiles()[43], 1 - c.walkable);
+    EXPECT_EQ(pathfinder.Grid().Tiles()[43], 1 - c.walkable);
   }
 }
 
@@ -55,7 +55,7 @@ TEST(WalkabilityGrid, EachMapCellDecidesItsOwnGridCell) {
     MapValues map = OpenMap();
     map[static_cast<std::size_t>(index)] = 1;
     const CPathfinder pathfinder(map.data(), 1);
-    const std::span<const std::int32_t> tiles = pathfinder.Tiles();
+    const std::span<const std::int32_t> tiles = pathfinder.Grid().Tiles();
     const int expected = (index / 40 + 1) * 42 + index % 40 + 1;
     for (int cell = 0; cell < 1344; ++cell) {
       const int r = cell / 42;
@@ -130,14 +130,13 @@ TEST(WalkabilityGrid, KeepsNoReferenceToTheMap) {
   EXPECT_EQ(pathfinder.IsWalkable(632, 472), 1);
 }
 
-TEST(WalkabilityGrid, StartsWithNoListsNoPathAndAnEmptyStack) {
+TEST(WalkabilityGrid, StartsWithEmptyListsAndNoPath) {
   const MapValues map = OpenMap();
   const CPathfinder pathfinder(map.data(), 1);
-  EXPECT_EQ(pathfinder.Nodes().OpenHead(), nullptr);
-  EXPECT_EQ(pathfinder.Nodes().ClosedHead(), nullptr);
+  EXPECT_EQ(pathfinder.OpenHead()->next, nullptr);
+  EXPECT_EQ(pathfinder.ClosedHead()->next, nullptr);
   EXPECT_EQ(pathfinder.PathCursor(), nullptr);
   EXPECT_EQ(pathfinder.HasPath(), 0);
-  EXPECT_TRUE(pathfinder.Nodes().IsStackEmpty());
   EXPECT_EQ(pathfinder.AtPathEnd(), 1);
 }
 

@@ -8,10 +8,10 @@ FloorAreas FindFloorAreas(const MapValues& values) {
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const Cell first{column, row};
-      if (!IsFloor(ValueAt(values, first)) || areas.areaOf[IndexOf(first)] != kNoArea) continue;
+      if (!IsFloor(ValueAt(values, first)) || areas.areaOf[MapIndexOf(first)] != kNoArea) continue;
       const int area = static_cast<int>(areas.sizes.size());
       areas.sizes.push_back(0);
-      areas.areaOf[IndexOf(first)] = area;
+      areas.areaOf[MapIndexOf(first)] = area;
       pending.push_back(first);
       while (!pending.empty()) {
         const Cell cell = pending.back();
@@ -20,8 +20,8 @@ FloorAreas FindFloorAreas(const MapValues& values) {
         for (int dr = -1; dr <= 1; ++dr) {
           for (int dc = -1; dc <= 1; ++dc) {
             const Cell next{cell.column + dc, cell.row + dr};
-            if (!IsOnMap(next) || !IsFloor(ValueAt(values, next)) || areas.areaOf[IndexOf(next)] != kNoArea) continue;
-            areas.areaOf[IndexOf(next)] = area;
+            if (!IsOnMap(next) || !IsFloor(ValueAt(values, next)) || areas.areaOf[MapIndexOf(next)] != kNoArea) continue;
+            areas.areaOf[MapIndexOf(next)] = area;
             pending.push_back(next);
           }
         }
@@ -32,8 +32,8 @@ FloorAreas FindFloorAreas(const MapValues& values) {
 }
 
 bool Joins(const FloorAreas& areas, Cell from, Cell to) {
-  const int area = areas.areaOf[IndexOf(from)];
-  return area != kNoArea && area == areas.areaOf[IndexOf(to)];
+  const int area = areas.areaOf[MapIndexOf(from)];
+  return area != kNoArea && area == areas.areaOf[MapIndexOf(to)];
 }
 
 bool Reaches(const MapValues& values, Cell from, Cell to) { return Joins(FindFloorAreas(values), from, to); }

@@ -14,10 +14,30 @@ MapValues ColumnFiveWall() {
 
 MapValues WalledInCorner() { return OpenMap({{1, 0}, {0, 1}, {1, 1}}); }
 
+MapValues ColumnTwentyWall() {
+  constexpr int kWallColumn = 20;
+  std::vector<Cell> wall;
+  for (int row = 0; row < kRows - 1; ++row) wall.push_back({kWallColumn, row});
+  return OpenMap(wall);
+}
+
+MapValues Serpentine() {
+  std::vector<Cell> walls;
+  bool gapAtBottom = true;
+  for (int column = 1; column < kColumns - 2; column += 2) {
+    const int gapRow = gapAtBottom ? kRows - 1 : 0;
+    for (int row = 0; row < kRows; ++row) {
+      if (row != gapRow) walls.push_back({column, row});
+    }
+    gapAtBottom = !gapAtBottom;
+  }
+  return OpenMap(walls);
+}
+
 MapValues Stripes() {
   MapValues values{};
   for (int row = 0; row < kRows; ++row)
-    for (int column = 0; column < kColumns; ++column) values[IndexOf({column, row})] = (column + row) % kTileValues;
+    for (int column = 0; column < kColumns; ++column) values[MapIndexOf({column, row})] = (column + row) % kTileValues;
   return values;
 }
 

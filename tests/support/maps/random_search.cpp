@@ -2,18 +2,16 @@
 
 namespace test_map {
 
-RandomSearch DrawRandomSearch(std::mt19937& random, double blockedShare) {
-  std::bernoulli_distribution blocked(blockedShare);
+RandomSearch DrawRandomSearch(std::mt19937& random, int densityPercent) {
   std::uniform_int_distribution<int> column(0, kColumns - 1);
   std::uniform_int_distribution<int> row(0, kRows - 1);
-  RandomSearch search{};
-  for (std::int32_t& value : search.map) value = blocked(random) ? 1 : 0;
+  RandomSearch search{RandomMap(random, densityPercent, 1), {}, {}};
   search.from = {column(random), row(random)};
   do {
     search.to = {column(random), row(random)};
   } while (search.to == search.from);
-  search.map[IndexOf(search.from)] = 0;
-  search.map[IndexOf(search.to)] = 0;
+  search.map[MapIndexOf(search.from)] = 0;
+  search.map[MapIndexOf(search.to)] = 0;
   return search;
 }
 

@@ -3,13 +3,11 @@
 namespace test_map {
 namespace {
 
-// The index of the tile a snapped coordinate falls in, or nothing off the
-// map. In 64 bits, so that the snap of the extreme int32 values cannot
-// overflow.
+// The index of the tile a snapped coordinate falls in, or nothing off the map.
 std::optional<int> SnappedTile(std::int32_t pixel, int tiles) {
-  const std::int64_t centre = static_cast<std::int64_t>(pixel) / kTile * kTile + kTile / 2;
-  if (centre < 0 || centre >= static_cast<std::int64_t>(tiles) * kTile) return std::nullopt;
-  return static_cast<int>(centre / kTile);
+  const std::int32_t centre = SnapToCentre(pixel);
+  if (centre < 0 || centre >= tiles * kTile) return std::nullopt;
+  return centre / kTile;
 }
 
 bool IsCentre(std::int32_t pixel, int tiles) {
@@ -32,7 +30,7 @@ std::optional<Cell> CellOfPress(std::int32_t x, std::int32_t y) {
 
 MapValues OpenMap(const std::vector<Cell>& blocked, std::int32_t value) {
   MapValues values{};
-  for (const Cell cell : blocked) values[IndexOf(cell)] = value;
+  for (const Cell cell : blocked) values[MapIndexOf(cell)] = value;
   return values;
 }
 

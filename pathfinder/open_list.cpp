@@ -1,30 +1,36 @@
-#include "open_runs.h"
+#include "pathfinder/open_list.h"
 
-void COpenRuns::InsertBehindFirst(PathNode* head, PathNode* node) {
+#include <algorithm>
+#include <cassert>
+
+void COpenList::Clear() {
+  m_head.next = nullptr;
+  m_runs.assign(1, Run{nullptr, nullptr, 0, kStopper});
+}
+
+void COpenList::InsertBehindFirst(PathNode* node) {
   const std::int32_t key = node->f;
   Run* const end = m_runs.data() + m_runs.size();
   Run* run = end;  // one past the first run of OPEN
-  // Both loops below are written so that a step is one compare and one
-  // branch back, with nothing to count: they are most of an insertion's
-  // time, and a step that also jumps or counts costs about twice as much.
+  // Each step of both loops is one compare and one branch back, with nothing
+  // to count: they are most of an insertion's time.
   for (;;) {
     do {
       --run;
     } while (run->bound < key);
     if (run == m_runs.data()) {
-      return AppendLast(head, node);
+      return AppendLast(node);
     }
-    // Walk the run as the plain scan would; a node whose f fell after its
-    // insertion still stops the walk when it is not smaller. It starts from
-    // the run's first node, held here, rather than from the link of the node
-    // before it: one load less before the walk's last, unpredictable branch.
-    PathNode* const before = run + 1 == end ? head : run[1].last;
+    // Walk the run as the plain scan would, from the run's first node held
+    // here rather than from the link before it: one load less before the
+    // walk's last, unpredictable branch.
+    PathNode* const before = run + 1 == end ? &m_head : run[1].last;
     PathNode* const last = run->last;
     PathNode* prev = before;
     PathNode* cur = run->first;
     for (;;) {
       if (cur->f >= key) {
-        assert(prev == head || prev->f < key);
+        assert(prev == &m_head || prev->f < key);
         node->next = cur;
         prev->next = node;
         if (prev == before) {
@@ -54,34 +60,22 @@ void COpenRuns::InsertBehindFirst(PathNode* head, PathNode* node) {
   }
 }
 
-void COpenRuns::AppendLast(PathNode* head, PathNode* node) {
-  // Every node is smaller: the new one goes last.
-  PathNode* last = m_runs.size() > 1 ? m_runs[1].last : head;
-  assert(last == head || last->f < node->f);
+void COpenList::AppendLast(PathNode* node) {
+  PathNode* last = m_runs.size() > 1 ? m_runs[1].last : &m_head;
+  assert(last == &m_head || last->f < node->f);
   node->next = nullptr;
   last->next = node;
-  Append(node);
-}
-
-void COpenRuns::Clear() { m_runs.assign(1, Run{nullptr, nullptr, 0, kStopper}); }
-
-void COpenRuns::Seed(PathNode* node) {
-  Clear();
-  Append(node);
-}
-
-void COpenRuns::Append(PathNode* node) {
   if (m_runs.size() == 1 || m_runs[1].count >= kRunLength) {
     m_runs.insert(m_runs.begin() + 1, {node, node, 1, node->f});
     return;
   }
-  Run& last = m_runs[1];
-  last.last = node;
-  ++last.count;
-  last.bound = std::max(last.bound, node->f);
+  Run& run = m_runs[1];
+  run.last = node;
+  ++run.count;
+  run.bound = std::max(run.bound, node->f);
 }
 
-void COpenRuns::Split(std::size_t index) {
+void COpenList::Split(std::size_t index) {
   // Only the front half is walked, to find where the halves meet; it takes
   // the largest f it met as its bound, and the back half keeps the whole
   // run's, which still holds for it.

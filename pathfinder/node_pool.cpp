@@ -1,0 +1,18 @@
+#include "pathfinder/node_pool.h"
+
+#include <algorithm>
+
+CNodePool::CNodePool(std::int32_t cells)
+    : m_nCells(cells),
+      m_pKeys(std::make_unique_for_overwrite<CCells::Key[]>(static_cast<std::size_t>(cells))),
+      m_pNodes(std::make_unique<PathNode*[]>(static_cast<std::size_t>(cells))) {
+  // A g never exceeds the number of cells, so no met cell's key reaches kUnmet.
+  assert(cells >= 0 && 2 * cells + 1 < CCells::kUnmet);
+  std::fill_n(m_pKeys.get(), m_nCells, CCells::kUnmet);
+}
+
+void CNodePool::Release() {
+  // Every node came from the arena, so they go in one step.
+  m_arena.ReleaseAll();
+  std::fill_n(m_pKeys.get(), m_nCells, CCells::kUnmet);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "pathfinder/map_geometry.h"
+
+// Which cells of the bordered grid a path may cross, built once from a map:
+// a cell 1 where the map's value is at or above the threshold and on the
+// border ring, 0 elsewhere. For each map cell it also knows which of its
+// eight neighbours are walkable, since the grid never changes.
+class CWalkabilityGrid {
+ public:
+  // `map` holds kMapTiles values, row-major; the grid keeps no reference.
+  CWalkabilityGrid(const std::int32_t* map, std::int32_t threshold);
+  CWalkabilityGrid(const CWalkabilityGrid&) = delete;
+  CWalkabilityGrid& operator=(const CWalkabilityGrid&) = delete;
+
+  // Grid cell of a pixel position; meaningful for x in -16..655 and y in
+  // -16..495, where it addresses the bordered grid.
+  [[nodiscard]] std::int32_t TileIndex(std::int32_t x, std::int32_t y) const {
+    // The shift rounds toward minus infinity, so x = -8 (the left neighbour
+    // of column 0) falls on the border column. The sum is formed in 64 bits
+    // so that no int overflows.
+    const std::int64_t row = static_cast<std::int64_t>(y >> kTileShift) + 1;
+    const std::int64_t column = static_cast<std::int64_t>(x >> kTileShift) + 1;
+    return static_cast<std::int32_t>(row * m_nCols + column);
+  }
+  // 1 when the cell under (x, y) is walkable, 0 otherwise (also for every
+  // position outside the grid).
+  [[nodiscard]] std::int32_t IsWalkable(std::int32_t x, std::int32_t y) const {
+    if (x < kMinPixel || x > kMaxPixelX || y < kMinPixel || y > kMaxPixelY) {
+      return 0;
+    }
+    return IsWalkableCell(TileIndex(x, y));
+  }
+  [[nodiscard]] std::int32_t IsWalkableCell(std::int32_t cell) const { return m_pTiles[cell] == 0 ? 1 : 0; }
+  // Bit i set when neighbour i of kNeighbourOrder is walkable; map cells only.
+  [[nodiscard]] const std::uint8_t* NeighbourMasks() const { return m_pNeighbourMasks.get(); }
+
+  // Read-only views for programs that show the grid.
+  [[nodiscard]] std::int32_t Rows() const { return m_nRows; }
+  [[nodiscard]] std::int32_t Columns() const { return m_nCols; }
+  [[nodiscard]] std::span<const std::int32_t> Tiles() const {
+    return {m_pTiles.get(), static_cast<std::size_t>(m_nCells)};
+  }
+
+ private:
+  // Pixel positions that address a cell of the bordered grid: the map and
+  // the one-tile band around it. Outside this range the cell formula would
+  // land on another row or outside the array.
+  static constexpr std::int32_t kMinPixel = -kTileSize;
+  static constexpr std::int32_t kMaxPixelX = kMapWidth + kTileSize - 1;
+  static constexpr std::int32_t kMaxPixelY = kMapHeight + kTileSize - 1;
+  static constexpr std::int32_t kTileShift = 4;
+  static_assert((1 << kTileShift) == kTileSize);
+
+  void MarkBorder();
+  void BuildNeighbourMasks();
+
+  std::int32_t m_nRows = kGridRows;
+  std::int32_t m_nCols = kGridColumns;
+  std::int32_t m_nCells = kGridCells;
+  std::unique_ptr<std::int32_t[]> m_pTiles;
+  std::unique_ptr<std::uint8_t[]> m_pNeighbourMasks;
+};
