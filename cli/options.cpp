@@ -74,13 +74,15 @@ class CArgumentReader {
       flag = &options.layers;
     }
     const bool pixels = name == "--pixels";
-    const bool stops = name == "--help" || name == "--version";
+    // -h is the usual short form of --help.
+    const bool help = name == "--help" || name == "-h";
+    const bool stops = help || name == "--version";
     if (flag == nullptr && !pixels && !stops) {
       Fail("unknown option " + QuotedForMessage(argument));
     } else if (attached) {
       Fail("option " + std::string(name) + " takes no value");
     } else if (stops) {
-      options.action = name == "--help" ? CommandOptions::Action::kHelp : CommandOptions::Action::kVersion;
+      options.action = help ? CommandOptions::Action::kHelp : CommandOptions::Action::kVersion;
       return false;
     } else if (pixels) {
       options.unit = PositionUnit::kPixels;

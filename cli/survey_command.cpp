@@ -14,6 +14,7 @@
 #include "cli/survey_report.h"
 #include "pathfinder/map_geometry.h"
 #include "render/heat_map.h"
+#include "render/survey_heat.h"
 #include "searches/distance_tables.h"
 #include "searches/search_grid.h"
 #include "searches/survey.h"
@@ -78,28 +79,6 @@ class CRowsFile {
   std::string m_pending;
   std::string m_error;
 };
-
-// The survey's heat in the renderer's terms.
-HeatTiles HeatTilesOf(const SurveyHeat& heat) {
-  HeatTiles tiles{};
-  for (std::size_t i = 0; i < tiles.size() && i < heat.tiles.size(); ++i) {
-    const SurveyTileHeat& tile = heat.tiles[i];
-    switch (tile.kind) {
-      case SurveyTileHeat::Kind::kNone:
-        break;
-      case SurveyTileHeat::Kind::kExcess:
-        tiles[i] = {HeatTile::Kind::kValue, tile.excess};
-        break;
-      case SurveyTileHeat::Kind::kNoRoute:
-        tiles[i].kind = HeatTile::Kind::kUnreachable;
-        break;
-      case SurveyTileHeat::Kind::kStart:
-        tiles[i].kind = HeatTile::Kind::kStart;
-        break;
-    }
-  }
-  return tiles;
-}
 
 std::string WriteHeatMap(const std::string& path, const TileMap& map, const CSearchGrid& grid,
                          const CSurveyTally& tally, const CommandOptions& options, std::optional<std::int32_t> start) {

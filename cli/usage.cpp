@@ -45,7 +45,7 @@ search unchanged, so that the answer is the window's for presses there.
   --csv FILE    write the survey's requests to FILE, a row each
   --jobs N      survey, or answer the batch, on N threads (default: the
                 processors available); the output is the same for every N
-  --help        print this help and exit
+  -h, --help    print this help and exit
   --version     print the version and exit
 
 Figures:

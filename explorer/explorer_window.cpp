@@ -1,184 +1,290 @@
 #include "explorer_window.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
-#include <QMessageBox>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
-#include <QSlider>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
-#include <algorithm>
+#include <QToolBar>
 
-#include "random_map_dialog.h"
-#include "replay_model.h"
+#include "edit_commands.h"
+#include "figures_panel.h"
+#include "file_commands.h"
+#include "help_commands.h"
+#include "legend_panel.h"
+#include "map_document.h"
+#include "map_view.h"
+#include "pointer_label.h"
+#include "marker_placement.h"
+#include "replay_commands.h"
+#include "replay_cursor.h"
+#include "replay_panel.h"
 #include "replay_player.h"
+#include "search_commands.h"
+#include "search_map.h"
 #include "search_model.h"
-#include "speed_stops.h"
+#include "search_pane.h"
 #include "tile_palette.h"
+#include "view_commands.h"
 
 namespace {
 
-// Settings keys.
 const QString kGeometryKey = QStringLiteral("geometry");
 const QString kStateKey = QStringLiteral("windowState");
-const QString kZoomKey = QStringLiteral("zoom");  // 0: fit to window
-const QString kSpeedKey = QStringLiteral("speed");
-const QString kSearchLayersKey = QStringLiteral("layers/search");
-const QString kPlacesKey = QStringLiteral("layers/places");
-const QString kShortestKey = QStringLiteral("layers/shortest");
-const QString kTileKey = QStringLiteral("tile");
-const QString kDensityKey = QStringLiteral("random/density");
-const QString kSeedKey = QStringLiteral("random/seed");
+// Raised when the panels move, so that an older layout gives way to the new.
+constexpr int kLayoutVersion = 3;
 
-// Room for the map at 1x with the panels beside it.
-constexpr QSize kDefaultSize(1180, 760);
+// Room for the map at 1x with the panels beside it; compare mode fits the
+// two maps to the room, or wants a wider window.
+constexpr QSize kDefaultSize(1360, 800);
+// The right panels are wide enough for OPEN's columns without a scroll bar;
+// the legend beside the map is narrower. Both from the start, so that the
+// map does not move once the window shows.
+constexpr int kRightDockWidth = 370;
+constexpr int kLegendDockWidth = 220;
+// In compare mode two sets of figures stand side by side.
+constexpr int kCompareDockWidth = 600;
 
 }  // namespace
 
 CExplorerWindow::CExplorerWindow(QWidget* parent)
     : QMainWindow(parent),
       m_pDocument(new CMapDocument(this)),
-      m_pSearch(new CSearchModel(m_pDocument, this)),
-      m_pPlayer(new CReplayPlayer(m_pSearch->Replay(), this)),
-      m_pView(new CMapView(m_pDocument, m_pSearch)),
-      m_pScroll(new QScrollArea(this)),
-      m_nRandomDensity(CRandomMapDialog::kDefaultDensity) {
-  m_pScroll->setWidget(m_pView);
-  m_pScroll->setWidgetResizable(true);
-  m_pScroll->setBackgroundRole(QPalette::Base);
-  m_pScroll->viewport()->installEventFilter(this);
-  setCentralWidget(m_pScroll);
+      // Before the panes, so that an edit reaches the searched map first.
+      m_pSearchMap(new CSearchMap(m_pDocument, this)),
+      m_pPane(new CSearchPane(m_pDocument, m_pSearchMap, this)),
+      m_pSecondPane(new CSearchPane(m_pDocument, m_pSearchMap, this)),
+      m_pFile(new CFileCommands(m_pDocument, m_pPane, this)),
+      m_pEdit(new CEditCommands(m_pDocument, this)),
+      m_pViewCommands(new CViewCommands(this)),
+      m_pSearchCommands(new CSearchCommands(m_pPane->Search(), m_pSecondPane->Search(), this)),
+      m_pCursor(new CReplayCursor(this)),
+      m_pReplay(new CReplayCommands(m_pCursor, this)),
+      m_pHelp(new CHelpCommands(this)) {
+  m_pMaps = new QSplitter(Qt::Horizontal, this);
+  m_pMaps->setChildrenCollapsible(false);
+  m_pMaps->addWidget(m_pPane->MapArea());
+  m_pMaps->addWidget(m_pSecondPane->MapArea());
+  m_pMaps->setStretchFactor(0, 1);
+  m_pMaps->setStretchFactor(1, 1);
+  setCentralWidget(m_pMaps);
   setAcceptDrops(true);
+  m_pCursor->SetReplays({m_pPane->Replay()});
 
-  CreateActions();
   CreateMenus();
   CreateToolBars();
   CreateDocks();
-  m_pPointerLabel = new QLabel(this);
-  statusBar()->addPermanentWidget(m_pPointerLabel);
+  CreateStatusBar();
 
-  connect(m_pDocument, &CMapDocument::FilePathChanged, this, &CExplorerWindow::OnTitleChanged);
-  connect(m_pDocument, &CMapDocument::ModifiedChanged, this, &CExplorerWindow::OnTitleChanged);
-  connect(m_pSearch, &CSearchModel::Searched, this, &CExplorerWindow::OnSearched);
-  connect(m_pSearch->Replay(), &CReplayModel::PositionChanged, this, &CExplorerWindow::OnReplayPositionChanged);
-  connect(m_pPlayer, &CReplayPlayer::PlayingChanged, this, &CExplorerWindow::OnPlayingChanged);
-  connect(m_pView, &CMapView::CellPainted, this, &CExplorerWindow::OnCellPainted);
-  connect(m_pView, &CMapView::MarkerDragStarted, this, &CExplorerWindow::OnMarkerDragStarted);
-  connect(m_pView, &CMapView::MarkerDragged, this, &CExplorerWindow::OnMarkerDragged);
-  connect(m_pView, &CMapView::MarkerDropped, this, &CExplorerWindow::OnMarkerDropped);
-  connect(m_pView, &CMapView::SearchPainted, this, &CExplorerWindow::OnSearchPainted);
-  connect(m_pView, &CMapView::PointerMoved, this, &CExplorerWindow::OnPointerMoved);
+  for (CSearchPane* pane : {m_pPane, m_pSecondPane}) {
+    m_pViewCommands->AddPane(pane);
+    connect(pane->View(), &CMapView::CellPainted, m_pEdit, &CEditCommands::Paint);
+    // A drag in either view: every pane follows it, and the replay waits.
+    connect(pane, &CSearchPane::MarkerDragStarted, this, [this] {
+      m_pPane->FollowDrag(true);
+      m_pSecondPane->FollowDrag(true);
+      m_pReplay->SetDeferred(true);
+    });
+    connect(pane, &CSearchPane::MarkerDropped, this, [this] {
+      m_pPane->FollowDrag(false);
+      m_pSecondPane->FollowDrag(false);
+      m_pReplay->SetDeferred(false);
+    });
+    connect(pane, &CSearchPane::PanelsShown, this, &CExplorerWindow::MarkFigureDifferences);
+  }
+  connect(m_pSearchCommands, &CSearchCommands::ComparingChanged, this, &CExplorerWindow::OnComparingChanged);
+  connect(m_pEdit, &CEditCommands::StatusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
 
+  OnComparingChanged(false);
   ReadSettings();
   m_pDocument->Reset({}, {});
-  PlaceMarkersOnFloor();
-  m_pView->setFocus();
+  PlaceMarkersOnFloor(*m_pDocument);
+  m_pPane->View()->setFocus();
 }
 
 CExplorerWindow::~CExplorerWindow() = default;
 
+CSearchModel* CExplorerWindow::Search() const { return m_pPane->Search(); }
+CMapView* CExplorerWindow::View() const { return m_pPane->View(); }
+QScrollArea* CExplorerWindow::ScrollArea() const { return m_pPane->ScrollArea(); }
+CFiguresPanel* CExplorerWindow::Figures() const { return m_pPane->Figures(); }
+CReplayPanel* CExplorerWindow::ReplayPanel() const { return m_pPane->ReplayPanel(); }
+CReplayPlayer* CExplorerWindow::Player() const { return m_pReplay->Player(); }
+CTilePalette* CExplorerWindow::Palette() const { return m_pEdit->Palette(); }
+CRecentFiles* CExplorerWindow::RecentFiles() const { return m_pFile->RecentFiles(); }
+bool CExplorerWindow::LoadFile(const QString& path) { return m_pFile->LoadFile(path); }
+bool CExplorerWindow::SaveTo(const QString& path) { return m_pFile->SaveTo(path); }
+void CExplorerWindow::OpenStartMap() { m_pFile->OpenStartMap(); }
+QImage CExplorerWindow::ExportImage() const { return m_pPane->ExportImage(); }
+QString CExplorerWindow::PointerText() const { return m_pPointerLabel->Text(); }
+
+void CExplorerWindow::CreateMenus() {
+  m_pFile->FillMenu(menuBar()->addMenu(tr("&File")));
+  m_pEdit->FillMenu(menuBar()->addMenu(tr("&Edit")));
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  m_pViewCommands->FillMenu(view);
+  view->addSeparator();
+  m_pSearchCommands->FillMenu(view);
+  view->addSeparator();
+  m_pPanelsMenu = view->addMenu(tr("&Panels"));
+  m_pReplay->FillMenu(menuBar()->addMenu(tr("&Replay")));
+  m_pHelp->FillMenu(menuBar()->addMenu(tr("&Help")));
+}
+
+void CExplorerWindow::CreateToolBars() {
+  QToolBar* file = addToolBar(tr("File"));
+  file->setObjectName(QStringLiteral("fileToolBar"));
+  m_pFile->FillToolBar(file);
+  file->addSeparator();
+  m_pEdit->FillToolBar(file);
+  addToolBar(m_pEdit->Palette());
+  addToolBarBreak();
+  QToolBar* replay = addToolBar(tr("Replay"));
+  replay->setObjectName(QStringLiteral("replayToolBar"));
+  m_pReplay->FillToolBar(replay);
+}
+
+void CExplorerWindow::CreateDocks() {
+  const auto dock = [this](const QString& title, const QString& name, QWidget* content, Qt::DockWidgetArea area) {
+    auto* widget = new QDockWidget(title, this);
+    widget->setObjectName(name);
+    widget->setWidget(content);
+    addDockWidget(area, widget);
+    m_pPanelsMenu->addAction(widget->toggleViewAction());
+    return widget;
+  };
+  // Scrolled, so that the long legend asks for no height of its own.
+  auto* legend = new QScrollArea;
+  legend->setWidget(new CLegendPanel(legend));
+  legend->setWidgetResizable(true);
+  legend->setFrameShape(QFrame::NoFrame);
+  legend->setMinimumWidth(kLegendDockWidth);
+  m_pPane->ReplayPanel()->setMinimumWidth(kRightDockWidth);
+  m_pLegendDock = dock(tr("Legend"), QStringLiteral("legendDock"), legend, Qt::LeftDockWidgetArea);
+  // Side by side, so that a figure and the other search's stand level.
+  auto* figures = new QWidget;
+  figures->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  auto* row = new QHBoxLayout(figures);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(m_pPane->Figures());
+  row->addWidget(m_pSecondPane->Figures());
+  m_pFiguresDock = dock(tr("Figures"), QStringLiteral("figuresDock"), figures, Qt::RightDockWidgetArea);
+  m_pReplays = new QSplitter(Qt::Vertical);
+  m_pReplays->setChildrenCollapsible(false);
+  m_pReplays->addWidget(m_pPane->ReplayPanel());
+  m_pReplays->addWidget(m_pSecondPane->ReplayPanel());
+  m_pReplayDock = dock(tr("Replay"), QStringLiteral("replayDock"), m_pReplays, Qt::RightDockWidgetArea);
+}
+
+void CExplorerWindow::OnComparingChanged(bool comparing) {
+  for (QWidget* widget : {m_pSecondPane->MapArea(), static_cast<QWidget*>(m_pSecondPane->Figures()),
+                          static_cast<QWidget*>(m_pSecondPane->ReplayPanel())}) {
+    widget->setVisible(comparing);
+  }
+  m_pPane->SetTitleShown(comparing);
+  m_pSecondPane->SetTitleShown(comparing);
+  m_pReplays->setMinimumWidth(comparing ? kCompareDockWidth : kRightDockWidth);
+  // The two views show the same part of the map; a hidden one's bars would
+  // hold the other's back.
+  for (const QMetaObject::Connection& connection : m_scrollSync) disconnect(connection);
+  m_scrollSync.clear();
+  for (const auto bar : {&QScrollArea::horizontalScrollBar, &QScrollArea::verticalScrollBar}) {
+    if (!comparing) break;
+    QScrollBar* first = (m_pPane->ScrollArea()->*bar)();
+    QScrollBar* second = (m_pSecondPane->ScrollArea()->*bar)();
+    m_scrollSync.push_back(connect(first, &QScrollBar::valueChanged, second, &QScrollBar::setValue));
+    m_scrollSync.push_back(connect(second, &QScrollBar::valueChanged, first, &QScrollBar::setValue));
+  }
+  if (comparing) {
+    // Half the room each, now and when the window grows, whatever a drag of
+    // the divider left before: the sizes count only as shares.
+    constexpr int kShare = 1 << 20;
+    m_pMaps->setSizes({kShare, kShare});
+  }
+  m_pCursor->SetReplays(comparing ? std::vector{m_pPane->Replay(), m_pSecondPane->Replay()}
+                                  : std::vector{m_pPane->Replay()});
+  MarkFigureDifferences();
+}
+
+void CExplorerWindow::MarkFigureDifferences() {
+  const bool comparing = m_pSearchCommands->IsComparing();
+  m_pPane->Figures()->MarkDifferences(comparing ? m_pSecondPane->Figures() : nullptr);
+  m_pSecondPane->Figures()->MarkDifferences(comparing ? m_pPane->Figures() : nullptr);
+}
+
+void CExplorerWindow::CreateStatusBar() {
+  m_pPointerLabel = new CPointerLabel(this);
+  m_pPointerLabel->setObjectName(QStringLiteral("pointerText"));
+  statusBar()->addPermanentWidget(m_pPointerLabel);
+  connect(m_pPane, &CSearchPane::PointerText, m_pPointerLabel, &CPointerLabel::SetText);
+  connect(m_pPane, &CSearchPane::SearchNote, this, [this](const QString& text) {
+    // Shown once: a drag along a wall is refused at every tile it crosses.
+    if (text.isEmpty()) {
+      statusBar()->clearMessage();
+    } else if (text != statusBar()->currentMessage()) {
+      statusBar()->showMessage(text);
+    }
+  });
+}
+
+void CExplorerWindow::ArrangeDocks() {
+  // The figures take what they need; the rest of the height goes to OPEN.
+  const int figures = m_pPane->Figures()->sizeHint().height();
+  resizeDocks({m_pFiguresDock, m_pReplayDock}, {figures, height() - figures}, Qt::Vertical);
+}
+
 void CExplorerWindow::ReadSettings() {
   QSettings settings;
   if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) resize(kDefaultSize);
-  if (!restoreState(settings.value(kStateKey).toByteArray())) {
+  if (!restoreState(settings.value(kStateKey).toByteArray(), kLayoutVersion)) {
     // Once the window is laid out.
     QTimer::singleShot(0, this, &CExplorerWindow::ArrangeDocks);
   }
-  const int zoom = settings.value(kZoomKey, 0).toInt();
-  m_pSearchLayersAction->setChecked(settings.value(kSearchLayersKey, true).toBool());
-  m_pPlacesAction->setChecked(settings.value(kPlacesKey, false).toBool());
-  m_pShortestAction->setChecked(settings.value(kShortestKey, false).toBool());
-  m_pPalette->SetTile(settings.value(kTileKey, kWalkThreshold).toInt());
-  m_nRandomDensity = settings.value(kDensityKey, CRandomMapDialog::kDefaultDensity).toInt();
-  m_nRandomSeed = settings.value(kSeedKey, 1).toUInt();
-  m_pSpeedSlider->setValue(StopOfSpeed(settings.value(kSpeedKey, CReplayPlayer::kDefaultSpeed).toInt()));
-  OnSpeedChanged(m_pSpeedSlider->value());
-  if (zoom == 0) {
-    m_pFitAction->setChecked(true);
-  } else {
-    SetZoom(zoom);
-  }
-  OnLayersChanged();
+  m_pEdit->ReadSettings(settings);
+  m_pReplay->ReadSettings(settings);
+  m_pViewCommands->ReadSettings(settings);
+  m_pSearchCommands->ReadSettings(settings);
 }
 
 void CExplorerWindow::WriteSettings() const {
   QSettings settings;
   settings.setValue(kGeometryKey, saveGeometry());
-  settings.setValue(kStateKey, saveState());
-  settings.setValue(kZoomKey, m_pFitAction->isChecked() ? 0 : m_pView->Zoom());
-  settings.setValue(kSpeedKey, m_pPlayer->Speed());
-  settings.setValue(kSearchLayersKey, m_pSearchLayersAction->isChecked());
-  settings.setValue(kPlacesKey, m_pPlacesAction->isChecked());
-  settings.setValue(kShortestKey, m_pShortestAction->isChecked());
-  settings.setValue(kTileKey, m_pPalette->Tile());
-  settings.setValue(kDensityKey, m_nRandomDensity);
-  settings.setValue(kSeedKey, m_nRandomSeed);
+  settings.setValue(kStateKey, saveState(kLayoutVersion));
+  m_pEdit->WriteSettings(settings);
+  m_pReplay->WriteSettings(settings);
+  m_pViewCommands->WriteSettings(settings);
+  m_pSearchCommands->WriteSettings(settings);
 }
 
 void CExplorerWindow::closeEvent(QCloseEvent* event) {
-  if (!MaybeSave()) {
+  if (!m_pFile->MaybeSave()) {
     event->ignore();
     return;
   }
-  m_pPlayer->Pause();
+  m_pReplay->Player()->Pause();
   WriteSettings();
   event->accept();
 }
 
-bool CExplorerWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_pScroll->viewport() && event->type() == QEvent::Resize && m_pFitAction->isChecked()) {
-    m_pView->SetZoom(FitZoom());
-  }
-  return QMainWindow::eventFilter(watched, event);
+void CExplorerWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!CFileCommands::DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-void CExplorerWindow::SetZoom(int zoom) {
-  m_pFitAction->setChecked(false);
-  m_pView->SetZoom(zoom);
-  for (int i = CMapView::kMinZoom; i <= CMapView::kMaxZoom; ++i) {
-    m_zoomActions[static_cast<std::size_t>(i - CMapView::kMinZoom)]->setChecked(i == m_pView->Zoom());
-  }
-  m_pZoomInAction->setEnabled(m_pView->Zoom() < CMapView::kMaxZoom);
-  m_pZoomOutAction->setEnabled(m_pView->Zoom() > CMapView::kMinZoom);
-}
-
-int CExplorerWindow::FitZoom() const {
-  // Scroll bars come and go with the zoom; the room without them decides.
-  const QSize room = m_pScroll->maximumViewportSize();
-  const QSize unit = m_pView->minimumSizeHint() / m_pView->Zoom();
-  return std::clamp(std::min(room.width() / unit.width(), room.height() / unit.height()), CMapView::kMinZoom,
-                    CMapView::kMaxZoom);
-}
-
-void CExplorerWindow::OnFitToWindow(bool fit) {
-  if (!fit) return;
-  m_pView->SetZoom(FitZoom());
-  for (QAction* action : m_zoomActions) action->setChecked(false);
-  m_pZoomInAction->setEnabled(true);
-  m_pZoomOutAction->setEnabled(true);
-}
-
-void CExplorerWindow::OnLayersChanged() {
-  m_pPlacesAction->setEnabled(m_pSearchLayersAction->isChecked());
-  m_pView->SetLayers({m_pSearchLayersAction->isChecked(), m_pPlacesAction->isChecked(),
-                      m_pShortestAction->isChecked()});
-}
-
-void CExplorerWindow::OnAbout() {
-  QMessageBox::about(
-      this, tr("About Zandrel Explorer"),
-      tr("<h3>Zandrel Explorer %1</h3>"
-         "<p>Edit tile maps and watch the search of Zandrel step by step: the same pathfinder, map reader and "
-         "tile strip as the window program, so that what you see here is what it computes.</p>"
-         "<p>Drag the start (S) and the destination (D); paint with the chosen tile, floor with the right "
-         "button. Space plays the search, the arrow keys step through it.</p>")
-          .arg(QApplication::applicationVersion()));
-}
-
-void CExplorerWindow::OnSpeedChanged(int sliderValue) {
-  m_pPlayer->SetSpeed(SpeedOfStop(sliderValue));
-  m_pSpeedLabel->setText(tr("%1 steps/s").arg(m_pPlayer->Speed()));
+void CExplorerWindow::dropEvent(QDropEvent* event) {
+  const QString path = CFileCommands::DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Once the drop is over: asking about unsaved changes inside it would
+  // keep the dragging program waiting.
+  QMetaObject::invokeMethod(
+      this, [this, path] { m_pFile->OnOpenRequested(path); }, Qt::QueuedConnection);
 }

@@ -24,21 +24,33 @@ QString Duration(std::int64_t nanoseconds) {
 
 QString Dash() { return QStringLiteral("\u2013"); }
 
+// A figure that differs from the other search's.
+constexpr const char* kDifferentStyle = "QLabel { background: #ffe08a; font-weight: bold; }";
+
 }  // namespace
 
 CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
+  m_pName = new QLabel(this);
+  m_pName->setObjectName(QStringLiteral("searchName"));
+  m_pName->setTextFormat(Qt::PlainText);
+  QFont bold = m_pName->font();
+  bold.setBold(true);
+  m_pName->setFont(bold);
+  layout->addWidget(m_pName);
   m_pMessage = new QLabel(this);
   m_pMessage->setWordWrap(true);
   m_pMessage->setObjectName(QStringLiteral("message"));
   m_pMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_pMessage->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  m_pMessage->setMinimumHeight(m_pMessage->fontMetrics().lineSpacing() * kMessageLines);
+  // Fixed, so that two panels side by side keep their rows level; and no
+  // width of its own, so that a long message never pushes the map aside.
+  m_pMessage->setFixedHeight(m_pMessage->fontMetrics().lineSpacing() * kMessageLines);
+  m_pMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   layout->addWidget(m_pMessage);
   m_pForm = new QFormLayout;
   m_pForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   layout->addLayout(m_pForm);
-  layout->addStretch();
 
   m_pPathSteps = AddRow(tr("Path steps"), tr("Steps of the path this search found; each step, straight or "
                                              "diagonal, costs 1"));
@@ -53,11 +65,15 @@ CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
   m_pPaintTime = AddRow(tr("Search + repaint"), tr("From the start of the search to its picture in the view"));
   m_pDrag = AddRow(tr("Last drag"), tr("Searches during the last marker drag, and the longest of them with its "
                                        "repaint"));
+  // As tall as its rows: more height goes to the map and to OPEN.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 QLabel* CFiguresPanel::AddRow(const QString& name, const QString& toolTip) {
   auto* value = new QLabel(Dash(), this);
   value->setToolTip(toolTip);
+  // The panel's width comes from the window, not from the figures' texts.
+  value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   value->setObjectName(name);
   auto* label = new QLabel(name, this);
   label->setToolTip(toolTip);
@@ -67,7 +83,7 @@ QLabel* CFiguresPanel::AddRow(const QString& name, const QString& toolTip) {
 
 QString CFiguresPanel::Message() const { return m_pMessage->text(); }
 
-void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome) {
+void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome, std::int64_t searchNanoseconds) {
   const PathAnswer& answer = outcome.answer;
   const SearchResult result = outcome.Result();
   const bool searched = result != SearchResult::kRefused;
@@ -96,7 +112,7 @@ void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome) {
   m_pImproved->setText(count(answer.counts.improved));
   m_pPropagated->setText(count(answer.counts.propagated));
   m_pOpenMax->setText(count(answer.counts.openMax));
-  m_pSearchTime->setText(searched ? Duration(outcome.searchNanoseconds) : Dash());
+  m_pSearchTime->setText(searched ? Duration(searchNanoseconds) : Dash());
 }
 
 void CFiguresPanel::ShowPaintTime(std::int64_t nanoseconds) { m_pPaintTime->setText(Duration(nanoseconds)); }
@@ -104,4 +120,36 @@ void CFiguresPanel::ShowPaintTime(std::int64_t nanoseconds) { m_pPaintTime->setT
 void CFiguresPanel::ShowDrag(int searches, std::int64_t longestNanoseconds) {
   m_pDrag->setText((searches == 1 ? tr("1 search, longest %2") : tr("%1 searches, longest %2").arg(searches))
                        .arg(Duration(longestNanoseconds)));
+}
+
+void CFiguresPanel::SetSearchName(const QString& name) { m_pName->setText(name); }
+
+std::vector<QLabel*> CFiguresPanel::Compared() const {
+  return {m_pPathSteps, m_pShortestSteps, m_pExpanded, m_pInserted, m_pImproved, m_pPropagated, m_pOpenMax};
+}
+
+std::vector<QString> CFiguresPanel::ComparedFigures() const {
+  std::vector<QString> figures;
+  for (const QLabel* label : Compared()) figures.push_back(label->text());
+  return figures;
+}
+
+std::vector<bool> CFiguresPanel::MarkedFigures() const {
+  std::vector<bool> marked;
+  for (const QLabel* label : Compared()) marked.push_back(!label->styleSheet().isEmpty());
+  return marked;
+}
+
+void CFiguresPanel::MarkDifferences(const CFiguresPanel* other) {
+  const std::vector<QLabel*> mine = Compared();
+  const std::vector<QLabel*> theirs = other != nullptr ? other->Compared() : std::vector<QLabel*>{};
+  for (std::size_t i = 0; i < mine.size(); ++i) {
+    QLabel* label = mine[i];
+    // The tool tip's first line says what the figure is; a second says what the other search has.
+    const QString what = label->toolTip().section(QLatin1Char('\n'), 0, 0);
+    const bool differs = i < theirs.size() && theirs[i]->text() != label->text();
+    label->setStyleSheet(differs ? QString::fromLatin1(kDifferentStyle) : QString());
+    label->setToolTip(differs ? what + QLatin1Char('\n') + tr("%1: %2").arg(other->m_pName->text(), theirs[i]->text())
+                              : what);
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 class QLabel;
 struct SearchOutcome;
@@ -14,7 +15,8 @@ class CFiguresPanel : public QWidget {
  public:
   explicit CFiguresPanel(QWidget* parent = nullptr);
 
-  void ShowOutcome(const SearchOutcome& outcome);
+  // `searchNanoseconds`: the request alone, with nothing watching it.
+  void ShowOutcome(const SearchOutcome& outcome, std::int64_t searchNanoseconds);
   // How long the last search took up to its picture on the screen.
   void ShowPaintTime(std::int64_t nanoseconds);
   // The searches of the last marker drag and the longest of them, with
@@ -23,9 +25,21 @@ class CFiguresPanel : public QWidget {
 
   [[nodiscard]] QString Message() const;
 
+  // The search the figures are of, named above them.
+  void SetSearchName(const QString& name);
+  // Marks the figures of the search's work that differ from `other`'s, and
+  // says in each one's tool tip what the other has; none when null.
+  void MarkDifferences(const CFiguresPanel* other);
+  // The figures that MarkDifferences compares, and which of them it marked.
+  [[nodiscard]] std::vector<QString> ComparedFigures() const;
+  [[nodiscard]] std::vector<bool> MarkedFigures() const;
+
  private:
   QLabel* AddRow(const QString& name, const QString& toolTip);
 
+  [[nodiscard]] std::vector<QLabel*> Compared() const;
+
+  QLabel* m_pName;
   QLabel* m_pMessage;
   QLabel* m_pPathSteps;
   QLabel* m_pShortestSteps;
@@ -37,5 +51,6 @@ class CFiguresPanel : public QWidget {
   QLabel* m_pSearchTime;
   QLabel* m_pPaintTime;
   QLabel* m_pDrag;
+  QString m_otherName;
   class QFormLayout* m_pForm;
 };

@@ -10,6 +10,8 @@
 #include "framework/exit_codes.h"
 #include "framework/platform_start.h"
 #include "map/map_file.h"
+#include "search_commands.h"
+#include "search_options.h"
 
 namespace {
 
@@ -22,9 +24,10 @@ void NameTheProgram() {
 void DescribeOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QCoreApplication::translate(
       "main", "Edit tile maps and watch the search of Zandrel step by step. Without FILE, opens map1.txt "
-              "from the working directory when there is one."));
+              "from the working directory when there is one, else the example map that comes with the program."));
   parser.addHelpOption();
   parser.addVersionOption();
+  DescribeSearchOptions(parser);
   parser.addPositionalArgument(QStringLiteral("FILE"), QCoreApplication::translate("main", "The map file to open."),
                                QStringLiteral("[FILE]"));
 }
@@ -43,7 +46,10 @@ bool AsksForHelpOrVersion(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (AsksForHelpOrVersion(argc, argv)) {
-    const QCoreApplication core(argc, argv);
+    // Qt lists its window-system options, -platform among them, for a GUI
+    // application only; the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication core(argc, argv);
     NameTheProgram();
     QCommandLineParser parser;
     DescribeOptions(parser);
@@ -60,6 +66,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zandrel-explorer: %s See --help.\n", qPrintable(parser.errorText()));
     return kExitUsage;
   }
+  SearchOptions searches;
+  if (const QString error = ReadSearchOptions(parser, searches); !error.isEmpty()) {
+    std::fprintf(stderr, "zandrel-explorer: %s See --help.\n", qPrintable(error));
+    return kExitUsage;
+  }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
     std::fputs("zandrel-explorer: One map file at most. See --help.\n", stderr);
@@ -74,11 +85,17 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("zandrel-explorer"));
 
   CExplorerWindow window;
+  // What the command line names wins over what the settings kept.
+  if (searches.first) window.SearchCommands()->SetFirstChoice(*searches.first);
+  if (searches.second) {
+    window.SearchCommands()->SetSecondChoice(*searches.second);
+    window.SearchCommands()->SetComparing(true);
+  }
   window.show();
   if (!files.isEmpty()) {
     window.LoadFile(files.front());
-  } else if (QFileInfo::exists(QString::fromLatin1(kMapFileName))) {
-    window.LoadFile(QString::fromLatin1(kMapFileName));
+  } else {
+    window.OpenStartMap();
   }
   return QApplication::exec();
 }

@@ -8,10 +8,11 @@ CMapDocument::CMapDocument(QObject* parent) : QObject(parent), m_pUndoStack(new 
 
 bool CMapDocument::IsModified() const { return !m_pUndoStack->isClean(); }
 
-void CMapDocument::Reset(const MapTiles& values, const QString& filePath) {
+void CMapDocument::Reset(const MapTiles& values, const QString& filePath, const QString& partialNote) {
   m_pUndoStack->clear();
   m_values = values;
   m_filePath = filePath;
+  m_partialNote = partialNote;
   emit ValuesChanged();
   emit FilePathChanged(m_filePath);
   emit ModifiedChanged(false);
@@ -19,6 +20,7 @@ void CMapDocument::Reset(const MapTiles& values, const QString& filePath) {
 
 void CMapDocument::MarkSaved(const QString& filePath) {
   m_pUndoStack->setClean();
+  m_partialNote.clear();
   if (filePath != m_filePath) {
     m_filePath = filePath;
     emit FilePathChanged(m_filePath);

@@ -20,7 +20,7 @@ class CMapDocument : public QObject {
   explicit CMapDocument(QObject* parent = nullptr);
 
   [[nodiscard]] const MapTiles& Values() const { return m_values; }
-  [[nodiscard]] std::int32_t Value(MapCell cell) const { return m_values[IndexOf(cell)]; }
+  [[nodiscard]] std::int32_t Value(MapTile tile) const { return m_values[MapIndexOf(tile)]; }
   [[nodiscard]] QUndoStack* UndoStack() const { return m_pUndoStack; }
 
   // The file the map was opened from or saved to; empty for a new map.
@@ -28,10 +28,15 @@ class CMapDocument : public QObject {
   // Edited since it was opened or saved.
   [[nodiscard]] bool IsModified() const;
 
-  // A map from a file, or a new one (empty path): no edits to undo, unmodified.
-  void Reset(const MapTiles& values, const QString& filePath);
+  // A map from a file, or a new one (empty path): no edits to undo,
+  // unmodified. `partialNote` says what of the file was left unread, when
+  // the reading ended before the map was full.
+  void Reset(const MapTiles& values, const QString& filePath, const QString& partialNote = {});
   // The map was written to `filePath`.
   void MarkSaved(const QString& filePath);
+  // What the file the map came from holds beyond what was read; empty when
+  // it was read whole. Saving over it loses that part.
+  [[nodiscard]] const QString& PartialNote() const { return m_partialNote; }
 
   // For the edit commands.
   void SetValues(const MapTiles& values);
@@ -52,6 +57,7 @@ class CMapDocument : public QObject {
  private:
   MapTiles m_values{};
   QString m_filePath;
+  QString m_partialNote;
   QUndoStack* m_pUndoStack;
   QPoint m_start;
   QPoint m_destination;

@@ -3,23 +3,26 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "map_pixels.h"
 #include "overlay_painting.h"
 #include "overlay_style.h"
 #include "path_search.h"
 #include "render/map_picture.h"
 #include "replay_model.h"
-#include "scene_image.h"
 #include "search_model.h"
+#include "survey_model.h"
 
 namespace {
 
-constexpr int kTile = kTileSize;
 // Room right of and below the map, where a marker can be put down and is
 // refused as the window program refuses presses there: the grid's border.
-constexpr int kBand = kTile;
+constexpr int kBand = kTileSize;
+// One notch of a mouse wheel.
+constexpr double kWheelNotch = 120.0;
 
 // The shortest path runs beside the search's, shifted by this much of a
 // tile: a shift along no step direction keeps the two lines apart however
@@ -42,66 +45,89 @@ QColor StepColour(SearchStep step) {
   return overlay_style::kExpandingFill;
 }
 
-// Cells on the straight line between two cells, both ends included, so that
+// Tiles on the straight line between two tiles, both ends included, so that
 // a fast drag leaves no gaps in the stroke.
-std::vector<MapCell> CellsBetween(MapCell from, MapCell to) {
-  std::vector<MapCell> cells;
+std::vector<MapTile> TilesBetween(MapTile from, MapTile to) {
+  std::vector<MapTile> tiles;
   const int steps = std::max(std::abs(to.column - from.column), std::abs(to.row - from.row));
   for (int i = 1; i <= steps; ++i) {
     const double t = static_cast<double>(i) / steps;
-    cells.push_back({static_cast<int>(std::lround(from.column + t * (to.column - from.column))),
+    tiles.push_back({static_cast<int>(std::lround(from.column + t * (to.column - from.column))),
                      static_cast<int>(std::lround(from.row + t * (to.row - from.row)))});
   }
-  if (steps == 0) cells.push_back(to);
-  return cells;
+  if (steps == 0) tiles.push_back(to);
+  return tiles;
 }
 
 }  // namespace
 
-CMapView::CMapView(const CMapDocument* document, const CSearchModel* search, QWidget* parent)
-    : QWidget(parent), m_pDocument(document), m_pSearch(search) {
+CMapView::CMapView(const CMapDocument* document, const CSearchModel* search, const CSurveyModel* survey,
+                   QWidget* parent)
+    : QWidget(parent), m_pDocument(document), m_pSearch(search), m_pSurvey(survey) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  // After the search model's own handlers, which were connected first: the
+  // view paints the search that the change gave.
   connect(document, &CMapDocument::ValuesChanged, this, [this] {
-    m_tiles = QImage();
+    m_bMapChanged = true;
     OnSceneChanged();
   });
   connect(document, &CMapDocument::MarkersChanged, this, &CMapView::OnSceneChanged);
   connect(search, &CSearchModel::Searched, this, &CMapView::OnSearched);
   connect(search->Replay(), &CReplayModel::PositionChanged, this, &CMapView::OnSceneChanged);
+  connect(survey, &CSurveyModel::Changed, this, [this] {
+    if (m_layers.survey) OnSceneChanged();
+  });
 }
 
-void CMapView::SetZoom(int zoom) {
+void CMapView::SetZoom(double zoom) {
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-  if (zoom == m_nZoom) return;
-  m_nZoom = zoom;
+  if (zoom == m_dZoom) return;
+  m_dZoom = zoom;
   updateGeometry();
   OnSceneChanged();
 }
 
 void CMapView::SetLayers(const ViewLayers& layers) {
   if (layers == m_layers) return;
+  const bool resized = layers.survey != m_layers.survey;
   m_layers = layers;
+  if (resized) updateGeometry();
   OnSceneChanged();
 }
+
+bool CMapView::ShowsPath() const { return !m_layers.pathAtEnd || m_pSearch->Replay()->AtEnd(); }
 
 QPoint CMapView::MapPixelAt(QPoint viewPoint) const {
   // Floor division: the view starts at map pixel 0, and points left of or
   // above it belong to no map pixel of their own.
-  return {static_cast<int>(std::floor(static_cast<double>(viewPoint.x()) / m_nZoom)),
-          static_cast<int>(std::floor(static_cast<double>(viewPoint.y()) / m_nZoom))};
+  return {static_cast<int>(std::floor(viewPoint.x() / m_dZoom)),
+          static_cast<int>(std::floor(viewPoint.y() / m_dZoom))};
 }
 
-QPoint CMapView::ViewPointOf(QPoint mapPixel) const { return mapPixel * m_nZoom; }
+QPoint CMapView::ViewPointOf(QPoint mapPixel) const {
+  // The first view point whose map pixel this is.
+  return {static_cast<int>(std::ceil(mapPixel.x() * m_dZoom)), static_cast<int>(std::ceil(mapPixel.y() * m_dZoom))};
+}
+
+QSize CMapView::UnzoomedSize() const {
+  return {kMapWidth + kBand, kMapHeight + kBand + (m_layers.survey ? kHeatStripHeight : 0)};
+}
+
+QRect CMapView::SurveyStrip() { return {0, kMapHeight + kBand, kMapWidth, kHeatStripHeight}; }
 
 QSize CMapView::sizeHint() const { return minimumSizeHint(); }
 
-QSize CMapView::minimumSizeHint() const { return QSize(kMapWidth + kBand, kMapHeight + kBand) * m_nZoom; }
+QSize CMapView::minimumSizeHint() const {
+  const QSize size = UnzoomedSize();
+  return {static_cast<int>(std::ceil(size.width() * m_dZoom)), static_cast<int>(std::ceil(size.height() * m_dZoom))};
+}
 
 void CMapView::OnSceneChanged() {
   m_bStale = true;
   update();
+  RetellPointer();
 }
 
 void CMapView::OnSearched() {
@@ -109,49 +135,62 @@ void CMapView::OnSearched() {
   OnSceneChanged();
 }
 
+bool CMapView::PathInScene() const { return m_dZoom == 1.0 && ShowsPath(); }
+
 void CMapView::ComposeScene() {
-  if (m_tiles.isNull()) m_tiles = RenderMap(m_pDocument->Values());
+  if (m_bMapChanged) m_composer.SetMap(m_pDocument->Values());
+  m_bMapChanged = false;
   const CReplayModel& replay = *m_pSearch->Replay();
-  m_scene = SceneImage({&m_tiles, &m_pSearch->Outcome().Path(), m_layers.search ? &replay.State() : nullptr});
+  // At 1x the path is the window program's line, pixel for pixel; zoomed,
+  // it is drawn smooth over the scene instead of scaled with it.
+  const std::vector<PathPoint>* path = PathInScene() ? &m_pSearch->Outcome().Path() : nullptr;
+  m_pScene = m_layers.survey ? &m_composer.ComposeHeat(m_pSurvey->Tiles(), m_pSurvey->Scale(), m_pSurvey->Serial(), path)
+                             : &m_composer.Compose(m_layers.search ? &replay.State() : nullptr, path);
   m_bStale = false;
 }
 
-QPointF CMapView::ViewCentreOf(std::int32_t gridCell) const {
-  const MapCell cell = MapCellOfGrid(gridCell);
-  const double tile = kTile * m_nZoom;
-  return {(cell.column + 0.5) * tile, (cell.row + 0.5) * tile};
-}
+QPointF CMapView::ViewCentreOf(std::int32_t cell) const { return ZoomedCentre(TileOfCell(cell), m_dZoom); }
 
 void CMapView::PaintOverlays(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
-  const double tile = kTile * m_nZoom;
+  const double tile = kTileSize * m_dZoom;
   const CReplayModel& replay = *m_pSearch->Replay();
   const CSearchState& state = replay.State();
-  if (m_layers.shortest) {
-    const std::vector<PathPoint>& shortest = m_pSearch->Outcome().shortestPath;
+  if (!PathInScene() && ShowsPath()) {
     QPolygonF line;
-    for (const PathPoint& point : shortest) {
-      line << QPointF((point.x + 0.5) * m_nZoom + kGhostShiftX * tile, (point.y + 0.5) * m_nZoom + kGhostShiftY * tile);
+    for (const PathPoint& point : m_pSearch->Outcome().Path()) {
+      line << QPointF((point.x + 0.5) * m_dZoom, (point.y + 0.5) * m_dZoom);
     }
-    painter.setPen(ShortestPen(m_nZoom));
+    painter.setPen(PathPen(m_dZoom));
     painter.drawPolyline(line);
   }
-  if (m_layers.search && !replay.AtEnd()) {
+  if (m_layers.shortest) {
+    QPolygonF line;
+    for (const PathPoint& point : m_pSearch->ShortestPath()) {
+      line << QPointF((point.x + 0.5) * m_dZoom + kGhostShiftX * tile, (point.y + 0.5) * m_dZoom + kGhostShiftY * tile);
+    }
+    painter.setPen(ShortestPen(m_dZoom));
+    painter.drawPolyline(line);
+  }
+  if (m_layers.search && !m_layers.survey && !replay.AtEnd()) {
     // The route the node being expanded has now, back to the destination.
     if (const std::int32_t expanding = state.Expanding(); expanding >= 0) {
       QPolygonF route;
       for (const std::int32_t cell : state.ChainFrom(expanding)) route << ViewCentreOf(cell);
-      painter.setPen(RoutePen(m_nZoom));
+      painter.setPen(RoutePen(m_dZoom));
       painter.drawPolyline(route);
-      PaintExpandingFrame(painter, ViewCentreOf(expanding), m_nZoom);
+      PaintExpandingFrame(painter, ViewCentreOf(expanding), m_dZoom);
+    }
+    for (const std::int32_t child : replay.CurrentPushDown().children) {
+      PaintPushedDownRing(painter, ViewCentreOf(child), m_dZoom);
     }
     if (const TraceEvent* step = replay.LastStep(); step != nullptr && step->step != SearchStep::kExpanded) {
-      PaintStepRing(painter, ViewCentreOf(step->tile),
+      PaintStepRing(painter, ViewCentreOf(step->cell),
                     step->parent >= 0 ? std::optional(ViewCentreOf(step->parent)) : std::nullopt,
-                    StepColour(step->step), m_nZoom);
+                    StepColour(step->step), m_dZoom);
     }
   }
-  if (m_layers.search && m_layers.places) {
+  if (m_layers.search && !m_layers.survey && m_layers.places) {
     QFont font = painter.font();
     font.setPixelSize(std::max(6, static_cast<int>(tile * 0.45)));
     painter.setFont(font);
@@ -168,24 +207,25 @@ void CMapView::PaintOverlays(QPainter& painter) const {
 }
 
 void CMapView::PaintMarker(QPainter& painter, Marker marker) const {
-  const MapCell cell = SnappedCell(m_pDocument->MarkerAt(marker));
-  const double tile = kTile * m_nZoom;
-  PaintMarkerAt(painter, marker, QPointF((cell.column + 0.5) * tile, (cell.row + 0.5) * tile), m_nZoom);
+  PaintMarkerAt(painter, marker, ZoomedCentre(TileAtPixel(m_pDocument->MarkerAt(marker)), m_dZoom), m_dZoom);
 }
 
 void CMapView::paintEvent(QPaintEvent* event) {
   if (m_bStale) ComposeScene();
   QPainter painter(this);
-  const QRect map(QPoint(0, 0), m_scene.size() * m_nZoom);
-  for (const QRect& rect : event->region()) {
-    painter.fillRect(rect, Qt::white);
-    // Only the map pixels under the area, each as a square of zoom x zoom:
-    // without smoothing the painter repeats pixels, nearest neighbour.
-    const QRect onMap = rect.intersected(map);
-    if (onMap.isEmpty()) continue;
-    const QRect source(MapPixelAt(onMap.topLeft()), MapPixelAt(onMap.bottomRight()));
-    painter.drawImage(QRect(source.topLeft() * m_nZoom, source.size() * m_nZoom), m_scene, source);
+  painter.setClipRegion(event->region());
+  painter.fillRect(event->rect(), Qt::white);
+  painter.save();
+  // Without smoothing the painter repeats pixels, nearest neighbour: at a
+  // whole-number zoom each map pixel is a square of zoom x zoom.
+  painter.scale(m_dZoom, m_dZoom);
+  painter.drawImage(QPoint(0, 0), *m_pScene);
+  if (m_layers.survey) {
+    // The strip's text at the zoom, smooth.
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DrawHeatStrip(painter, SurveyStrip(), m_pSurvey->Scale(), m_pSurvey->FigureLine());
   }
+  painter.restore();
   PaintOverlays(painter);
   painter.end();
   // The window's first paint sets up far more than a search's picture.
@@ -195,9 +235,10 @@ void CMapView::paintEvent(QPaintEvent* event) {
 }
 
 std::optional<Marker> CMapView::MarkerUnder(QPoint mapPixel) const {
-  // The destination is painted last, on top.
+  // The destination is painted last, on top: where both stand on one tile,
+  // a press takes the one that shows.
   for (const Marker marker : {Marker::kDestination, Marker::kStart}) {
-    if (SnappedCell(m_pDocument->MarkerAt(marker)) == SnappedCell(mapPixel)) return marker;
+    if (TileAtPixel(m_pDocument->MarkerAt(marker)) == TileAtPixel(mapPixel)) return marker;
   }
   return std::nullopt;
 }
@@ -210,7 +251,7 @@ QPoint CMapView::ClampedMapPixel(QPoint viewPoint) const {
 
 void CMapView::mousePressEvent(QMouseEvent* event) {
   const QPoint pixel = ClampedMapPixel(event->position().toPoint());
-  if (m_dragged || m_strokeCell) return;  // a second button during a drag
+  if (m_dragged || m_strokeTile) return;  // a second button during a drag
   if (event->button() == Qt::LeftButton) {
     if (const std::optional<Marker> marker = MarkerUnder(pixel)) {
       m_dragged = marker;
@@ -220,35 +261,40 @@ void CMapView::mousePressEvent(QMouseEvent* event) {
     }
   }
   if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
-  const MapCell cell = SnappedCell(pixel);
-  if (!IsOnMap(cell)) return;
+  const MapTile tile = TileAtPixel(pixel);
+  if (!IsOnMap(tile)) return;
+  // The survey layer answers where a destination would lead; its tiles choose one.
+  if (m_layers.survey && event->button() == Qt::LeftButton) {
+    emit SurveyTileChosen(tile);
+    return;
+  }
   ++m_nStroke;
   m_bStrokeFloor = event->button() == Qt::RightButton;
-  m_strokeCell = cell;
-  emit CellPainted(cell, m_bStrokeFloor, m_nStroke);
+  m_strokeTile = tile;
+  emit CellPainted(tile, m_bStrokeFloor, m_nStroke);
 }
 
 void CMapView::mouseMoveEvent(QMouseEvent* event) {
+  m_pointer = event->globalPosition();
   const QPoint pixel = ClampedMapPixel(event->position().toPoint());
-  emit PointerMoved(pixel);
   if (m_dragged) {
-    const QPoint centre = CentreOf(SnappedCell(pixel));
+    const QPoint centre = CentrePixel(TileAtPixel(pixel));
     if (centre != m_pDocument->MarkerAt(*m_dragged)) emit MarkerDragged(*m_dragged, centre);
-    return;
+  } else if (m_strokeTile) {
+    ContinueStroke(TileAtPixel(pixel));
+  } else {
+    UpdateCursor(pixel);
   }
-  if (m_strokeCell) {
-    ContinueStroke(SnappedCell(pixel));
-    return;
-  }
-  UpdateCursor(pixel);
+  // After the change the move made, so that the text tells what is there now.
+  emit PointerMoved(pixel);
 }
 
-void CMapView::ContinueStroke(MapCell to) {
-  if (to == *m_strokeCell) return;
-  for (const MapCell cell : CellsBetween(*m_strokeCell, to)) {
-    if (IsOnMap(cell)) emit CellPainted(cell, m_bStrokeFloor, m_nStroke);
+void CMapView::ContinueStroke(MapTile to) {
+  if (to == *m_strokeTile) return;
+  for (const MapTile tile : TilesBetween(*m_strokeTile, to)) {
+    if (IsOnMap(tile)) emit CellPainted(tile, m_bStrokeFloor, m_nStroke);
   }
-  m_strokeCell = to;
+  m_strokeTile = to;
 }
 
 void CMapView::mouseReleaseEvent(QMouseEvent* event) {
@@ -256,21 +302,49 @@ void CMapView::mouseReleaseEvent(QMouseEvent* event) {
     const Marker marker = *m_dragged;
     m_dragged.reset();
     emit MarkerDropped(marker);
-  } else if (m_strokeCell && event->button() == (m_bStrokeFloor ? Qt::RightButton : Qt::LeftButton)) {
-    m_strokeCell.reset();
+  } else if (m_strokeTile && event->button() == (m_bStrokeFloor ? Qt::RightButton : Qt::LeftButton)) {
+    m_strokeTile.reset();
   }
   UpdateCursor(ClampedMapPixel(event->position().toPoint()));
 }
 
 void CMapView::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  if (!m_dragged && !m_strokeCell) emit PointerMoved(std::nullopt);
+  if (m_dragged || m_strokeTile) return;
+  m_pointer.reset();
+  emit PointerMoved(std::nullopt);
+}
+
+void CMapView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QWidget::wheelEvent(event);  // the scroll area scrolls
+    return;
+  }
+  event->accept();
+  emit ZoomWheeled(event->angleDelta().y() / kWheelNotch, event->position().toPoint());
+}
+
+void CMapView::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  RetellPointer();  // scrolled beneath the pointer
+}
+
+void CMapView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  RetellPointer();
+}
+
+void CMapView::RetellPointer() {
+  if (!m_pointer) return;
+  const QPoint at = mapFromGlobal(*m_pointer).toPoint();
+  if (!rect().contains(at)) return;
+  emit PointerMoved(ClampedMapPixel(at));
 }
 
 void CMapView::UpdateCursor(QPoint mapPixel) {
   if (MarkerUnder(mapPixel)) {
     setCursor(Qt::OpenHandCursor);
-  } else if (IsOnMap(SnappedCell(mapPixel))) {
+  } else if (IsOnMap(TileAtPixel(mapPixel))) {
     setCursor(Qt::CrossCursor);
   } else {
     unsetCursor();

@@ -1,18 +1,28 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <cstdint>
+#include <vector>
+
+#include "searches/search_choice.h"
 
 class CReplayModel;
 
-// OPEN at the replay's position, first node first: its place, cell and
-// costs, one row per node.
+// OPEN at the replay's position, first node first: its place, tile and
+// costs, when it went on OPEN, and which nodes tie in f, one row per node.
 class COpenListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { kPlace, kCell, kG, kH, kF, kColumnCount };
+  enum Column { kPlace, kCell, kG, kH, kF, kTie, kOrder, kColumnCount };
+  // Where a row stands among the rows of equal f beside it.
+  enum class Tie : std::uint8_t { kNone, kFirst, kMiddle, kLast };
 
+  // Follows the replay when told to: a panel that shows it decides when.
   explicit COpenListModel(const CReplayModel* replay, QObject* parent = nullptr);
+
+  // The rows as the replay stands now.
+  void Update();
 
   [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
   [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,12 +32,14 @@ class COpenListModel : public QAbstractTableModel {
 
   // The row of the node the last step touched; -1 when it is not on OPEN.
   [[nodiscard]] int LastStepRow() const { return m_nLastStepRow; }
+  [[nodiscard]] Tie TieAt(int row) const;
 
  private:
-  void OnPositionChanged();
-  [[nodiscard]] int FindLastStepRow() const;
+  void Refresh();
+  [[nodiscard]] static QString TextbookHeaderTip(int section, const SearchChoice& choice);
 
   const CReplayModel* m_pReplay;
   int m_nRows = 0;
   int m_nLastStepRow = -1;
+  std::vector<Tie> m_ties;
 };

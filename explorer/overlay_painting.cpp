@@ -4,23 +4,22 @@
 #include <algorithm>
 
 #include "overlay_style.h"
-#include "pathfinder/pathfinder.h"
-#include "render/layer_style.h"
+#include "pathfinder/map_geometry.h"
 
 namespace {
 
-double TileAt(int zoom) { return kTileSize * zoom; }
+double TileAt(double zoom) { return kTileSize * zoom; }
 
 }  // namespace
 
-void PaintMarkerAt(QPainter& painter, Marker marker, QPointF centre, int zoom) {
+void PaintMarkerAt(QPainter& painter, Marker marker, QPointF centre, double zoom) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const double tile = TileAt(zoom);
   const double pen = 1.5 * zoom;
   painter.setPen(QPen(overlay_style::kMarkerEdge, pen));
   const bool start = marker == Marker::kStart;
-  painter.setBrush(start ? layer_style::kStartFill : layer_style::kDestinationFill);
+  painter.setBrush(start ? overlay_style::kStartFill : overlay_style::kDestinationFill);
   const double reach = tile / 2 - pen / 2 - 0.5;
   if (start) {
     painter.drawEllipse(centre, reach * 0.9, reach * 0.9);
@@ -41,7 +40,7 @@ void PaintMarkerAt(QPainter& painter, Marker marker, QPointF centre, int zoom) {
   painter.restore();
 }
 
-void PaintExpandingFrame(QPainter& painter, QPointF centre, int zoom) {
+void PaintExpandingFrame(QPainter& painter, QPointF centre, double zoom) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const double side = TileAt(zoom) - 2.0 * zoom;
@@ -54,7 +53,8 @@ void PaintExpandingFrame(QPainter& painter, QPointF centre, int zoom) {
   painter.restore();
 }
 
-void PaintStepRing(QPainter& painter, QPointF centre, std::optional<QPointF> parent, const QColor& colour, int zoom) {
+void PaintStepRing(QPainter& painter, QPointF centre, std::optional<QPointF> parent, const QColor& colour,
+                   double zoom) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(colour, 2.0 * zoom));
@@ -65,8 +65,22 @@ void PaintStepRing(QPainter& painter, QPointF centre, std::optional<QPointF> par
   painter.restore();
 }
 
-QPen RoutePen(int zoom) { return QPen(overlay_style::kRoute, std::max(1, zoom), Qt::DashLine); }
+void PaintPushedDownRing(QPainter& painter, QPointF centre, double zoom) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(overlay_style::kPushedDown, 1.5 * zoom, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  const double radius = TileAt(zoom) * 0.42;
+  painter.drawEllipse(centre, radius, radius);
+  painter.restore();
+}
 
-QPen ShortestPen(int zoom) {
+QPen RoutePen(double zoom) { return QPen(overlay_style::kRoute, std::max(1.0, zoom), Qt::DashLine); }
+
+QPen ShortestPen(double zoom) {
   return QPen(overlay_style::kShortest, 2.0 * zoom, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPen PathPen(double zoom) {
+  return QPen(overlay_style::kPath, std::max(1.0, zoom), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }

@@ -10,9 +10,9 @@ constexpr int kPaintCellsCommandId = 1;
 
 }  // namespace
 
-CPaintCellsCommand::CPaintCellsCommand(CMapDocument* document, int stroke, MapCell cell, std::int32_t value)
+CPaintCellsCommand::CPaintCellsCommand(CMapDocument* document, int stroke, MapTile cell, std::int32_t value)
     : m_pDocument(document), m_nStroke(stroke), m_nValue(value) {
-  m_before[IndexOf(cell)] = document->Value(cell);
+  m_before[MapIndexOf(cell)] = document->Value(cell);
   setText(value == kFloorTile ? QObject::tr("Paint Floor") : QObject::tr("Paint Tile %1").arg(value));
 }
 

@@ -13,7 +13,7 @@ class CMapDocument;
 class CPaintCellsCommand : public QUndoCommand {
  public:
   // `stroke` names the press that began the drag.
-  CPaintCellsCommand(CMapDocument* document, int stroke, MapCell cell, std::int32_t value);
+  CPaintCellsCommand(CMapDocument* document, int stroke, MapTile cell, std::int32_t value);
 
   void redo() override;
   void undo() override;

@@ -13,7 +13,10 @@ QString Blocked(std::int32_t cell, const QString& which) {
   return IsMapCell(cell) ? Tr("the %1 is on a wall").arg(which) : Tr("the %1 is outside the map").arg(which);
 }
 
-PathPoint PointOf(std::int32_t cell) { return {TileCentre(TileOfCell(cell).column), TileCentre(TileOfCell(cell).row)}; }
+PathPoint PointOf(std::int32_t cell) {
+  const PixelPoint centre = CentreOf(TileOfCell(cell));
+  return {centre.x, centre.y};
+}
 
 }  // namespace
 
@@ -36,35 +39,33 @@ QString SearchOutcome::Refusal() const {
   return {};
 }
 
-MapCell SnappedCell(QPoint pixel) {
-  return {pixel.x() / kTileSize, pixel.y() / kTileSize};
-}
+CPathSearch::CPathSearch(CSearchMap& map) : m_map(map) { OnMapChanged(); }
 
-QPoint CentreOf(MapCell cell) { return {TileCentre(cell.column), TileCentre(cell.row)}; }
+void CPathSearch::OnMapChanged() { m_pQuery = std::make_unique<CSearchQuery>(m_map.Pathfinder(), m_map.Tables()); }
 
-CPathSearch::CPathSearch(const MapTiles& values) { SetMap(values); }
-
-void CPathSearch::SetMap(const MapTiles& values) {
-  m_values = values;
-  m_pQuery.reset();
-  m_pPathfinder = std::make_unique<CPathfinder>(m_values.data(), kWalkThreshold);
-  m_pQuery = std::make_unique<CPathQuery>(*m_pPathfinder);
-  m_pShortest = std::make_unique<CShortestPath>(*m_pPathfinder);
-}
-
-SearchOutcome CPathSearch::Run(QPoint start, QPoint destination) {
+SearchOutcome CPathSearch::Run(const SearchChoice& choice, QPoint start, QPoint destination) {
   SearchOutcome outcome;
-  outcome.answer = m_pQuery->Ask(start.x(), start.y(), destination.x(), destination.y(), &outcome.trace);
-  if (outcome.answer.shortestSteps) {
-    for (const std::int32_t cell : m_pShortest->Route(outcome.answer.cells.start, outcome.answer.cells.destination)) {
-      outcome.shortestPath.push_back(PointOf(cell));
-    }
-  }
-  // Timed once more with nothing watching, as the window program runs it,
-  // so that the figure leaves out the counting and recording of the steps.
-  const auto began = std::chrono::steady_clock::now();
-  static_cast<void>(m_pPathfinder->RequestPath(start.x(), start.y(), destination.x(), destination.y()));
-  outcome.searchNanoseconds =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began).count();
+  outcome.answer = m_pQuery->Ask(choice, start.x(), start.y(), destination.x(), destination.y(), &outcome.trace);
   return outcome;
+}
+
+std::vector<PathPoint> CPathSearch::ShortestRoute(const PathAnswer& answer) {
+  std::vector<PathPoint> route;
+  if (!answer.shortestSteps) return route;
+  for (const std::int32_t cell : m_map.Shortest().Route(answer.cells.start, answer.cells.destination)) {
+    route.push_back(PointOf(cell));
+  }
+  return route;
+}
+
+std::int64_t CPathSearch::TimeRequest(const SearchChoice& choice, QPoint start, QPoint destination) {
+  const RequestCells cells = ClassifyRequest(m_map.Pathfinder(), start.x(), start.y(), destination.x(), destination.y());
+  const auto began = std::chrono::steady_clock::now();
+  if (choice.kind == SearchKind::kZandrel) {
+    static_cast<void>(m_map.Pathfinder().RequestPath(start.x(), start.y(), destination.x(), destination.y()));
+  } else if (cells.refusal == RequestRefusal::kNone) {
+    static_cast<void>(
+        RunTextbookSearch(choice, m_map.Grid(), cells.destination, cells.start, m_arrays, NoSearchObserver()));
+  }
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began).count();
 }

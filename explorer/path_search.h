@@ -8,9 +8,10 @@
 
 #include "map_tiles.h"
 #include "pathfinder/path_query.h"
-#include "pathfinder/pathfinder.h"
-#include "pathfinder/shortest_path.h"
+#include "search_map.h"
 #include "search_trace.h"
+#include "searches/search_choice.h"
+#include "searches/search_query.h"
 
 enum class SearchResult : std::uint8_t {
   kFound,
@@ -21,8 +22,6 @@ enum class SearchResult : std::uint8_t {
 struct SearchOutcome {
   PathAnswer answer;  // the request's own: its cells and refusal, path, counts and fewest steps
   CSearchTrace trace;  // every step of the search; empty when refused
-  std::vector<PathPoint> shortestPath;  // one path of the fewest steps, start first; empty without one
-  std::int64_t searchNanoseconds = 0;  // the path request alone, with nothing watching it
 
   [[nodiscard]] SearchResult Result() const;
   [[nodiscard]] const std::vector<PathPoint>& Path() const { return answer.path; }
@@ -31,31 +30,33 @@ struct SearchOutcome {
   [[nodiscard]] QString Refusal() const;
 };
 
-// Answers path requests on one map with the pathfinder the window program
-// uses: the same refusals, the same search, the same path.
+// Answers path requests on the document's map with any of the searches, as
+// the window program answers two presses: the same refusals; for `zandrel`
+// the same search and path, for the others the textbook search on the same
+// grid from the destination toward the start.
 class CPathSearch {
  public:
-  explicit CPathSearch(const MapTiles& values);
+  // `map` is not owned and must outlive the search.
+  explicit CPathSearch(CSearchMap& map);
   CPathSearch(const CPathSearch&) = delete;
   CPathSearch& operator=(const CPathSearch&) = delete;
 
-  // The pathfinder's grid is fixed when it is built: a changed map needs a
-  // new one.
-  void SetMap(const MapTiles& values);
+  // The map was made anew: the query on the old one goes.
+  void OnMapChanged();
 
   // `start` and `destination` are map pixels, as the window program passes
   // presses.
-  [[nodiscard]] SearchOutcome Run(QPoint start, QPoint destination);
+  [[nodiscard]] SearchOutcome Run(const SearchChoice& choice, QPoint start, QPoint destination);
+  // One path of the fewest steps for an answer of this map, start first;
+  // empty without one.
+  [[nodiscard]] std::vector<PathPoint> ShortestRoute(const PathAnswer& answer);
+  // The request once more with nothing watching, so that the time leaves
+  // out the counting and recording of the steps; for `zandrel` as the
+  // window program runs it.
+  [[nodiscard]] std::int64_t TimeRequest(const SearchChoice& choice, QPoint start, QPoint destination);
 
  private:
-  MapTiles m_values;
-  std::unique_ptr<CPathfinder> m_pPathfinder;
-  std::unique_ptr<CPathQuery> m_pQuery;
-  std::unique_ptr<CShortestPath> m_pShortest;
+  CSearchMap& m_map;
+  std::unique_ptr<CSearchQuery> m_pQuery;
+  SearchArrays m_arrays;
 };
-
-// The cell the path request snaps a map pixel to (division truncates toward
-// zero), on the map or not.
-[[nodiscard]] MapCell SnappedCell(QPoint pixel);
-// The pixel at the centre of a cell, where the path request snaps its pixels.
-[[nodiscard]] QPoint CentreOf(MapCell cell);

@@ -1,7 +1,8 @@
 // The pathfinder's window-system calls, as the explorer answers them. A
 // search that runs out of nodes on OPEN shows an error box and asks the
 // window program to quit; here the search's end is shown in the figures
-// panel instead, and the explorer stays open.
+// panel instead, and the explorer stays open. Neither keeps any state, so a
+// search on any thread may call them.
 
 #include "framework/window_system.h"
 

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <limits>
 
-#include "random_map.h"
+#include "pathfinder/random_map.h"
 
 namespace {
 

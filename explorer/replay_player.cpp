@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "replay_model.h"
+#include "replay_cursor.h"
 
 namespace {
 
@@ -13,12 +13,12 @@ constexpr double kMillisecondsPerSecond = 1000.0;
 
 }  // namespace
 
-CReplayPlayer::CReplayPlayer(CReplayModel* model, QObject* parent) : QObject(parent), m_pModel(model) {
+CReplayPlayer::CReplayPlayer(CReplayCursor* cursor, QObject* parent) : QObject(parent), m_pModel(cursor) {
   m_timer.setInterval(kTickMilliseconds);
   m_timer.setTimerType(Qt::PreciseTimer);
   connect(&m_timer, &QTimer::timeout, this, &CReplayPlayer::OnTick);
   // A new search stands at its end; there is nothing left to play.
-  connect(model, &CReplayModel::TraceChanged, this, &CReplayPlayer::Pause);
+  connect(cursor, &CReplayCursor::TraceChanged, this, &CReplayPlayer::Pause);
 }
 
 void CReplayPlayer::SetSpeed(int stepsPerSecond) { m_nSpeed = std::clamp(stepsPerSecond, kMinSpeed, kMaxSpeed); }

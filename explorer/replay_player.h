@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
-class CReplayModel;
+class CReplayCursor;
 
 // Moves a replay forward in time at a number of steps per second.
 class CReplayPlayer : public QObject {
@@ -15,7 +15,7 @@ class CReplayPlayer : public QObject {
   static constexpr int kMaxSpeed = 2000;
   static constexpr int kDefaultSpeed = 60;
 
-  explicit CReplayPlayer(CReplayModel* model, QObject* parent = nullptr);
+  explicit CReplayPlayer(CReplayCursor* cursor, QObject* parent = nullptr);
 
   [[nodiscard]] bool IsPlaying() const { return m_timer.isActive(); }
   [[nodiscard]] int Speed() const { return m_nSpeed; }
@@ -32,7 +32,7 @@ class CReplayPlayer : public QObject {
  private:
   void OnTick();
 
-  CReplayModel* m_pModel;
+  CReplayCursor* m_pModel;
   QTimer m_timer;
   QElapsedTimer m_clock;
   double m_dOwed = 0.0;  // steps due but not taken yet, below one

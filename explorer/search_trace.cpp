@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-void CSearchTrace::OnOpened(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) {
-  m_events.push_back({SearchStep::kOpened, tile, parent, g, f});
+void CSearchTrace::OnOpened(std::int32_t cell, std::int32_t parent, std::int32_t g, std::int32_t f) {
+  m_events.push_back({SearchStep::kOpened, cell, parent, g, f});
 }
 
-void CSearchTrace::OnExpanded(std::int32_t tile) {
+void CSearchTrace::OnExpanded(std::int32_t cell) {
   // The node keeps the costs it had; the step only moves it.
-  m_events.push_back({SearchStep::kExpanded, tile, -1, 0, 0});
+  m_events.push_back({SearchStep::kExpanded, cell, -1, 0, 0});
 }
 
-void CSearchTrace::OnImprovedOpen(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) {
-  m_events.push_back({SearchStep::kImprovedOpen, tile, parent, g, f});
+void CSearchTrace::OnImprovedOpen(std::int32_t cell, std::int32_t parent, std::int32_t g, std::int32_t f) {
+  m_events.push_back({SearchStep::kImprovedOpen, cell, parent, g, f});
 }
 
-void CSearchTrace::OnImprovedClosed(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) {
-  m_events.push_back({SearchStep::kImprovedClosed, tile, parent, g, f});
+void CSearchTrace::OnImprovedClosed(std::int32_t cell, std::int32_t parent, std::int32_t g, std::int32_t f) {
+  m_events.push_back({SearchStep::kImprovedClosed, cell, parent, g, f});
 }
 
-void CSearchTrace::OnPropagated(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) {
-  m_events.push_back({SearchStep::kPropagated, tile, parent, g, f});
+void CSearchTrace::OnPropagated(std::int32_t cell, std::int32_t parent, std::int32_t g, std::int32_t f) {
+  m_events.push_back({SearchStep::kPropagated, cell, parent, g, f});
 }
 
 void CSearchTrace::OnSearchEnded(bool found) {
@@ -34,19 +34,19 @@ void CSearchTrace::ReplayInto(CSearchObserver& observer, std::size_t steps) cons
     const TraceEvent& event = m_events[i];
     switch (event.step) {
       case SearchStep::kOpened:
-        observer.OnOpened(event.tile, event.parent, event.g, event.f);
+        observer.OnOpened(event.cell, event.parent, event.g, event.f);
         break;
       case SearchStep::kExpanded:
-        observer.OnExpanded(event.tile);
+        observer.OnExpanded(event.cell);
         break;
       case SearchStep::kImprovedOpen:
-        observer.OnImprovedOpen(event.tile, event.parent, event.g, event.f);
+        observer.OnImprovedOpen(event.cell, event.parent, event.g, event.f);
         break;
       case SearchStep::kImprovedClosed:
-        observer.OnImprovedClosed(event.tile, event.parent, event.g, event.f);
+        observer.OnImprovedClosed(event.cell, event.parent, event.g, event.f);
         break;
       case SearchStep::kPropagated:
-        observer.OnPropagated(event.tile, event.parent, event.g, event.f);
+        observer.OnPropagated(event.cell, event.parent, event.g, event.f);
         break;
     }
   }

@@ -19,7 +19,7 @@ enum class SearchStep : std::uint8_t {
 
 struct TraceEvent {
   SearchStep step;
-  std::int32_t tile;
+  std::int32_t cell;
   std::int32_t parent;
   std::int32_t g;
   std::int32_t f;
@@ -32,11 +32,11 @@ class CSearchTrace : public CSearchObserver {
  public:
   CSearchTrace() = default;
 
-  void OnOpened(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
-  void OnExpanded(std::int32_t tile) override;
-  void OnImprovedOpen(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
-  void OnImprovedClosed(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
-  void OnPropagated(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
+  void OnOpened(std::int32_t cell, std::int32_t parent, std::int32_t g, std::int32_t f) override;
+  void OnExpanded(std::int32_t cell) override;
+  void OnImprovedOpen(std::int32_t cell, std::int32_t parent, std::int32_t g, std::int32_t f) override;
+  void OnImprovedClosed(std::int32_t cell, std::int32_t parent, std::int32_t g, std::int32_t f) override;
+  void OnPropagated(std::int32_t cell, std::int32_t parent, std::int32_t g, std::int32_t f) override;
   void OnSearchEnded(bool found) override;
 
   [[nodiscard]] const std::vector<TraceEvent>& Events() const { return m_events; }

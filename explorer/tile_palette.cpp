@@ -5,12 +5,9 @@
 #include <QPixmap>
 
 #include "map_tiles.h"
-#include "render/tile_strip.h"
+#include "tile_swatch.h"
 
 namespace {
-
-// Tiles are shown twice their size, still pixel for pixel.
-constexpr int kIconScale = 2;
 
 QString TileName(std::int32_t tile) {
   return tile == kFloorTile ? CTilePalette::tr("Floor") : CTilePalette::tr("Wall tile %1").arg(tile);
@@ -22,12 +19,7 @@ CTilePalette::CTilePalette(QWidget* parent) : QToolBar(tr("Tiles"), parent), m_n
   setObjectName(QStringLiteral("tiles"));
   auto* group = new QActionGroup(this);
   for (std::int32_t tile = 0; tile < kTileKinds; ++tile) {
-    const QImage image = TileStrip().copy(tile * kTileSize, 0, kTileSize,
-                                          kTileSize);
-    QAction* action = addAction(
-        QIcon(QPixmap::fromImage(image.scaled(image.size() * kIconScale, Qt::IgnoreAspectRatio,
-                                              Qt::FastTransformation))),
-        TileName(tile));
+    QAction* action = addAction(QIcon(QPixmap::fromImage(TileSwatch(tile))), TileName(tile));
     action->setCheckable(true);
     action->setShortcut(QKeySequence(Qt::Key_0 + tile));
     action->setToolTip(tr("%1 (%2); the right button paints floor").arg(TileName(tile)).arg(tile));
@@ -36,7 +28,7 @@ CTilePalette::CTilePalette(QWidget* parent) : QToolBar(tr("Tiles"), parent), m_n
     connect(action, &QAction::triggered, this, [this, tile] { SetTile(tile); });
     m_actions.push_back(action);
   }
-  setIconSize(QSize(kTileSize, kTileSize) * kIconScale);
+  setIconSize(QSize(kTileSize, kTileSize) * kSwatchScale);
 }
 
 void CTilePalette::SetTile(std::int32_t tile) {

@@ -21,5 +21,7 @@ int main(int argc, char** argv) {
     std::fputs("no application object\n", stderr);
     return 1;
   }
-  return application->Run();
+  const int exitCode = application->Run();
+  windowSystem.EndEarlyOnWayland(exitCode);
+  return exitCode;
 }

@@ -17,6 +17,14 @@ class CWindowSystemSession {
   CWindowSystemSession(const CWindowSystemSession&) = delete;
   CWindowSystemSession& operator=(const CWindowSystemSession&) = delete;
 
+  // Called once the program has ended its loop and destroyed its windows.
+  // On Wayland it ends the process there and then with `exitCode`: Qt 6.4's
+  // Wayland client can deadlock while the QApplication goes (stopping its
+  // two event threads, one waits for ever in wl_display_read_events for the
+  // other, already gone), and the close box would hang the program instead
+  // of ending it. Elsewhere it returns, and the session ends as usual.
+  void EndEarlyOnWayland(int exitCode) const;
+
  private:
   // In this order: the start is watched before the application exists.
   CPlatformStart m_start;

@@ -97,6 +97,12 @@ QString Counts(const SearchCounts& counts) {
       .arg(counts.openMax);
 }
 
+QString StepLine(const StripStep& step) {
+  return QStringLiteral("Step %1 of %2: the search is under way; the figures are those so far.")
+      .arg(step.position)
+      .arg(step.length);
+}
+
 }  // namespace
 
 QFontMetrics BeginStrip(QPainter& painter, const QRect& strip) {
@@ -110,7 +116,8 @@ QFontMetrics BeginStrip(QPainter& painter, const QRect& strip) {
   return QFontMetrics(font);
 }
 
-void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const QString& search) {
+void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const QString& search,
+                      const StripStep* step) {
   painter.save();
   const QFontMetrics metrics = BeginStrip(painter, strip);
   const int lineHeight = std::max(metrics.height(), kTile);
@@ -121,7 +128,9 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   for (const LegendItem& item : kLegend) {
     DrawSample(painter, QPoint(x, y + (lineHeight - kTile) / 2), item.sample);
     x += kTile + kSampleGap;
-    const QString label = QString::fromLatin1(item.label);
+    const QString label = item.sample == Sample::kOpen && step != nullptr
+                              ? QStringLiteral("OPEN at step %1").arg(step->position)
+                              : QString::fromLatin1(item.label);
     painter.setPen(layer_style::kStripText);
     painter.drawText(QRect(x, y, metrics.horizontalAdvance(label) + 1, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
                      label);
@@ -132,7 +141,9 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   const int textWidth = strip.width() - 2 * kMargin;
   y += lineHeight + kLineGap;
   painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   search.isEmpty() ? Outcome(answer) : search + QStringLiteral(": ") + Outcome(answer));
+                   step != nullptr ? StepLine(*step)
+                   : search.isEmpty() ? Outcome(answer)
+                                      : search + QStringLiteral(": ") + Outcome(answer));
   y += lineHeight;
   painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
                    Counts(answer.counts));

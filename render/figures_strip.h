@@ -7,12 +7,23 @@
 
 #include "pathfinder/path_query.h"
 
+// A step of a search part-way through a replay: the first `position` of
+// its `length` steps.
+struct StripStep {
+  std::int32_t position = 0;
+  std::int32_t length = 0;
+};
+
 // The strip below a search picture: a legend of the layers on the first
 // line, then the answer (found, refused and why, or unreachable) with its
 // steps against the fewest possible, then the search's counts. The time is
 // left out, so that the same request always gives the same picture.
-// `search`, when given, names the search before the answer.
-void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const QString& search = {});
+// `search`, when given, names the search before the answer. With a `step`,
+// the picture is of the search at that step: the legend names it, the
+// second line says so instead of giving the answer, and the counts are
+// those so far.
+void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const QString& search = {},
+                      const StripStep* step = nullptr);
 
 // Begins a strip of text below a picture: its background, the rule along
 // its top, and the strips' font, whose metrics it returns. Call it between

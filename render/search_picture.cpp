@@ -39,7 +39,7 @@ void DrawEnd(QPainter& painter, std::int32_t cell, const QColor& fill) {
 
 
 QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells,
-                           const QString& search) {
+                           const QString& search, const StripStep* step) {
   QImage picture(kPictureWidth, kMapPictureHeight + kFiguresStripHeight, QImage::Format_RGB32);
   picture.fill(Qt::white);
   {
@@ -55,7 +55,8 @@ QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSea
     QPainter painter(&picture);
     DrawEnd(painter, answer.cells.start, layer_style::kStartFill);
     DrawEnd(painter, answer.cells.destination, layer_style::kDestinationFill);
-    DrawFiguresStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kFiguresStripHeight), answer, search);
+    DrawFiguresStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kFiguresStripHeight), answer, search,
+                     step);
   }
   return picture;
 }

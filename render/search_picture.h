@@ -9,6 +9,8 @@
 #include "render/layer_marks.h"
 #include "render/map_picture.h"
 
+struct StripStep;
+
 // Height of the strip below the map that holds the legend and the figures.
 inline constexpr int kFiguresStripHeight = 66;
 
@@ -20,7 +22,9 @@ inline constexpr int kFiguresStripHeight = 66;
 // destination; below, the legend and the answer's figures. `cells` must
 // have watched the request that gave `answer`. `search`, when given, names
 // the search in the figures (none for the window program's own). The text
-// needs a QGuiApplication.
+// needs a QGuiApplication. With a `step`, the picture is of the search
+// part-way: `cells` watched that far, and the strip says so
+// (DrawFiguresStrip).
 [[nodiscard]] QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells,
-                                         const QString& search = {});
+                                         const QString& search = {}, const StripStep* step = nullptr);
 

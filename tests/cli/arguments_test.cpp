@@ -93,7 +93,14 @@ TEST(Arguments, TheLastMapWinsAndAFileMayLookLikeAnOption) {
   EXPECT_FALSE(read.options.json);
 }
 
+TEST(Arguments, NegativePixelsOfAnyLengthArePositions) {
+  const ArgumentsRead read = Read({"--pixels", "-9,100", "-2147483648,-1"});
+  ASSERT_EQ(read.error, "");
+  EXPECT_EQ(read.options.request, (PixelRequest{-9, 100, -2147483648, -1}));
+}
+
 TEST(Arguments, HelpAndVersionStopTheReading) {
+  EXPECT_EQ(Read({"-h", "--version"}).options.action, CommandOptions::Action::kHelp) << "-h is --help";
   EXPECT_EQ(Read({"--version", "--help"}).options.action, CommandOptions::Action::kVersion);
   EXPECT_EQ(Read({"1,1", "--help", "--bogus"}).options.action, CommandOptions::Action::kHelp);
   const ArgumentsRead bad = Read({"--bogus", "--help"});

@@ -1,9 +1,12 @@
 #include "command_run.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +31,12 @@ Pipe MakePipe() {
     throw std::runtime_error("pipe failed");
   }
   return {ends[0], ends[1]};
+}
+
+// Out of the bounding set, root's capabilities after the exec lose them.
+bool DropFileOverride() {
+  return prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
+         prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0;
 }
 
 void CloseIfOpen(int& fd) {
@@ -62,9 +71,13 @@ CommandRun RunZandrelPath(const CommandCall& call) {
     dup2(in.read, STDIN_FILENO);
     dup2(out.write, STDOUT_FILENO);
     dup2(err.write, STDERR_FILENO);
+    if (!call.outputFile.empty()) {
+      const int file = open(call.outputFile.c_str(), O_WRONLY | O_CLOEXEC);
+      if (file < 0 || dup2(file, STDOUT_FILENO) < 0) _exit(127);
+    }
     signal(SIGPIPE, SIG_DFL);
     if (!call.directory.empty() && chdir(call.directory.c_str()) != 0) _exit(127);
-    if (call.user && (setgid(*call.user) != 0 || setuid(*call.user) != 0)) _exit(127);
+    if (call.withoutFileOverride && !DropFileOverride()) _exit(127);
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -136,6 +149,14 @@ CommandRun RunZandrelPath(const CommandCall& call) {
     run.signal = WTERMSIG(status);
   }
   return run;
+}
+
+bool CanRunWithoutFileOverride() {
+  if (geteuid() != 0) return true;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+  if (syscall(SYS_capget, &header, data.data()) != 0) return false;
+  return (data[CAP_TO_INDEX(CAP_SETPCAP)].effective & CAP_TO_MASK(CAP_SETPCAP)) != 0;
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -17,7 +17,10 @@ struct CommandCall {
   std::vector<std::string> arguments;  // after the program's name
   std::string input;                   // all of standard input
   std::string directory;               // working directory; the test's own when empty
-  std::optional<uid_t> user;           // run as this user (for a root test run)
+  // Without the capabilities that let root read any file whatever its mode,
+  // so that a file's mode holds for the command as for any user.
+  bool withoutFileOverride = false;
+  std::string outputFile;  // standard output goes to this file, not to `out`, when given
   std::chrono::milliseconds timeout{20000};
   // Keeps standard input open, once all of `input` is written, until a
   // first line of output has come: an answer that waits for the end of the
@@ -40,6 +43,10 @@ struct CommandRun {
 };
 
 [[nodiscard]] CommandRun RunZandrelPath(const CommandCall& call);
+
+// Whether a run `withoutFileOverride` is possible here: for root only with
+// the capability to drop capabilities.
+[[nodiscard]] bool CanRunWithoutFileOverride();
 
 // The lines of a text, without their line feeds.
 [[nodiscard]] std::vector<std::string> Lines(const std::string& text);

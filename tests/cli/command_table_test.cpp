@@ -2,13 +2,13 @@
 // out, one row per case.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "command_run.h"
+#include "fifo_deadline.h"
 #include "scratch_directory.h"
 #include "tests/support/maps/known_maps.h"
 #include "tests/support/maps/map_text.h"
@@ -52,14 +52,16 @@ class CommandTableTest : public testing::TestWithParam<CommandCase> {
     m_scratch.WriteFile("map1.txt", test_map::MapText(TableMap()));
     m_scratch.WriteFile("short.txt", "000");
     std::filesystem::create_directory(std::filesystem::path(m_scratch.Path()) / "maps");
-    ASSERT_EQ(mkfifo((std::filesystem::path(m_scratch.Path()) / "fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(m_fifo.emplace(std::filesystem::path(m_scratch.Path()) / "fifo").Made());
   }
   CScratchDirectory m_scratch;
+  std::optional<CFifoDeadline> m_fifo;
 };
 
 TEST_P(CommandTableTest, AnswersWithItsExitCodeAndOutput) {
   const CommandCase& c = GetParam();
   ExpectRun(RunZandrelPath({c.arguments, "", m_scratch.Path()}), c.exitCode, c.out, c.err);
+  EXPECT_FALSE(m_fifo->ReaderWaited()) << "the command opened the FIFO and waited for a writer";
 }
 
 const char* const kNoPathText = "No more nodes on OPEN: Perhaps tilenum destination not reachable!";
@@ -82,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         CommandCase{"NegativePixelSnapsOntoTheMap", {"--pixels", "-5,60", "50,60"}, 0, "path: 0,3 1,3 2,3 3,3\n",
                     ""},
+        CommandCase{"NegativePixelIsAPositionNotAnOption", {"--pixels", "-9,100", "50,100"}, 0,
+                    "path: 0,6 1,6 2,6 3,6\n", ""},
         CommandCase{"Unreachable", {"0,0", "10,10"}, 3, "path: none, the destination cannot reach the start\n",
                     kNoPathText},
         CommandCase{"UnreachableAsJson", {"0,0", "--json", "10,10"}, 3,
@@ -90,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "warning: the map 'short.txt' holds 3 of 1200 tiles; the others are floor"},
         // Help and version.
         CommandCase{"Help", {"--help", "--no-such-option"}, 0, "Usage: zandrel-path [OPTION]... START DEST\n", ""},
+        CommandCase{"ShortHelp", {"-h"}, 0, "Usage: zandrel-path [OPTION]... START DEST\n", ""},
         CommandCase{"Version", {"--version"}, 0, std::string("zandrel-path (Zandrel) ") + ZANDREL_VERSION + "\n", ""},
         // Bad usage.
         CommandCase{"UnknownOption", {"--fast", "1,1", "2,2"}, 64, "", "unknown option '--fast' (see zandrel-path --help)"},
@@ -103,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"PixelOutOfRange", {"--pixels", "3,3", "2147483648,0"}, 64, "", "DEST '2147483648,0' is not X,Y"},
         CommandCase{"ThirdPosition", {"3,3", "1,1", "2,2"}, 64, "", "unexpected argument '2,2'"},
         CommandCase{"MapWithoutFile", {"1,1", "2,2", "--map"}, 64, "", "option --map needs a FILE"},
+        CommandCase{"MapWithAnEmptyFile", {"--map=", "1,1", "2,2"}, 64, "", "option --map needs a FILE"},
+        CommandCase{"MapWithAnEmptyNextArgument", {"--map", "", "1,1", "2,2"}, 64, "", "option --map needs a FILE"},
+        CommandCase{"PictureWithAnEmptyFile", {"--png=", "3,3", "6,3"}, 64, "", "option --png needs a FILE"},
         CommandCase{"LayersWithoutPicture", {"--layers", "1,1", "2,2"}, 64, "", "option --layers needs --png FILE"},
         CommandCase{"BatchWithPositions", {"--batch", "1,1", "2,2"}, 64, "", "unexpected argument '1,1'"},
         CommandCase{"BatchWithPicture", {"--batch", "--png", "a.png"}, 64, "", "cannot be used with --batch"},
@@ -180,22 +188,47 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot write the picture '/dev/full': No space left on device"}),
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
-// Root reads any file, so the unreadable map is read as an unprivileged user then.
+// Root reads any file through its capabilities, whatever the file's mode:
+// the command runs without them, so that the mode holds for it as it holds
+// for any user, wherever the checkout and the scratch folder are.
 TEST(CommandFiles, AnUnreadableMapIsRefusedWithTheSystemsReason) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zandrel-path-unreadable-" +
-                                                                                 std::to_string(getpid()));
-  std::filesystem::create_directory(folder);
-  std::filesystem::permissions(folder, std::filesystem::perms::all);
-  const std::filesystem::path map = folder / "map1.txt";
-  std::ofstream(map) << test_map::MapText(test_map::OpenMap());
-  std::filesystem::permissions(map, std::filesystem::perms::none);
+  if (!CanRunWithoutFileOverride())
+    GTEST_SKIP() << "running as root without the capability to drop capabilities (CAP_SETPCAP), so "
+                    "no file can be made unreadable to the command";
+  CScratchDirectory folder;
+  folder.WriteFile("map1.txt", test_map::MapText(test_map::OpenMap()));
+  std::filesystem::permissions("map1.txt", std::filesystem::perms::none);
+  CommandCall call{{"--map", "map1.txt", "1,1", "2,2"}, "", folder.Path()};
+  call.withoutFileOverride = true;
+  ExpectRun(RunZandrelPath(call), 66, "", "cannot read the map 'map1.txt': Permission denied");
+}
 
-  CommandCall call{{"--map", map.string(), "1,1", "2,2"}, "", folder.string()};
-  constexpr uid_t kNobody = 65534;
-  if (geteuid() == 0) call.user = kNobody;
-  const CommandRun run = RunZandrelPath(call);
-  std::filesystem::remove_all(folder);
-  ExpectRun(run, 66, "", "cannot read the map '" + map.string() + "': Permission denied");
+// Output that cannot be written is an error of its own, in each way of
+// answering, however small the output.
+TEST(CommandFiles, OutputThatCannotBeWrittenEndsWithTheIoError) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+  };
+  const Case cases[] = {
+      {"OneRequest", {"3,3", "6,3"}, ""},
+      {"OneRequestAsJson", {"--json", "3,3", "6,3"}, ""},
+      {"Batch", {"--batch"}, "3 3 6 3\n"},
+      {"BatchAsJsonWithAnError", {"--batch", "--json"}, "3 3 6 3\nx\n"},
+  };
+  CScratchDirectory folder;
+  folder.WriteFile("map1.txt", test_map::MapText(TableMap()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommandCall call{c.arguments, c.input, folder.Path()};
+    call.outputFile = "/dev/full";
+    const CommandRun run = RunZandrelPath(call);
+    ASSERT_FALSE(run.timedOut) << "the command hung";
+    EXPECT_EQ(run.exitCode, 74) << run.err;
+    EXPECT_NE(run.err.find("zandrel-path: cannot write the output: No space left on device\n"), std::string::npos)
+        << run.err;
+  }
 }
 
 }  // namespace

@@ -4,16 +4,17 @@
 // start-up trace), no core file, and no hang.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "child_process.h"
+#include "fifo_deadline.h"
 #include "program_test.h"
 
 namespace e2e {
@@ -28,12 +29,13 @@ struct BadCase {
   // Variables to set (value) or to remove (empty value); then arguments.
   std::vector<std::pair<QString, QString>> environment;
   QStringList arguments;
-  // Puts the map file in place in the working folder.
+  // Puts the map file in place in the working folder, unless a FIFO.
   std::function<void(const QDir&)> map;
   // The line the program writes, with {dir} for the working folder; empty
   // when a map case has nothing to say.
   std::string line;
-  bool exits;  // with exit code 1; else the window opens and the program runs on
+  bool exits;          // with exit code 1; else the window opens and the program runs on
+  bool fifo = false;   // the map file is a FIFO
 };
 
 void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
@@ -89,7 +91,12 @@ class BadEnvironmentTest : public testing::TestWithParam<BadCase> {
 TEST_P(BadEnvironmentTest, OneLineTheRightEndAndNoCoreFile) {
   const BadCase& c = GetParam();
   const QDir dir(m_workDir.path());
-  ASSERT_NO_FATAL_FAILURE(c.map(dir));
+  std::optional<CFifoDeadline> fifo;
+  if (c.fifo) {
+    ASSERT_TRUE(fifo.emplace(dir.filePath(QStringLiteral("map1.txt")).toStdString()).Made());
+  } else {
+    ASSERT_NO_FATAL_FAILURE(c.map(dir));
+  }
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
   for (const auto& [name, value] : c.environment) {
@@ -115,14 +122,18 @@ TEST_P(BadEnvironmentTest, OneLineTheRightEndAndNoCoreFile) {
   } else {
     // The line comes while the window is created: once it is there (or the
     // trace, when nothing is to be said) the start-up is over.
-    std::string text;
+    // Each read takes in what comes until the program has been quiet for a
+    // moment, so that a line more than expected shows too.
     const std::string expected = kTrace + line;
+    std::string text = m_program.ReadErrorSoFar().toStdString();
     for (const QDeadlineTimer deadline(kStartTimeout); text.size() < expected.size() && !deadline.hasExpired();)
       text += m_program.ReadErrorSoFar().toStdString();
-    text += m_program.ReadErrorSoFar().toStdString();
     EXPECT_EQ(text, expected) << "the start-up hangs or says something else";
     EXPECT_TRUE(m_program.IsRunning()) << "the program ended instead of opening its window";
     m_program.Stop();
+  }
+  if (fifo) {
+    EXPECT_FALSE(fifo->ReaderWaited()) << "the program opened the FIFO and waited for a writer";
   }
   EXPECT_EQ(CoreFiles(), QStringList());
 }
@@ -155,11 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"PlatformNotInstalled", kNoDisplay, {QStringLiteral("-platform"), QStringLiteral("nosuch")},
                 BundledMapFile, "zandrel: no usable display: the nosuch platform is not installed" + kAdvice, true},
         // The map cases run on the offscreen platform: no display needed.
-        BadCase{"MapIsAFifo", kNoDisplay, {QStringLiteral("-platform"), QStringLiteral("offscreen")},
-                [](const QDir& dir) {
-                  ASSERT_EQ(mkfifo(dir.filePath(QStringLiteral("map1.txt")).toLocal8Bit().constData(), 0600), 0);
-                },
-                "zandrel: cannot open map1.txt in {dir}: not a regular file; the map is all floor", false},
+        BadCase{"MapIsAFifo", kNoDisplay, {QStringLiteral("-platform"), QStringLiteral("offscreen")}, nullptr,
+                "zandrel: cannot open map1.txt in {dir}: not a regular file; the map is all floor", false, true},
         BadCase{"MapIsADirectory", kNoDisplay, {QStringLiteral("-platform"), QStringLiteral("offscreen")},
                 [](const QDir& dir) { ASSERT_TRUE(dir.mkdir(QStringLiteral("map1.txt"))); },
                 "zandrel: cannot open map1.txt in {dir}: not a regular file; the map is all floor", false},

@@ -1,11 +1,19 @@
 #include "compositor.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QThread>
+#include <algorithm>
+
+#include "screen_wait.h"
 
 namespace e2e {
 namespace {
@@ -13,7 +21,6 @@ namespace {
 const QString kWeston = QStringLiteral("weston");
 const QString kScreenshooter = QStringLiteral("weston-screenshooter");
 constexpr Milliseconds kStartTimeout(10000);
-constexpr Milliseconds kPollInterval(50);
 
 }  // namespace
 
@@ -22,7 +29,7 @@ bool CCompositor::Installed() {
          !QStandardPaths::findExecutable(kScreenshooter).isEmpty();
 }
 
-CCompositor::CCompositor()
+CCompositor::CCompositor(const QString& module)
     : m_socket(QStringLiteral("zandrel-test-%1").arg(QCoreApplication::applicationPid())) {
   if (!m_runtimeDir.isValid() || !m_shotDir.isValid()) {
     m_problem = QStringLiteral("no folders for weston");
@@ -32,28 +39,65 @@ CCompositor::CCompositor()
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.remove(QStringLiteral("DISPLAY"));
+  // The test module writes a byte here at every repaint; opened before
+  // weston starts, so that the module finds a reader.
+  const QByteArray repaints = m_runtimeDir.filePath(QStringLiteral("repaints")).toLocal8Bit();
+  if (!module.isEmpty() && mkfifo(repaints.constData(), 0600) == 0) {
+    m_nRepaints = open(repaints.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    environment.insert(QStringLiteral("ZANDREL_WESTON_REPAINTS"), QString::fromLocal8Bit(repaints));
+  }
   // --debug lets the screenshooter in; --idle-time=0 keeps the screen from
   // blanking; no weston.ini of a user's.
-  const QStringList arguments = {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
-                                 QStringLiteral("--socket=") + m_socket,          QStringLiteral("--width=1024"),
-                                 QStringLiteral("--height=768"),                  QStringLiteral("--idle-time=0"),
-                                 QStringLiteral("--debug"),                       QStringLiteral("--no-config")};
+  QStringList arguments = {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                           QStringLiteral("--socket=") + m_socket,          QStringLiteral("--width=1024"),
+                           QStringLiteral("--height=768"),                  QStringLiteral("--idle-time=0"),
+                           QStringLiteral("--debug"),                       QStringLiteral("--no-config")};
+  if (!module.isEmpty()) arguments << QStringLiteral("--modules=") + module;
+  // Its log in a file, which a test reads when it fails, rather than in a
+  // pipe that nobody reads while a test runs.
+  arguments << QStringLiteral("--log=") + m_runtimeDir.filePath(QStringLiteral("weston.log"));
   if (!m_process.Start(kWeston, arguments, environment)) {
     m_problem = kWeston + QStringLiteral(" did not start: ") + m_process.Error();
     return;
   }
   // Clients may connect once the socket is there; the shell that places
   // their windows is ready when a screenshot can be taken.
-  const QDeadlineTimer deadline(kStartTimeout);
-  while (!QFile::exists(m_runtimeDir.filePath(m_socket)) || Screenshot().isNull()) {
-    if (deadline.hasExpired() || !m_process.IsRunning()) {
-      m_problem = kWeston + QStringLiteral(" did not come up: ") + QString::fromLocal8Bit(Log());
-      return;
-    }
-    QThread::msleep(kPollInterval.count());
+  const auto ready = [&] { return QFile::exists(m_runtimeDir.filePath(m_socket)) && !Screenshot().isNull(); };
+  (void)WaitUntil([&] { return ready() || !m_process.IsRunning(); }, kStartTimeout);
+  if (!ready()) {
+    m_problem = kWeston + QStringLiteral(" did not come up: ") + QString::fromLocal8Bit(Log());
+    return;
   }
   m_problem.clear();
   m_bUp = true;
+}
+
+CCompositor::~CCompositor() {
+  if (m_nRepaints >= 0) close(m_nRepaints);
+}
+
+bool CCompositor::WaitUntil(const std::function<bool()>& found, Milliseconds timeout) {
+  const QDeadlineTimer deadline(timeout);
+  for (;;) {
+    // Repaints so far are what `found` looks at.
+    ForgetRepaints();
+    if (found()) return true;
+    if (deadline.hasExpired()) return false;
+    // Without the module's FIFO poll only waits out the time.
+    pollfd watched{m_nRepaints, POLLIN, 0};
+    const Milliseconds wait = std::min(Milliseconds(deadline.remainingTime()), kQuietLimit);
+    (void)poll(&watched, 1, static_cast<int>(wait.count()));
+  }
+}
+
+QImage CCompositor::WaitForScreen(const std::function<bool(const QImage&)>& wanted, Milliseconds timeout) {
+  return WaitForScreenOf(*this, wanted, timeout);
+}
+
+void CCompositor::ForgetRepaints() {
+  char bytes[256];
+  while (m_nRepaints >= 0 && read(m_nRepaints, bytes, sizeof bytes) > 0) {
+  }
 }
 
 QProcessEnvironment CCompositor::ClientEnvironment() const {
@@ -86,9 +130,15 @@ QImage CCompositor::Screenshot() {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
+bool CCompositor::AskWindowsToClose() {
+  const qint64 pid = m_process.ProcessId();
+  return pid > 0 && ::kill(static_cast<pid_t>(pid), SIGUSR2) == 0;
+}
+
 QByteArray CCompositor::Log() {
-  m_log += m_process.ReadAllOutput() + m_process.ReadAllError();
-  return m_log;
+  QFile log(m_runtimeDir.filePath(QStringLiteral("weston.log")));
+  return (log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray()) + m_process.ReadAllOutput() +
+         m_process.ReadAllError();
 }
 
 }  // namespace e2e

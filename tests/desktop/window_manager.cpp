@@ -1,8 +1,6 @@
 #include "window_manager.h"
 
-#include <QDeadlineTimer>
 #include <QStandardPaths>
-#include <QThread>
 #include <algorithm>
 
 #include "virtual_display.h"
@@ -12,7 +10,6 @@ namespace {
 
 const QString kOpenbox = QStringLiteral("openbox");
 constexpr Milliseconds kStartTimeout(10000);
-constexpr Milliseconds kPollInterval(50);
 // The colour of the buttons' borders in openbox's default theme, Clearlooks.
 constexpr QRgb kButtonBorder = qRgb(0x49, 0x67, 0x8B);
 
@@ -34,14 +31,14 @@ CWindowManager::CWindowManager(const CVirtualDisplay& display, CDesktop& desktop
     return;
   }
   // It manages the display once it has named itself on the root window.
-  const QDeadlineTimer deadline(kStartTimeout);
-  while (!m_desktop.Property(QStringLiteral("root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK"))) {
-    if (deadline.hasExpired() || !m_process.IsRunning()) {
-      m_problem = kOpenbox + QStringLiteral(" did not take the display: ") +
-                  QString::fromLocal8Bit(m_process.ReadAllError());
-      return;
-    }
-    QThread::msleep(kPollInterval.count());
+  const auto named = [&] {
+    return m_desktop.Property(QStringLiteral("root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")).has_value();
+  };
+  (void)m_desktop.WaitUntil([&] { return named() || !m_process.IsRunning(); }, kStartTimeout);
+  if (!named()) {
+    m_problem = kOpenbox + QStringLiteral(" did not take the display: ") +
+                QString::fromLocal8Bit(m_process.ReadAllError());
+    return;
   }
   m_bUp = true;
 }

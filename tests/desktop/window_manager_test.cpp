@@ -87,8 +87,10 @@ class WindowManagerTest : public ProgramTest {
   // compared pixel by pixel: the line of white text between the icon and
   // the buttons must be as wide as the title in openbox's font.
   void ExpectTitleShown(const QImage& shot, const QString& window, const QRect& titleBar, const QString& title) {
+    // xprop quotes the name. (Quoting it with QString keeps GCC 12 at -O3
+    // from a false -Wrestrict in std::string's operator+.)
     EXPECT_EQ(m_pDesktop->Property(window, QStringLiteral("_NET_WM_NAME")).value_or(QString()).toStdString(),
-              "\"" + title.toStdString() + "\"");
+              QStringLiteral("\"%1\"").arg(title).toStdString());
     const std::vector<QRect> buttons = TitleBarButtons(shot, titleBar);
     ASSERT_FALSE(buttons.empty()) << "no buttons in the title bar at " << Describe(titleBar);
     // The icon's square comes first, the theme's own where the window has none.
@@ -167,35 +169,41 @@ INSTANTIATE_TEST_SUITE_P(Ways, WindowManagerCloseTest,
 
 TEST_F(WindowManagerTest, MaximisingRepaintsTheMapAtTheClientOriginWithoutThePath) {
   ASSERT_NO_FATAL_FAILURE(StartOnTheBundledMap());
-  const QImage clean = Screenshot();
   // Row 7 of the bundled map is floor from column 0 to 8.
   ASSERT_NO_FATAL_FAILURE(ClickClient(CentrePoint({0, 7})));
   ASSERT_NO_FATAL_FAILURE(ClickClient(CentrePoint({8, 7})));
   const auto drawn = [&](const QImage& shot) { return shot.pixel(ToScreen(CentrePoint({4, 7}))) == kBlack; };
   ASSERT_TRUE(drawn(m_pDesktop->WaitForScreen(drawn, kReactionTimeout))) << "no path drawn";
 
+  // The buttons as openbox draws them on the active window's title bar,
+  // which it may not have drawn yet when the map first shows.
   QRect titleBar;
   ASSERT_NO_FATAL_FAILURE(FindTitleBar(kFrameTitle, m_frame, titleBar));
-  const std::vector<QRect> buttons = TitleBarButtons(clean, titleBar);
+  std::vector<QRect> buttons;
+  const auto buttonsShown = [&](const QImage& shot) { return (buttons = TitleBarButtons(shot, titleBar)).size() >= 2; };
+  (void)m_pDesktop->WaitForScreen(buttonsShown, kReactionTimeout);
   ASSERT_GE(buttons.size(), 2u) << "no maximise button in the title bar at " << Describe(titleBar);
   ASSERT_TRUE(m_pDesktop->Click(buttons[1].center())) << m_pDesktop->Problem().toStdString();
 
   // The frame grows to the screen; the map is painted afresh at the new
-  // client origin, and the path is gone.
+  // client origin, the path is gone, and the grown client area is white.
+  // The program paints all of it at once, but the screen may be caught
+  // half-way through the copy, map first: the wait is for the whole end
+  // state, and the checks are made on the screenshot that shows it.
   const QRect before = m_frame;
   std::vector<std::string> differences = {"not maximised"};
-  const QImage shot = m_pDesktop->WaitForScreen(
-      [&](const QImage& image) {
-        const auto windows = m_pDesktop->WindowsTitled(kFrameTitle);
-        if (!windows || windows->empty() || windows->front().width() <= before.width()) return false;
-        m_frame = windows->front();
-        const std::optional<int> top = ClientTop(image, m_frame);
-        if (!top) return false;
-        m_clientOrigin = QPoint(m_frame.left(), *top);
-        differences = MapDifferences(image, m_clientOrigin, m_values);
-        return differences.empty();
-      },
-      kStartTimeout);
+  const auto maximised = [&](const QImage& image) {
+    const auto windows = m_pDesktop->WindowsTitled(kFrameTitle);
+    if (!windows || windows->empty() || windows->front().width() <= before.width()) return false;
+    m_frame = windows->front();
+    const std::optional<int> top = ClientTop(image, m_frame);
+    if (!top) return false;
+    m_clientOrigin = QPoint(m_frame.left(), *top);
+    differences = MapDifferences(image, m_clientOrigin, m_values);
+    return differences.empty() && m_frame.width() > ScreenSize().width() * 9 / 10 &&
+           image.pixel(m_frame.bottomRight()) == kWhite;
+  };
+  const QImage shot = m_pDesktop->WaitForScreen(maximised, kStartTimeout);
   Keep(shot, QStringLiteral("openbox-maximised"));
   EXPECT_GT(m_frame.width(), ScreenSize().width() * 9 / 10) << "the frame at " << Describe(m_frame);
   EXPECT_EQ(differences, std::vector<std::string>()) << "the map after maximising, path erased";

@@ -2,33 +2,21 @@
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
-#include <QThread>
 
+#include "screen_wait.h"
 #include "virtual_display.h"
 
 namespace e2e {
 namespace {
 
 const QString kXdotool = QStringLiteral("xdotool");
-const QString kXwininfo = QStringLiteral("xwininfo");
-const QString kImport = QStringLiteral("import");
-constexpr Milliseconds kPollInterval(20);
-
-// A line of `xwininfo -root -tree`: id, "title", class, geometry. Under a
-// window manager the program's windows are children of its frames, so the
-// whole tree is searched.
-const QRegularExpression kChildLine(
-    QStringLiteral(R"line(^\s+(0x[0-9a-fA-F]+) "(.*)": \(.*\)\s+\d+x\d+[+-]\d+[+-]\d+\s+[+-]\d+[+-]\d+\s*$)line"));
-
-int IntAfter(const QByteArray& text, const char* label) {
-  const QRegularExpression pattern(QString::fromLatin1(label) + QStringLiteral(R"(\s*(-?\d+))"));
-  const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(text));
-  return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 
 }  // namespace
 
-CDesktop::CDesktop(const CVirtualDisplay& display) : m_environment(display.Environment()) {}
+CDesktop::CDesktop(const CVirtualDisplay& display)
+    : m_environment(display.Environment()), m_connection(display.Name()) {
+  if (!m_connection.IsOpen()) m_problem = m_connection.Problem();
+}
 
 std::optional<QByteArray> CDesktop::Run(const QString& tool, const QStringList& arguments) {
   const ToolResult result = RunTool(tool, arguments, m_environment);
@@ -40,15 +28,12 @@ std::optional<QByteArray> CDesktop::Run(const QString& tool, const QStringList& 
   return result.output;
 }
 
-std::optional<QPoint> CDesktop::PointerPosition() {
-  const auto shell = Run(kXdotool, {QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
-  if (!shell) return std::nullopt;
-  return QPoint(IntAfter(*shell, "X="), IntAfter(*shell, "Y="));
-}
-
 bool CDesktop::MovePointer(QPoint at) {
-  const std::optional<QPoint> now = PointerPosition();
-  if (!now) return false;
+  const std::optional<QPoint> now = m_connection.Pointer();
+  if (!now) {
+    m_problem = QStringLiteral("the pointer's position could not be read");
+    return false;
+  }
   // --sync waits for the pointer to move, which never happens when it is
   // there already.
   if (*now == at) return true;
@@ -67,30 +52,22 @@ bool CDesktop::Key(const QString& name) {
 }
 
 QImage CDesktop::Screenshot() {
-  const auto png = Run(kImport, {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
-  if (!png) return {};
-  QImage image = QImage::fromData(*png, "PNG");
-  if (image.isNull()) {
-    m_problem = QStringLiteral("the screenshot is no PNG image");
-    return {};
-  }
-  return image.convertToFormat(QImage::Format_RGB32);
+  QImage image = m_connection.Screenshot();
+  if (image.isNull()) m_problem = m_connection.Problem();
+  return image;
 }
 
 std::optional<std::vector<CDesktop::Listed>> CDesktop::ListWindows(const QString& title) {
-  const auto children = Run(kXwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
-  if (!children) return std::nullopt;
+  // Under a window manager the program's windows are children of its
+  // frames: the whole tree is searched.
+  const auto windows = m_connection.TitledWindows();
+  if (!windows) {
+    m_problem = QStringLiteral("the windows could not be listed");
+    return std::nullopt;
+  }
   std::vector<Listed> found;
-  for (const QByteArray& line : children->split('\n')) {
-    const QRegularExpressionMatch match = kChildLine.match(QString::fromUtf8(line));
-    if (!match.hasMatch() || match.captured(2) != title) continue;
-    // A window that was made and then hidden is still listed; one that has
-    // gone since the listing cannot be asked about.
-    const auto info = Run(kXwininfo, {QStringLiteral("-id"), match.captured(1)});
-    if (!info || !info->contains("Map State: IsViewable")) continue;
-    found.push_back({match.captured(1),
-                     QRect(IntAfter(*info, "Absolute upper-left X:"), IntAfter(*info, "Absolute upper-left Y:"),
-                           IntAfter(*info, "Width:"), IntAfter(*info, "Height:"))});
+  for (const CDisplayConnection::Window& window : *windows) {
+    if (window.title == title) found.push_back({QStringLiteral("0x%1").arg(window.id, 0, 16), window.rect});
   }
   return found;
 }
@@ -123,33 +100,39 @@ std::optional<QString> CDesktop::Property(const QString& id, const QString& name
   return match.captured(1).trimmed();
 }
 
-std::optional<QRect> CDesktop::WaitForWindow(const QString& title, Milliseconds timeout) {
+bool CDesktop::WaitUntil(const std::function<bool()>& found, Milliseconds timeout) {
   const QDeadlineTimer deadline(timeout);
   for (;;) {
-    const auto windows = WindowsTitled(title);
-    if (windows && !windows->empty()) return windows->front();
-    if (deadline.hasExpired()) return std::nullopt;
-    QThread::msleep(kPollInterval.count());
+    m_connection.ForgetChanges();
+    if (found()) return true;
+    if (deadline.hasExpired()) return false;
+    m_connection.WaitForChange(Milliseconds(deadline.remainingTime()));
   }
+}
+
+std::optional<QRect> CDesktop::WaitForWindow(const QString& title, Milliseconds timeout) {
+  std::optional<QRect> window;
+  (void)WaitUntil(
+      [&] {
+        const auto windows = WindowsTitled(title);
+        if (windows && !windows->empty()) window = windows->front();
+        return window.has_value();
+      },
+      timeout);
+  return window;
 }
 
 bool CDesktop::WaitUntilNoWindow(const QString& title, Milliseconds timeout) {
-  const QDeadlineTimer deadline(timeout);
-  for (;;) {
-    const auto windows = WindowsTitled(title);
-    if (windows && windows->empty()) return true;
-    if (deadline.hasExpired()) return false;
-    QThread::msleep(kPollInterval.count());
-  }
+  return WaitUntil(
+      [&] {
+        const auto windows = WindowsTitled(title);
+        return windows && windows->empty();
+      },
+      timeout);
 }
 
 QImage CDesktop::WaitForScreen(const std::function<bool(const QImage&)>& wanted, Milliseconds timeout) {
-  const QDeadlineTimer deadline(timeout);
-  for (;;) {
-    QImage shot = Screenshot();
-    if ((!shot.isNull() && wanted(shot)) || deadline.hasExpired()) return shot;
-    QThread::msleep(kPollInterval.count());
-  }
+  return WaitForScreenOf(*this, wanted, timeout);
 }
 
 }  // namespace e2e

@@ -1,8 +1,11 @@
 #pragma once
 
 // What a person does at and sees on the virtual display: the pointer, the
-// keyboard, the top-level windows and the screen's pixels, through the
-// X tools. Input goes through the XTEST extension, as real input does.
+// keyboard, the top-level windows and the screen's pixels. Input goes
+// through the X tools and the XTEST extension, as real input does; the
+// screen and the windows are read over a connection of the test's own,
+// which also tells when they change, so that every wait for the screen or
+// a window ends as soon as what it waits for is there.
 
 #include <QImage>
 #include <QPoint>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "display_connection.h"
 
 namespace e2e {
 
@@ -47,15 +51,20 @@ class CDesktop {
   [[nodiscard]] std::optional<QString> Property(const QString& id, const QString& name);
   // Runs an X tool on this display; its output, or nothing when it failed.
   [[nodiscard]] std::optional<QByteArray> Run(const QString& tool, const QStringList& arguments);
-  // Polls until one such window is there; nothing on timeout.
+  // Waits until one such window is there; nothing on timeout.
   [[nodiscard]] std::optional<QRect> WaitForWindow(const QString& title, Milliseconds timeout);
-  // Polls until no such window is left.
+  // Waits until no such window is left.
   [[nodiscard]] bool WaitUntilNoWindow(const QString& title, Milliseconds timeout);
 
-  // Takes screenshots until `wanted` holds for one, or the time is up; the
-  // last screenshot either way, so that a failing test can say what it saw.
+  // Takes a screenshot, and another at each change of the screen, until
+  // `wanted` holds for one or the time is up; the last screenshot either
+  // way, so that a failing test can say what it saw.
   [[nodiscard]] QImage WaitForScreen(const std::function<bool(const QImage&)>& wanted,
                                      Milliseconds timeout);
+  // Looks with `found` until it is true, looking again at each change of
+  // the screen, the top-level windows or the root window's properties;
+  // whether it became true in time.
+  [[nodiscard]] bool WaitUntil(const std::function<bool()>& found, Milliseconds timeout);
 
  private:
   struct Listed {
@@ -63,9 +72,9 @@ class CDesktop {
     QRect rect;
   };
   [[nodiscard]] std::optional<std::vector<Listed>> ListWindows(const QString& title);
-  [[nodiscard]] std::optional<QPoint> PointerPosition();
 
   QProcessEnvironment m_environment;
+  CDisplayConnection m_connection;
   QString m_problem;
 };
 

@@ -9,8 +9,10 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <array>
+#include <optional>
 
-#include "explorer/random_map.h"
+#include "explorer/edit_commands.h"
+#include "pathfinder/random_map.h"
 #include "explorer/tile_palette.h"
 #include "explorer_fixture.h"
 
@@ -36,9 +38,9 @@ TEST_F(EditingTest, ButtonsPaintTheChosenTileOrFloor) {
   Key(Qt::Key_3);  // the palette's key for tile 3
   ASSERT_EQ(m_pWindow->Palette()->Tile(), 3);
   Click({5, 5});
-  EXPECT_EQ(Values()[IndexOf({5, 5})], 3);
+  EXPECT_EQ(Values()[MapIndexOf({5, 5})], 3);
   Click({5, 5}, Qt::RightButton);
-  EXPECT_EQ(Values()[IndexOf({5, 5})], kFloorTile);
+  EXPECT_EQ(Values()[MapIndexOf({5, 5})], kFloorTile);
   EXPECT_EQ(m_pWindow->Document()->UndoStack()->count(), 2);
 }
 
@@ -48,11 +50,11 @@ TEST_F(EditingTest, ADragPaintsEveryCellOnItsWayAndUndoesAsOneEdit) {
   // A line from (2, 3) to (12, 8) touches one cell per column.
   for (int column = 2; column <= 12; ++column) {
     bool painted = false;
-    for (int row = 3; row <= 8; ++row) painted = painted || Values()[IndexOf({column, row})] == 9;
+    for (int row = 3; row <= 8; ++row) painted = painted || Values()[MapIndexOf({column, row})] == 9;
     EXPECT_TRUE(painted) << "column " << column << " has a gap";
   }
-  EXPECT_EQ(Values()[IndexOf({2, 3})], 9);
-  EXPECT_EQ(Values()[IndexOf({12, 8})], 9);
+  EXPECT_EQ(Values()[MapIndexOf({2, 3})], 9);
+  EXPECT_EQ(Values()[MapIndexOf({12, 8})], 9);
   EXPECT_EQ(m_pWindow->Document()->UndoStack()->count(), 1);
   EXPECT_TRUE(m_pWindow->Document()->IsModified());
   EXPECT_TRUE(m_pWindow->isWindowModified());
@@ -61,9 +63,9 @@ TEST_F(EditingTest, ADragPaintsEveryCellOnItsWayAndUndoesAsOneEdit) {
   EXPECT_EQ(Values(), MapTiles{});
   EXPECT_FALSE(m_pWindow->Document()->IsModified());
   Key(Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(Values()[IndexOf({12, 8})], 9);
+  EXPECT_EQ(Values()[MapIndexOf({12, 8})], 9);
   Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // redo has this key too; nothing left to redo
-  EXPECT_EQ(Values()[IndexOf({12, 8})], 9);
+  EXPECT_EQ(Values()[MapIndexOf({12, 8})], 9);
 }
 
 TEST_F(EditingTest, EachPressIsAnEditOfItsOwnThatGivesBackWhatItCovered) {
@@ -76,8 +78,8 @@ TEST_F(EditingTest, EachPressIsAnEditOfItsOwnThatGivesBackWhatItCovered) {
   QUndoStack* stack = m_pWindow->Document()->UndoStack();
   ASSERT_EQ(stack->count(), 2);
   stack->undo();
-  EXPECT_EQ(Values()[IndexOf({4, 4})], 2);
-  EXPECT_EQ(Values()[IndexOf({4, 9})], 7);
+  EXPECT_EQ(Values()[MapIndexOf({4, 4})], 2);
+  EXPECT_EQ(Values()[MapIndexOf({4, 9})], 7);
   stack->undo();
   EXPECT_EQ(Values(), before);
 }
@@ -100,7 +102,7 @@ TEST_F(EditingTest, ClearAndRandomMapsAreEditsThatUndo) {
 }
 
 TEST_F(EditingTest, RandomMapsFollowDensityAndSeedAndKeepTheMarkersOnFloor) {
-  const std::array<MapCell, 2> markers = {MapCell{0, 29}, MapCell{39, 29}};
+  const std::array<MapTile, 2> markers = {MapTile{0, 29}, MapTile{39, 29}};
   struct Case {
     const char* name;
     int density;
@@ -118,7 +120,7 @@ TEST_F(EditingTest, RandomMapsFollowDensityAndSeedAndKeepTheMarkersOnFloor) {
     EXPECT_GE(walls, c.minWalls);
     EXPECT_LE(walls, c.maxWalls);
     EXPECT_EQ(walls + std::count(values.begin(), values.end(), kFloorTile), kMapTiles);
-    for (const MapCell cell : markers) EXPECT_EQ(values[IndexOf(cell)], kFloorTile);
+    for (const MapTile cell : markers) EXPECT_EQ(values[MapIndexOf(cell)], kFloorTile);
   }
   EXPECT_EQ(RandomMap(40, 7, 1, markers), RandomMap(40, 7, 1, markers));
   EXPECT_NE(RandomMap(40, 7, 1, markers), RandomMap(40, 8, 1, markers));
@@ -134,10 +136,42 @@ TEST_F(EditingTest, TheRandomMapDialogMakesTheMapItDescribes) {
     dialog->accept();
   });
   Trigger("random");
-  const std::array<MapCell, 2> markers = {MapCell{0, 29}, MapCell{39, 29}};
+  const std::array<MapTile, 2> markers = {MapTile{0, 29}, MapTile{39, 29}};
   EXPECT_EQ(Values(), RandomMap(25, 99, 6, markers));
   m_pWindow->Document()->UndoStack()->undo();
   EXPECT_EQ(Values(), MapTiles{});
+}
+
+TEST_F(EditingTest, TheRandomMapDialogProposesTheSeedAfterTheOneUsedAndKeepsIt) {
+  // What the dialog proposes as it opens, then what it is given.
+  const auto run = [&](std::optional<int> seed, bool accept) {
+    int proposed = -1;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* box = dialog->findChild<QSpinBox*>(QStringLiteral("seed"));
+      proposed = box->value();
+      if (seed) box->setValue(*seed);
+      if (accept) {
+        dialog->accept();
+      } else {
+        dialog->reject();
+      }
+    });
+    Trigger("random");
+    return proposed;
+  };
+  EXPECT_EQ(run(41, true), 1);       // a first start proposes seed 1
+  EXPECT_EQ(run(std::nullopt, true), 42);  // then the one after the seed used
+  EXPECT_EQ(run(500, false), 43);    // a cancelled dialog changes nothing
+  EXPECT_EQ(run(std::nullopt, false), 43);
+  // A new window finds the next seed in the settings.
+  m_pWindow->Document()->Reset({}, {});
+  ASSERT_TRUE(m_pWindow->close());
+  m_pWindow = std::make_unique<CExplorerWindow>();
+  m_pWindow->show();
+  EXPECT_EQ(m_pWindow->EditCommands()->NextSeed(), 43u);
+  EXPECT_EQ(run(std::nullopt, false), 43);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ constexpr Milliseconds kStartTimeout(15000);
 // A move is shown long before this; a window that stopped answering is not.
 constexpr Milliseconds kAnswerTimeout(3000);
 // The destination marker's fill, drawn over its tile's centre at 1x.
-constexpr QRgb kDestinationFill = 0xFFEB1E1E;
+constexpr QRgb kDestinationFill = 0xFF141414;
 
 const QString kMapName = QStringLiteral("drag.txt");
 const QString kTitle = kMapName + QStringLiteral(" \u2014 Zandrel Explorer");
@@ -191,6 +191,22 @@ TEST_F(ExplorerDragTest, AMarkerDraggedAcrossTheBundledMapLeadsToTheNewPath) {
   std::cout << "drag under Xvfb: " << answers.size() << " tiles; the marker was on the screen within "
             << answers[answers.size() / 2] << " ms (median) and " << answers.back()
             << " ms (longest), screenshots included\n";
+}
+
+TEST_F(ExplorerDragTest, StartedWithoutAFileItOpensTheExampleMap) {
+  // As from a desktop entry: no file, and a working directory without map1.txt.
+  QProcessEnvironment environment = m_pDisplay->Environment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_workDir.filePath(QStringLiteral("config")));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_workDir.path());
+  ASSERT_FALSE(QFile::exists(m_workDir.filePath(QStringLiteral("map1.txt"))));
+  ASSERT_TRUE(m_program.Start(QStringLiteral(ZANDREL_EXPLORER), {}, environment, m_workDir.path()))
+      << m_program.Error().toStdString();
+  const QString title = QStringLiteral("map1.txt \u2014 Zandrel Explorer");
+  EXPECT_TRUE(m_pDesktop->WaitForWindow(title, kStartTimeout).has_value())
+      << "no window titled " << title.toStdString() << "; " << m_pDesktop->Problem().toStdString()
+      << "; the program wrote: " << m_program.ReadAllError().toStdString();
 }
 
 }  // namespace

@@ -95,37 +95,39 @@ void ExplorerTest::TearDown() {
 
 void ExplorerTest::UseMap(const MapTiles& values) { m_pWindow->Document()->Reset(values, {}); }
 
-void ExplorerTest::PlaceMarkers(MapCell start, MapCell destination) {
-  m_pWindow->Document()->SetMarker(Marker::kStart, CentreOf(start));
-  m_pWindow->Document()->SetMarker(Marker::kDestination, CentreOf(destination));
+void ExplorerTest::PlaceMarkers(MapTile start, MapTile destination) {
+  m_pWindow->Document()->SetMarker(Marker::kStart, CentrePixel(start));
+  m_pWindow->Document()->SetMarker(Marker::kDestination, CentrePixel(destination));
 }
 
 QPoint ExplorerTest::ViewPointOfPixel(QPoint mapPixel) const {
   const CMapView* view = m_pWindow->View();
-  return view->ViewPointOf(mapPixel) + QPoint(view->Zoom() / 2, view->Zoom() / 2);
+  // Inside the zoomed map pixel, away from its edges.
+  const int inside = static_cast<int>(view->Zoom() / 2);
+  return view->ViewPointOf(mapPixel) + QPoint(inside, inside);
 }
 
-QPoint ExplorerTest::ViewPoint(MapCell cell) const { return ViewPointOfPixel(CentreOf(cell)); }
+QPoint ExplorerTest::ViewPoint(MapTile cell) const { return ViewPointOfPixel(CentrePixel(cell)); }
 
-void ExplorerTest::Click(MapCell cell, Qt::MouseButton button) {
+void ExplorerTest::Click(MapTile cell, Qt::MouseButton button) {
   QTest::mouseClick(m_pWindow->View(), button, Qt::NoModifier, ViewPoint(cell));
 }
 
-void ExplorerTest::Drag(MapCell from, MapCell to, Qt::MouseButton button) {
-  CMapView* view = m_pWindow->View();
+void ExplorerTest::Drag(MapTile from, MapTile to, Qt::MouseButton button, CMapView* view) {
+  if (view == nullptr) view = m_pWindow->View();
   QTest::mousePress(view, button, Qt::NoModifier, ViewPoint(from));
   const int steps = std::max(std::abs(to.column - from.column), std::abs(to.row - from.row));
   for (int i = 1; i <= steps; ++i) {
     const double t = static_cast<double>(i) / steps;
-    const MapCell on{static_cast<int>(std::lround(from.column + t * (to.column - from.column))),
+    const MapTile on{static_cast<int>(std::lround(from.column + t * (to.column - from.column))),
                      static_cast<int>(std::lround(from.row + t * (to.row - from.row)))};
     QTest::mouseMove(view, ViewPoint(on));
   }
   QTest::mouseRelease(view, button, Qt::NoModifier, ViewPoint(to));
 }
 
-void ExplorerTest::DragMarker(Marker marker, MapCell to) {
-  Drag(SnappedCell(m_pWindow->Document()->MarkerAt(marker)), to);
+void ExplorerTest::DragMarker(Marker marker, MapTile to, CMapView* view) {
+  Drag(TileAtPixel(m_pWindow->Document()->MarkerAt(marker)), to, Qt::LeftButton, view);
 }
 
 QString ExplorerTest::StatusText() const { return m_pWindow->statusBar()->currentMessage(); }

@@ -16,7 +16,12 @@
 #include <vector>
 
 #include "explorer/explorer_window.h"
+#include "explorer/map_document.h"
+#include "explorer/map_pixels.h"
 #include "explorer/map_tiles.h"
+#include "explorer/map_view.h"
+#include "explorer/search_model.h"
+#include "explorer/view_commands.h"
 #include "pathfinder/path_points.h"
 #include "tests/support/maps/test_map.h"
 
@@ -67,17 +72,18 @@ class ExplorerTest : public testing::Test {
 
   // Replaces the map as if a file held it, unmodified.
   void UseMap(const MapTiles& values);
-  void PlaceMarkers(MapCell start, MapCell destination);
+  void PlaceMarkers(MapTile start, MapTile destination);
 
   // Centre of a cell, and of a map pixel, in the view's coordinates.
-  [[nodiscard]] QPoint ViewPoint(MapCell cell) const;
+  [[nodiscard]] QPoint ViewPoint(MapTile cell) const;
   [[nodiscard]] QPoint ViewPointOfPixel(QPoint mapPixel) const;
-  void Click(MapCell cell, Qt::MouseButton button = Qt::LeftButton);
+  void Click(MapTile cell, Qt::MouseButton button = Qt::LeftButton);
   // Presses at `from`, moves through every cell on the way and releases at
   // `to`, as a hand does.
-  void Drag(MapCell from, MapCell to, Qt::MouseButton button = Qt::LeftButton);
+  // In `view`, the first pane's when null.
+  void Drag(MapTile from, MapTile to, Qt::MouseButton button = Qt::LeftButton, CMapView* view = nullptr);
   // Drags a marker from where it stands to `to`, which may lie beside the map.
-  void DragMarker(Marker marker, MapCell to);
+  void DragMarker(Marker marker, MapTile to, CMapView* view = nullptr);
 
   [[nodiscard]] QString StatusText() const;
   // Lets queued events and the repaint they ask for happen.

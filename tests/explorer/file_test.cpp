@@ -1,9 +1,15 @@
 // Maps saved and opened again, saves that fail, maps read only in part,
 // the question before edits are lost, dropped files and the recent list.
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -15,6 +21,7 @@
 #include <QUrl>
 #include <csignal>
 
+#include "explorer/example_map.h"
 #include "explorer/map_io.h"
 #include "explorer/recent_files.h"
 #include "explorer_fixture.h"
@@ -58,6 +65,44 @@ class CFileSizeLimit {
   void (*m_previousHandler)(int);
 };
 
+// A folder that takes no new file while the object lives, while the files
+// in it may still be written: immutable for root, which no permission
+// stops, and without write permission for anyone else.
+class CClosedFolder {
+ public:
+  explicit CClosedFolder(const QString& path) : m_path(path) {
+    if (::geteuid() != 0) {
+      m_bClosed = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+      return;
+    }
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (m_fd < 0 || ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) != 0) return;
+    flags |= FS_IMMUTABLE_FL;
+    m_bClosed = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ~CClosedFolder() {
+    if (m_fd >= 0) {
+      int flags = 0;
+      if (::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+      }
+      ::close(m_fd);
+    } else if (m_bClosed) {
+      QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+  }
+  CClosedFolder(const CClosedFolder&) = delete;
+  CClosedFolder& operator=(const CClosedFolder&) = delete;
+  [[nodiscard]] bool Closed() const { return m_bClosed; }
+
+ private:
+  QString m_path;
+  int m_fd = -1;
+  bool m_bClosed = false;
+};
+
 MapTiles Walls() {
   MapTiles values{};
   values.fill(8);
@@ -67,8 +112,8 @@ MapTiles Walls() {
 class FileTest : public ExplorerTest {
  protected:
   [[nodiscard]] QString PathOf(const char* name) const { return m_folder.filePath(QString::fromLatin1(name)); }
-  void Edit() {
-    Click({20, 20});
+  void Edit(MapTile tile = {20, 20}) {
+    Click(tile);
     ASSERT_TRUE(m_pWindow->Document()->IsModified());
   }
   QTemporaryDir m_folder;
@@ -121,11 +166,12 @@ TEST_F(FileTest, AFailedSaveLeavesTheOldFileAndTheEdits) {
   struct Case {
     const char* name;
     QString path;
-    rlim_t limit;  // 0: none
+    rlim_t limit;       // 0: none
+    const char* after;  // what the box says of the file
   };
   const Case cases[] = {
-      {"a folder that is a regular file", PathOf("plain/map.txt"), 0},
-      {"a disk that is full for the map", PathOf("old.txt"), 100},
+      {"a folder that is a regular file", PathOf("plain/map.txt"), 0, "No file was made."},
+      {"a disk that is full for the map", PathOf("old.txt"), 100, "The file that was there is left as it was."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,11 +187,186 @@ TEST_F(FileTest, AFailedSaveLeavesTheOldFileAndTheEdits) {
     EXPECT_FALSE(saved);
     EXPECT_TRUE(box.Answered());
     EXPECT_TRUE(box.Text().contains(QStringLiteral("cannot be written"))) << box.Text().toStdString();
+    EXPECT_TRUE(box.Text().endsWith(QString::fromLatin1(c.after))) << box.Text().toStdString();
     EXPECT_EQ(ReadBytes(PathOf("old.txt")), old);
     EXPECT_TRUE(m_pWindow->Document()->IsModified());
     EXPECT_EQ(m_pWindow->Document()->FilePath(), QFileInfo(PathOf("old.txt")).absoluteFilePath());
     // No temporary file is left beside the old one.
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files).size(), 2);
+  }
+}
+
+TEST_F(FileTest, SavingOverAFileReadInPartAsksFirst) {
+  // Ten megabytes that begin with a byte above 0x7F: "0 of 1200 digits".
+  QByteArray binary(10 * 1024 * 1024, '\0');
+  for (qsizetype i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>((i * 7919 + 0x80) & 0xFF);
+  const QByteArray whole = MapFileText(OpenMap({{2, 2}}));
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"a binary file", binary, true},
+      {"a map and more digits after it", whole + whole, true},
+      {"a whole map", whole, false},
+      {"a whole map with blank lines after it", whole + "\n\n  \n", false},
+      {"a short map", whole.left(100), false},  // nothing of it is left unread
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Save}) {
+      SCOPED_TRACE(answer == QMessageBox::Save ? "replaced" : "cancelled");
+      WriteBytes(PathOf("part.txt"), c.bytes);
+      ASSERT_TRUE(m_pWindow->LoadFile(PathOf("part.txt")));
+      Edit();
+      CBoxAnswerer box(answer);
+      const bool saved = m_pWindow->SaveTo(PathOf("part.txt"));
+      EXPECT_EQ(box.Answered(), c.asked);
+      const bool replaced = !c.asked || answer == QMessageBox::Save;
+      EXPECT_EQ(saved, replaced);
+      if (c.asked) {
+        EXPECT_TRUE(box.Text().contains(QStringLiteral("read only in part"))) << box.Text().toStdString();
+      }
+      EXPECT_EQ(ReadBytes(PathOf("part.txt")) == c.bytes, !replaced);
+      EXPECT_EQ(m_pWindow->Document()->IsModified(), !replaced);
+      // Once written whole, the file is saved over without a question.
+      if (replaced) {
+        Edit({21, 21});
+        CBoxAnswerer again(QMessageBox::Cancel);
+        EXPECT_TRUE(m_pWindow->SaveTo(PathOf("part.txt")));
+        EXPECT_FALSE(again.Answered());
+      }
+    }
+  }
+  // Saved elsewhere, the file read in part is not replaced and nothing is asked.
+  WriteBytes(PathOf("part.txt"), binary.left(4096));
+  ASSERT_TRUE(m_pWindow->LoadFile(PathOf("part.txt")));
+  CBoxAnswerer box(QMessageBox::Cancel);
+  EXPECT_TRUE(m_pWindow->SaveTo(PathOf("other.txt")));
+  EXPECT_FALSE(box.Answered());
+}
+
+TEST_F(FileTest, AFolderThatTakesNoNewFileIsSavedIntoInPlaceAndSaysSo) {
+  ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("closed")));
+  const QString path = m_folder.filePath(QStringLiteral("closed/map.txt"));
+  WriteBytes(path, MapFileText({}));
+  ASSERT_TRUE(m_pWindow->LoadFile(path));
+  Edit();
+  const MapTiles edited = m_pWindow->Document()->Values();
+  {
+    const CClosedFolder closed(m_folder.filePath(QStringLiteral("closed")));
+    if (!closed.Closed()) GTEST_SKIP() << "this file system cannot close a folder to new files for this user";
+    // A new file there cannot be made: the box says that none was.
+    {
+      CBoxAnswerer box(QMessageBox::Ok);
+      EXPECT_FALSE(m_pWindow->SaveTo(m_folder.filePath(QStringLiteral("closed/new.txt"))));
+      EXPECT_TRUE(box.Text().endsWith(QStringLiteral("No file was made."))) << box.Text().toStdString();
+    }
+    CBoxAnswerer box(QMessageBox::Ok);
+    EXPECT_TRUE(m_pWindow->SaveTo(path));
+    EXPECT_FALSE(box.Answered()) << box.Text().toStdString();
+    EXPECT_TRUE(StatusText().contains(QStringLiteral("in place"))) << StatusText().toStdString();
+  }
+  EXPECT_EQ(ReadBytes(path), MapFileText(edited));
+  EXPECT_FALSE(m_pWindow->Document()->IsModified());
+  EXPECT_EQ(QDir(m_folder.filePath(QStringLiteral("closed"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(FileTest, SaveAsAddsTheMapSuffixWhenNoneIsGiven) {
+  struct Case {
+    const char* typed;
+    const char* written;
+  };
+  const Case cases[] = {{"plain", "plain.txt"}, {"dotted.map", "dotted.map"}, {"given.txt", "given.txt"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const QString typed = PathOf(c.typed);
+    QTimer::singleShot(0, [typed] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr) << "no file dialog";
+      dialog->selectFile(typed);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    m_pWindow->findChild<QAction*>(QStringLiteral("saveAs"))->trigger();
+    EXPECT_TRUE(QFileInfo::exists(PathOf(c.written))) << c.written;
+    EXPECT_EQ(m_pWindow->Document()->FilePath(), QFileInfo(PathOf(c.written)).absoluteFilePath());
+  }
+  EXPECT_FALSE(QFileInfo::exists(PathOf("plain")));
+}
+
+TEST_F(FileTest, ASaveRemovesTheTemporariesThatAKilledSaveLeft) {
+  const QString path = PathOf("map.txt");
+  WriteBytes(path, MapFileText({}));
+  // What a save killed half-way leaves, and files of the user's that only
+  // look alike.
+  const QStringList stale = {QStringLiteral(".map.txt.zandrel-saving-Ab12Cd"),
+                             QStringLiteral(".map.txt.zandrel-saving-zzzzzz")};
+  const QStringList kept = {QStringLiteral("map.txt.backup"), QStringLiteral("map.txt.Ab12Cd"),
+                            QStringLiteral(".other.txt.zandrel-saving-Ab12Cd"),
+                            QStringLiteral(".map.txt.zandrel-saving-toolong1")};
+  for (const QString& name : stale + kept) WriteBytes(PathOf(name.toLatin1().constData()), "left behind");
+  ASSERT_TRUE(m_pWindow->LoadFile(path));
+  Edit();
+  ASSERT_TRUE(m_pWindow->SaveTo(path));
+  QStringList left = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden);
+  left.sort();
+  QStringList expected = kept;
+  expected << QStringLiteral("map.txt");
+  expected.sort();
+  EXPECT_EQ(left, expected);
+}
+
+TEST_F(FileTest, TheExampleMapOpensFromTheMenuAndAtAStartWithoutAFile) {
+  // The build tree lays the example beside the tests as beside the program.
+  const QString example = ExampleMapPath(QCoreApplication::applicationDirPath());
+  ASSERT_FALSE(example.isEmpty()) << "no example beside " << QCoreApplication::applicationDirPath().toStdString();
+  m_pWindow->findChild<QAction*>(QStringLiteral("openExample"))->trigger();
+  EXPECT_EQ(m_pWindow->Document()->Values(), BundledMap());
+  EXPECT_EQ(m_pWindow->Document()->FilePath(), example);
+  EXPECT_EQ(m_pWindow->windowTitle(), QStringLiteral("map1.txt[*]"));
+
+  // A start without a file, from a folder that has no map1.txt.
+  const QString here = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+  m_pWindow->Document()->Reset({}, {});
+  m_pWindow->OpenStartMap();
+  EXPECT_EQ(m_pWindow->Document()->Values(), BundledMap());
+  // One that has one opens that.
+  WriteBytes(PathOf("map1.txt"), MapFileText(OpenMap({{5, 5}})));
+  m_pWindow->OpenStartMap();
+  EXPECT_EQ(m_pWindow->Document()->Values(), OpenMap({{5, 5}}));
+  ASSERT_TRUE(QDir::setCurrent(here));
+}
+
+TEST_F(FileTest, TheExampleIsFoundWhereAnInstallOrABuildTreePutsIt) {
+  const QByteArray map = MapFileText(OpenMap({{1, 1}}));
+  struct Case {
+    const char* name;
+    const char* program;  // the program's folder, under the scratch folder
+    const char* example;  // where the example lies; empty: nowhere
+    bool found;
+  };
+  const Case cases[] = {
+      {"installed", "usr/bin", "usr/share/zandrel/map1.txt", true},
+      {"a build tree", "build/explorer", "build/data/map1.txt", true},
+      {"neither", "lonely/bin", "", false},
+      {"a folder of that name", "odd/bin", "odd/share/zandrel/map1.txt/", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QString::fromLatin1(c.program)));
+    const QString example = PathOf(c.example);
+    if (*c.example != '\0') {
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(example).path()));
+      if (example.endsWith(QLatin1Char('/'))) {
+        ASSERT_TRUE(QDir().mkpath(example));
+      } else {
+        WriteBytes(example, map);
+      }
+    }
+    const QString found = ExampleMapPath(PathOf(c.program));
+    EXPECT_EQ(found, c.found ? QFileInfo(example).canonicalFilePath() : QString());
   }
 }
 

@@ -3,7 +3,10 @@
 // the pathfinder's own lists.
 
 #include <QAction>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 #include <map>
 #include <set>
@@ -13,6 +16,7 @@
 #include "explorer/replay_panel.h"
 #include "explorer/replay_player.h"
 #include "explorer/search_model.h"
+#include "explorer/step_text.h"
 #include "explorer_fixture.h"
 #include "pathfinder/search_observer.h"
 #include "tests/support/maps/known_maps.h"
@@ -24,23 +28,23 @@ namespace {
 // The events of one search, as plainly as they come.
 struct Event {
   char kind;  // 'o'pened, 'e'xpanded, 'i'mproved on OPEN or CLOSED, 'p'ropagated
-  std::int32_t tile, g, f;
+  std::int32_t cell, g, f;
 };
 
 class CEventLog : public CSearchObserver {
  public:
-  void OnOpened(std::int32_t tile, std::int32_t, std::int32_t g, std::int32_t f) override {
-    m_events.push_back({'o', tile, g, f});
+  void OnOpened(std::int32_t cell, std::int32_t, std::int32_t g, std::int32_t f) override {
+    m_events.push_back({'o', cell, g, f});
   }
-  void OnExpanded(std::int32_t tile) override { m_events.push_back({'e', tile, 0, 0}); }
-  void OnImprovedOpen(std::int32_t tile, std::int32_t, std::int32_t g, std::int32_t f) override {
-    m_events.push_back({'i', tile, g, f});
+  void OnExpanded(std::int32_t cell) override { m_events.push_back({'e', cell, 0, 0}); }
+  void OnImprovedOpen(std::int32_t cell, std::int32_t, std::int32_t g, std::int32_t f) override {
+    m_events.push_back({'i', cell, g, f});
   }
-  void OnImprovedClosed(std::int32_t tile, std::int32_t, std::int32_t g, std::int32_t f) override {
-    m_events.push_back({'i', tile, g, f});
+  void OnImprovedClosed(std::int32_t cell, std::int32_t, std::int32_t g, std::int32_t f) override {
+    m_events.push_back({'i', cell, g, f});
   }
-  void OnPropagated(std::int32_t tile, std::int32_t, std::int32_t g, std::int32_t f) override {
-    m_events.push_back({'p', tile, g, f});
+  void OnPropagated(std::int32_t cell, std::int32_t, std::int32_t g, std::int32_t f) override {
+    m_events.push_back({'p', cell, g, f});
   }
   void OnSearchEnded(bool) override {}
   std::vector<Event> m_events;
@@ -52,9 +56,9 @@ struct Row {
   friend bool operator==(const Row&, const Row&) = default;
 };
 
-QString CellText(std::int32_t tile) {
-  const MapCell cell = MapCellOfGrid(tile);
-  return QStringLiteral("%1, %2").arg(cell.column).arg(cell.row);
+QString CellText(std::int32_t cell) {
+  const MapTile tile = TileOfCell(cell);
+  return QStringLiteral("%1, %2").arg(tile.column).arg(tile.row);
 }
 
 class ReplayTest : public ExplorerTest {
@@ -77,7 +81,7 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
   struct Case {
     const char* name;
     MapTiles values;
-    MapCell start, destination;
+    MapTile start, destination;
   };
   const Case cases[] = {
       {"the bundled map", BundledMap(), {10, 0}, {39, 29}},
@@ -91,7 +95,7 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
     CPathfinder pathfinder(c.values.data(), kWalkThreshold);
     CEventLog log;
     pathfinder.SetObserver(&log);
-    const QPoint from = CentreOf(c.start), to = CentreOf(c.destination);
+    const QPoint from = CentrePixel(c.start), to = CentrePixel(c.destination);
     const std::int32_t found = pathfinder.RequestPath(from.x(), from.y(), to.x(), to.y());
     const std::vector<Event>& events = log.m_events;
     ASSERT_EQ(Replay().Length(), static_cast<int>(events.size()));
@@ -109,10 +113,10 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
       if (event.kind == 'e') {
         // The node taken is OPEN's first, as the replay showed it.
         ASSERT_FALSE(seen.back().empty()) << "step " << k;
-        EXPECT_EQ(seen.back().front().cell, CellText(event.tile)) << "step " << k;
-        closed.insert(event.tile);
+        EXPECT_EQ(seen.back().front().cell, CellText(event.cell)) << "step " << k;
+        closed.insert(event.cell);
       } else {
-        latest[event.tile] = {CellText(event.tile), event.g, event.f};
+        latest[event.cell] = {CellText(event.cell), event.g, event.f};
       }
       Key(Qt::Key_Right);
       ASSERT_EQ(Replay().Position(), static_cast<int>(k + 1));
@@ -148,7 +152,7 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
     }
     EXPECT_EQ(Replay().State().Closed(), closedOrder);
     if (found == 1) {
-      EXPECT_EQ(Replay().State().ChainFrom(GridCellOf(c.start)).size(),
+      EXPECT_EQ(Replay().State().ChainFrom(CellOf(c.start)).size(),
                 m_pWindow->Search()->Outcome().Path().size());
     }
 
@@ -192,9 +196,189 @@ TEST_F(ReplayTest, ANewSearchStopsTheReplayAtItsOwnEnd) {
   PlaceMarkers({10, 0}, {39, 29});
   Key(Qt::Key_Home);
   for (int i = 0; i < 10; ++i) Key(Qt::Key_Right);
-  m_pWindow->Document()->SetMarker(Marker::kDestination, CentreOf(MapCell{20, 10}));
+  m_pWindow->Document()->SetMarker(Marker::kDestination, CentrePixel({20, 10}));
   EXPECT_TRUE(Replay().AtEnd());
   EXPECT_EQ(Replay().Length(), static_cast<int>(m_pWindow->Search()->Outcome().trace.Events().size()));
+}
+
+TEST_F(ReplayTest, OpenShowsWhenEachNodeWentOnAndWhichTieInF) {
+  UseMap(BundledMap());
+  PlaceMarkers({10, 0}, {39, 29});
+  const COpenListModel& model = *m_pWindow->ReplayPanel()->OpenList();
+  const std::vector<TraceEvent>& events = Replay().Events();
+  std::map<std::int32_t, int> order;  // by cell: when it went on OPEN
+  int ties = 0;
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    if (events[k].step == SearchStep::kOpened) order[events[k].cell] = static_cast<int>(order.size()) + 1;
+    Replay().SetPosition(static_cast<int>(k + 1));
+    const std::vector<std::int32_t>& open = Replay().State().Open();
+    ASSERT_EQ(model.rowCount(), static_cast<int>(open.size()));
+    for (int row = 0; row < model.rowCount(); ++row) {
+      EXPECT_EQ(model.data(model.index(row, COpenListModel::kOrder)).toInt(), order.at(open[row])) << "step " << k;
+      const int f = model.data(model.index(row, COpenListModel::kF)).toInt();
+      const bool above = row > 0 && model.data(model.index(row - 1, COpenListModel::kF)).toInt() == f;
+      const bool below = row + 1 < model.rowCount() && model.data(model.index(row + 1, COpenListModel::kF)).toInt() == f;
+      const QString mark = model.data(model.index(row, COpenListModel::kTie)).toString();
+      EXPECT_EQ(!mark.isEmpty(), above || below) << "step " << k << " row " << row;
+      if (above || below) ++ties;
+      // Among equals put on OPEN as they are, the newest stands first.
+      if (above && Replay().State().Node(open[row]).f == Replay().State().Node(open[row]).g + Replay().State().Node(open[row]).h &&
+          !Replay().State().Node(open[row]).improved && !Replay().State().Node(open[row - 1]).improved) {
+        EXPECT_LT(order.at(open[row]), order.at(open[row - 1])) << "step " << k << " row " << row;
+      }
+    }
+  }
+  EXPECT_GT(ties, 0) << "the bundled map's search has nodes of equal f";
+}
+
+TEST_F(ReplayTest, TheHeadersSayWhatGHAndFAreHere) {
+  const COpenListModel& model = *m_pWindow->ReplayPanel()->OpenList();
+  const auto tip = [&](int column) { return model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(); };
+  EXPECT_TRUE(tip(COpenListModel::kG).contains(QStringLiteral("steps from the destination"))) << tip(COpenListModel::kG).toStdString();
+  EXPECT_TRUE(tip(COpenListModel::kH).contains(QStringLiteral("squared distance in pixels"))) << tip(COpenListModel::kH).toStdString();
+  EXPECT_TRUE(tip(COpenListModel::kH).contains(QStringLiteral("h dwarfs g"))) << tip(COpenListModel::kH).toStdString();
+  EXPECT_TRUE(tip(COpenListModel::kF).contains(QStringLiteral("f = g + h"))) << tip(COpenListModel::kF).toStdString();
+  EXPECT_TRUE(tip(COpenListModel::kOrder).contains(QStringLiteral("put on last stands first")));
+}
+
+TEST_F(ReplayTest, TheButtonsAreEnabledWhereTheyCanMove) {
+  UseMap(BundledMap());
+  PlaceMarkers({10, 0}, {39, 29});
+  struct Case {
+    const char* name;
+    int position;  // -1: the end
+    bool back, forward;
+  };
+  const Case cases[] = {{"at the start", 0, false, true}, {"part-way", 50, true, true}, {"at the end", -1, true, false}};
+  const auto enabled = [&](const char* name) { return m_pWindow->findChild<QAction*>(QString::fromLatin1(name))->isEnabled(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Replay().SetPosition(c.position < 0 ? Replay().Length() : c.position);
+    EXPECT_EQ(enabled("stepBack"), c.back);
+    EXPECT_EQ(enabled("toStart"), c.back);
+    EXPECT_EQ(enabled("stepForward"), c.forward);
+    EXPECT_EQ(enabled("toEnd"), c.forward);
+    EXPECT_TRUE(enabled("play"));
+  }
+  // A refused request has nothing to replay.
+  PlaceMarkers({10, 0}, {10, 0});
+  ASSERT_EQ(Replay().Length(), 0);
+  for (const char* name : {"play", "stepBack", "toStart", "stepForward", "toEnd"}) EXPECT_FALSE(enabled(name)) << name;
+}
+
+TEST_F(ReplayTest, ANewSearchShowsTheHeadOfOpen) {
+  UseMap(BundledMap());
+  PlaceMarkers({10, 0}, {39, 29});
+  m_pWindow->resize(1000, 600);
+  Settle();
+  QScrollBar* bar = m_pWindow->ReplayPanel()->OpenTable()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "OPEN fits without scrolling";
+  bar->setValue(bar->maximum());
+  m_pWindow->Document()->SetMarker(Marker::kDestination, CentrePixel({38, 29}));
+  Settle();
+  EXPECT_EQ(bar->value(), 0);
+}
+
+// The pixels of a dotted ring's top, bottom, left and right that show its colour.
+int RingPixels(const QImage& shown, QPointF centre, double radius, QRgb colour) {
+  int hits = 0;
+  for (const QPointF direction : {QPointF(0, -1), QPointF(0, 1), QPointF(-1, 0), QPointF(1, 0)}) {
+    const QPoint at = (centre + direction * radius).toPoint();
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) hits += shown.pixel(at + QPoint(dx, dy)) == colour ? 1 : 0;
+    }
+  }
+  return hits;
+}
+
+TEST_F(ReplayTest, AStepThatPushesARouteDownSaysSoAndMarksTheChildrenItLowers) {
+  UseMap(test_map::ColumnFiveWall());
+  PlaceMarkers({0, 0}, {10, 0});
+  m_pWindow->findChild<QAction*>(QStringLiteral("zoom2"))->trigger();
+  m_pWindow->resize(1960, 1200);
+  Settle();
+  const std::vector<TraceEvent>& events = Replay().Events();
+  const auto push = std::find_if(events.begin(), events.end() - 1, [](const TraceEvent& e) { return e.step == SearchStep::kImprovedClosed; });
+  ASSERT_NE(push, events.end() - 1) << "no shorter route to a node on CLOSED";
+  std::vector<std::int32_t> children;
+  for (auto it = push + 1; it != events.end() && it->step == SearchStep::kPropagated; ++it) children.push_back(it->cell);
+  ASSERT_FALSE(children.empty()) << "the shorter route lowers no successor";
+
+  const QRgb magenta = qRgb(215, 0, 215);
+  const double zoom = 2, radius = 0.42 * kTile * zoom;
+  const auto ringsShown = [&] {
+    const QImage shown = m_pWindow->View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int marked = 0;
+    for (const std::int32_t child : children) marked += RingPixels(shown, ZoomedCentre(TileOfCell(child), zoom), radius, magenta) > 0 ? 1 : 0;
+    return marked;
+  };
+  // The step that finds the route says how many successors it lowers, and names them.
+  Replay().SetPosition(static_cast<int>(push - events.begin()) + 1);
+  Settle();
+  const QString text = m_pWindow->ReplayPanel()->StepText();
+  EXPECT_TRUE(text.contains(QStringLiteral("pushed down and lowers the g of %1 successor").arg(children.size()))) << text.toStdString();
+  for (const std::int32_t child : children) EXPECT_TRUE(text.contains(CellName(child))) << text.toStdString();
+  EXPECT_EQ(ringsShown(), static_cast<int>(children.size()));
+  // So does each step of the push-down.
+  Replay().SetPosition(static_cast<int>(push - events.begin()) + 2);
+  Settle();
+  EXPECT_TRUE(m_pWindow->ReplayPanel()->StepText().contains(QStringLiteral("successor 1 of %1").arg(children.size())))
+      << m_pWindow->ReplayPanel()->StepText().toStdString();
+  EXPECT_EQ(ringsShown(), static_cast<int>(children.size()));
+  // Before it, no ring.
+  Replay().SetPosition(static_cast<int>(push - events.begin()));
+  Settle();
+  EXPECT_EQ(ringsShown(), 0);
+}
+
+TEST_F(ReplayTest, ThePathCanWaitForTheEndOfTheReplay) {
+  UseMap(BundledMap());
+  PlaceMarkers({10, 0}, {39, 29});
+  const std::vector<PathPoint> path = m_pWindow->Search()->Outcome().Path();
+  ASSERT_GT(path.size(), 4u);
+  // Black at most of its tile centres, the replay's marks over some; no tile
+  // has black there.
+  const auto pathShown = [&] {
+    const QImage shown = m_pWindow->View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int black = 0;
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) black += shown.pixel(path[i].x, path[i].y) == qRgb(0, 0, 0) ? 1 : 0;
+    EXPECT_TRUE(black == 0 || 2 * black > static_cast<int>(path.size())) << black << " of " << path.size();
+    return black > 0;
+  };
+  QAction* atEnd = m_pWindow->findChild<QAction*>(QStringLiteral("pathAtEnd"));
+  for (const bool waits : {false, true}) {
+    SCOPED_TRACE(waits ? "the path waits" : "the path shows throughout");
+    atEnd->setChecked(waits);
+    Replay().SetPosition(Replay().Length() / 2);
+    Settle();
+    EXPECT_EQ(pathShown(), !waits);
+    Replay().ToEnd();
+    Settle();
+    EXPECT_TRUE(pathShown());
+  }
+}
+
+TEST_F(ReplayTest, TheZoomedViewFollowsTheNodeBeingExpanded) {
+  UseMap(BundledMap());
+  PlaceMarkers({10, 0}, {39, 29});
+  m_pWindow->findChild<QAction*>(QStringLiteral("zoom4"))->trigger();
+  m_pWindow->resize(1000, 700);
+  Settle();
+  QScrollArea* scroll = m_pWindow->ScrollArea();
+  CMapView* view = m_pWindow->View();
+  Key(Qt::Key_Home);
+  int checked = 0;
+  for (int position = 1; position < Replay().Length(); position += 7) {
+    Replay().SetPosition(position);
+    Settle();
+    const std::int32_t expanding = Replay().State().Expanding();
+    if (expanding < 0) continue;
+    const QPoint centre = view->mapTo(scroll->viewport(), ZoomedCentre(TileOfCell(expanding), view->Zoom()).toPoint());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(centre)) << "step " << position << ": the node at " << CellName(expanding).toStdString() << " is out of sight";
+    ++checked;
+  }
+  EXPECT_GT(checked, 10);
+  EXPECT_GT(scroll->horizontalScrollBar()->maximum() + scroll->verticalScrollBar()->maximum(), 0) << "the whole map is in sight";
 }
 
 }  // namespace

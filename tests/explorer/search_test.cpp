@@ -3,11 +3,13 @@
 // pathfinder gives when asked directly, and the window says which.
 
 #include <QEventLoop>
+#include <QAction>
 #include <QLabel>
 #include <QTest>
 #include <random>
 
 #include "explorer/figures_panel.h"
+#include "explorer/map_view.h"
 #include "explorer/path_search.h"
 #include "explorer/search_model.h"
 #include "explorer_fixture.h"
@@ -62,9 +64,9 @@ TEST_F(SearchTest, MarkerDragsFindThePathRequestsPathOnMapsNotSeenBefore) {
     // neither is dragged onto the other.
     const auto pick = [&](Marker other) {
       for (;;) {
-        const MapCell cell{column(random), row(random)};
-        if (cell == SnappedCell(m_pWindow->Document()->MarkerAt(other))) continue;
-        if (round % 2 == 0 && IsWall(values[IndexOf(cell)])) continue;
+        const MapTile cell{column(random), row(random)};
+        if (cell == TileAtPixel(m_pWindow->Document()->MarkerAt(other))) continue;
+        if (round % 2 == 0 && !IsFloor(values[MapIndexOf(cell)])) continue;
         return cell;
       }
     };
@@ -88,7 +90,7 @@ TEST_F(SearchTest, TheBundledMapsPathsAcrossADrag) {
   ExpectTheRequestsAnswer();
   ASSERT_EQ(Outcome().Result(), SearchResult::kFound);
   // Every tile on the way is a search of its own.
-  for (const MapCell to : {MapCell{20, 15}, MapCell{0, 29}, MapCell{30, 5}}) {
+  for (const MapTile to : {MapTile{20, 15}, MapTile{0, 29}, MapTile{30, 5}}) {
     DragMarker(Marker::kDestination, to);
     ExpectTheRequestsAnswer();
   }
@@ -108,7 +110,7 @@ TEST_F(SearchTest, RefusalsSayWhyInTheStatusBar) {
   struct Case {
     const char* name;
     Marker moved;
-    MapCell to;
+    MapTile to;
     const char* message;
   };
   const Case cases[] = {
@@ -160,6 +162,66 @@ TEST_F(SearchTest, AnUnreachableDestinationIsAMessageAndTheProgramStaysOpen) {
   // And it goes on searching.
   DragMarker(Marker::kStart, {3, 3});
   EXPECT_EQ(Outcome().Result(), SearchResult::kFound);
+}
+
+TEST_F(SearchTest, APressWhereBothMarkersStandTakesTheDestination) {
+  UseMap({});
+  PlaceMarkers({5, 5}, {5, 5});
+  ASSERT_EQ(Outcome().Result(), SearchResult::kRefused);
+  // The destination is drawn over the start, so the press takes the one it shows.
+  Drag({5, 5}, {8, 8});
+  EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kDestination), CentrePixel({8, 8}));
+  EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kStart), CentrePixel({5, 5}));
+  EXPECT_EQ(Outcome().Result(), SearchResult::kFound);
+  // Apart again, each press takes its own.
+  Drag({5, 5}, {2, 2});
+  EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kStart), CentrePixel({2, 2}));
+}
+
+TEST_F(SearchTest, TheStatusLineFollowsEveryChangeUnderThePointer) {
+  UseMap({});
+  PlaceMarkers({0, 0}, {10, 0});
+  CMapView* view = m_pWindow->View();
+  // Where the pointer rests, in the view's own coordinates as they are now.
+  QPoint global;
+  const auto restAt = [&](MapTile tile) {
+    QTest::mouseMove(view, ViewPoint(tile));
+    global = view->mapToGlobal(ViewPoint(tile));
+  };
+  const auto under = [&] { return TileAtPixel(view->MapPixelAt(view->mapFromGlobal(global))); };
+  const auto tileText = [&](const char* holds) {
+    const MapTile tile = under();
+    return QStringLiteral("(%1, %2) %3").arg(tile.column).arg(tile.row).arg(QString::fromLatin1(holds));
+  };
+  const auto expectText = [&](const QString& start) {
+    EXPECT_TRUE(m_pWindow->PointerText().startsWith(start))
+        << m_pWindow->PointerText().toStdString() << " should start with " << start.toStdString();
+  };
+
+  restAt({20, 20});
+  expectText(tileText("floor"));
+  // Painting the tile under the pointer.
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, ViewPoint({20, 20}));
+  expectText(tileText("wall 1"));
+  // A new search from the keyboard: undo takes the wall back.
+  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(m_pWindow->Document()->Value({20, 20}), kFloorTile);
+  expectText(tileText("floor"));
+
+  // A marker dragged under the pointer: its tile holds the destination's
+  // node of the new search, g 0, not the node the old search had there.
+  restAt({5, 0});
+  expectText(tileText("floor, CLOSED: g 5"));
+  DragMarker(Marker::kDestination, {5, 0});
+  expectText(tileText("floor, CLOSED: g 0"));
+
+  // A zoom, the pointer where it was: another tile lies under it.
+  restAt({20, 16});
+  const MapTile before = under();
+  m_pWindow->findChild<QAction*>(QStringLiteral("zoom2"))->trigger();
+  Settle();
+  ASSERT_NE(under(), before);
+  expectText(tileText("floor"));
 }
 
 }  // namespace

@@ -2,13 +2,21 @@
 // writes through its dialog.
 
 #include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTextBrowser>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "explorer/replay_panel.h"
+#include "explorer/tile_palette.h"
 #include "explorer_fixture.h"
+#include "render/tile_strip.h"
 
 namespace explorer_test {
 namespace {
@@ -91,6 +99,107 @@ TEST_F(WindowTest, ExportWritesTheSearchPictureWhereTheDialogSays) {
   Action("export")->trigger();
   EXPECT_TRUE(box.Answered());
   EXPECT_TRUE(box.Text().contains(QStringLiteral("cannot be written"))) << box.Text().toStdString();
+}
+
+TEST_F(WindowTest, TheLegendsSamplesHaveTheMarksColoursAndShapes) {
+  // At twice the map's size, on a floor tile: a white edge one map pixel
+  // wide (0 and 1), grey 0xCCCCCC inside. The tints are laid over both.
+  struct Pixel {
+    const char* sample;
+    QPoint at;
+    QRgb colour;
+  };
+  const Pixel pixels[] = {
+      {"tile0", {16, 16}, 0xCCCCCC},     {"tile0", {0, 16}, 0xFFFFFF},
+      {"open", {16, 16}, 0xECAA4C},      {"open", {0, 16}, 0xFFBD5F},          // OPEN's orange over grey, over white
+      {"closed", {16, 16}, 0x7A9BDB},    {"closed", {0, 16}, 0x95B6F6},        // CLOSED's blue
+      {"propagated", {4, 16}, 0xD700D7}, {"propagated", {7, 16}, 0xD700D7},    // a magenta frame two pixels in, two wide
+      {"propagated", {16, 4}, 0xD700D7}, {"propagated", {8, 16}, 0xCCCCCC},
+      {"propagated", {3, 16}, 0xCCCCCC}, {"propagated", {16, 16}, 0xCCCCCC},
+      {"expanding", {1, 16}, 0xFFE600}, {"expanding", {2, 16}, 0xFFE600},     // a yellow square with black edges
+      {"expanding", {4, 16}, 0x000000},  {"expanding", {16, 16}, 0xCCCCCC},
+      {"opened", {6, 16}, 0x00BEFF},     {"opened", {16, 16}, 0xCCCCCC},      // a cyan ring
+      {"improved", {6, 16}, 0x8C3CFF},   {"pushed", {6, 16}, 0xD700D7},       // violet and magenta rings
+      {"pushDown", {16, 2}, 0xD700D7},   {"pushDown", {16, 16}, 0xCCCCCC},    // a dotted magenta ring, wider
+      {"start", {16, 7}, 0x00C800},      {"start", {6, 16}, 0x00C800},        // a green disc
+      {"destination", {16, 7}, 0x141414}, {"destination", {7, 16}, 0x141414},  // a black diamond...
+      {"destination", {7, 7}, 0xCCCCCC},                                      // ...not a disc: floor where a disc would be
+      {"tile5", {5, 5}, 0x006600},       {"tile5", {22, 20}, 0xFFFFFF},       // the digit's white box, bottom right
+  };
+  for (const Pixel& p : pixels) {
+    SCOPED_TRACE(testing::Message() << p.sample << " at " << p.at.x() << "," << p.at.y());
+    const auto* label = m_pWindow->findChild<QLabel*>(QStringLiteral("sample:") + QString::fromLatin1(p.sample));
+    ASSERT_NE(label, nullptr);
+    const QImage image = label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(2 * kTile, 2 * kTile));
+    EXPECT_EQ(image.pixel(p.at) & 0xFFFFFF, p.colour) << std::hex << (image.pixel(p.at) & 0xFFFFFF);
+  }
+}
+
+TEST_F(WindowTest, TheLegendShowsBesideTheMapAndNamesTheTiles) {
+  auto* legend = m_pWindow->findChild<QDockWidget*>(QStringLiteral("legendDock"));
+  ASSERT_NE(legend, nullptr);
+  EXPECT_TRUE(legend->isVisible());
+  EXPECT_TRUE(m_pWindow->tabifiedDockWidgets(legend).isEmpty()) << "the legend shares a tab";
+  EXPECT_EQ(m_pWindow->dockWidgetArea(legend), Qt::LeftDockWidgetArea);
+  EXPECT_FALSE(legend->visibleRegion().isEmpty());
+  for (const int tile : {0, 1, 2, 3, 4, 5, 8}) {
+    EXPECT_NE(legend->findChild<QLabel*>(QStringLiteral("sample:tile%1").arg(tile)), nullptr) << tile;
+  }
+}
+
+TEST_F(WindowTest, ThePalettesSwatchesCarryTheirDigits) {
+  const auto swatch = [&](int tile) {
+    return m_pWindow->Palette()->TileAction(tile)->icon().pixmap(QSize(2 * kTile, 2 * kTile)).toImage().convertToFormat(
+        QImage::Format_RGB32);
+  };
+  // Tiles 5, 6 and 7, and 8 and 9, are one picture in the strip.
+  const QImage strip = TileStrip();
+  ASSERT_EQ(strip.copy(5 * kTile, 0, kTile, kTile), strip.copy(6 * kTile, 0, kTile, kTile));
+  for (const auto& [a, b] : {std::pair{5, 6}, {6, 7}, {5, 7}, {8, 9}}) EXPECT_NE(swatch(a), swatch(b)) << a << " and " << b;
+  for (int tile = 0; tile < kTileKinds; ++tile) {
+    const QImage image = swatch(tile);
+    // The tile, pixel for pixel at twice its size, but for the digit's box.
+    EXPECT_EQ(image.pixel(4, 6), strip.pixel(tile * kTile + 2, 3)) << tile;
+    EXPECT_EQ(image.pixel(image.width() - 11, image.height() - 13) & 0xFFFFFF, 0xFFFFFFu) << tile;
+    int dark = 0;
+    for (int y = image.height() - 13; y < image.height(); ++y) {
+      for (int x = image.width() - 11; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 5) << "no digit on tile " << tile;
+  }
+}
+
+TEST_F(WindowTest, MoreHeightGoesToTheMapAndToOpen) {
+  m_pWindow->resize(1320, 700);
+  Settle();
+  auto* figures = m_pWindow->findChild<QDockWidget*>(QStringLiteral("figuresDock"));
+  const QWidget* table = m_pWindow->ReplayPanel()->OpenTable();
+  const QWidget* viewport = m_pWindow->ScrollArea()->viewport();
+  const int figuresBefore = figures->height(), tableBefore = table->height(), mapBefore = viewport->height();
+  m_pWindow->resize(1320, 1000);
+  Settle();
+  EXPECT_LE(figures->height(), figuresBefore + 2);
+  EXPECT_GE(table->height(), tableBefore + 250);
+  EXPECT_GE(viewport->height(), mapBefore + 250);
+  // The figures show whole, with no room to spare below their rows.
+  EXPECT_LE(figures->widget()->height(), figures->widget()->sizeHint().height() + 2);
+}
+
+TEST_F(WindowTest, HelpTellsHowThisSearchWorks) {
+  QString text;
+  QTimer::singleShot(0, [&] {
+    auto* page = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(page, nullptr) << "no page";
+    if (auto* browser = page->findChild<QTextBrowser*>()) text = browser->toPlainText();
+    page->reject();
+  });
+  Action("howItWorks")->trigger();
+  for (const char* rule : {"It runs backward", "Every step costs 1", "The estimate is the squared distance",
+                           "newest first among equals", "is pushed down"}) {
+    EXPECT_TRUE(text.contains(QString::fromLatin1(rule))) << rule;
+  }
+  EXPECT_EQ(text.count(QStringLiteral("Look for:")), 5);
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // What the frame's creation says about a map file that gives less than a
 // full map: one line on standard error, and a window on floor all the same.
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/map_frame.h"
+#include "fifo_deadline.h"
 #include "gui_support.h"
 #include "map/map_file.h"
 #include "map_frame_test_access.h"
@@ -20,11 +20,12 @@ using namespace std::string_literals;
 
 struct StartUpCase {
   const char* name;
-  std::function<void(const CScratchDirectory&)> make;  // puts the map file in place
+  std::function<void(const CScratchDirectory&)> make;  // puts the map file in place, unless a FIFO
   // The line after "zandrel: ", with {dir} for the working directory;
   // empty when nothing is to be said.
   std::string line;
   std::int32_t digits;  // cells that keep a value from the file
+  bool fifo = false;    // the map file is a FIFO
 };
 
 void PrintTo(const StartUpCase& c, std::ostream* out) { *out << c.name; }
@@ -42,12 +43,18 @@ class StartUpLineTest : public MapFrameTest, public testing::WithParamInterface<
 
 TEST_P(StartUpLineTest, SaysOnceWhyTheMapIsShortAndOpensTheWindowAllTheSame) {
   const StartUpCase& c = GetParam();
-  c.make(m_scratch);
+  std::optional<CFifoDeadline> fifo;
+  if (c.fifo) {
+    ASSERT_TRUE(fifo.emplace(kMapFileName).Made());
+  } else {
+    c.make(m_scratch);
+  }
   CStderrCapture error;
-  // A start-up that blocks on the file never gets here: CTest's timeout
-  // fails the test.
   m_pFrame = new CMapFrame;
   const std::string text = error.Text();
+  if (fifo) {
+    EXPECT_FALSE(fifo->ReaderWaited()) << "the start-up opened the FIFO and waited for a writer";
+  }
 
   const std::string expected =
       c.line.empty() ? "" : "zandrel: " + Replaced(c.line, "{dir}", m_scratch.Path()) + "\n";
@@ -63,9 +70,8 @@ TEST_P(StartUpLineTest, SaysOnceWhyTheMapIsShortAndOpensTheWindowAllTheSame) {
 INSTANTIATE_TEST_SUITE_P(
     MapFiles, StartUpLineTest,
     testing::Values(
-        StartUpCase{"Fifo",
-                    [](const CScratchDirectory&) { ASSERT_EQ(mkfifo(kMapFileName, 0600), 0); },
-                    "cannot open map1.txt in {dir}: not a regular file; the map is all floor", 0},
+        StartUpCase{"Fifo", nullptr, "cannot open map1.txt in {dir}: not a regular file; the map is all floor", 0,
+                    true},
         StartUpCase{"Directory",
                     [](const CScratchDirectory&) { std::filesystem::create_directory(kMapFileName); },
                     "cannot open map1.txt in {dir}: not a regular file; the map is all floor", 0},

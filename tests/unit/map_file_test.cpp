@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <array>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fifo_deadline.h"
 #include "map/map_file.h"
 #include "scratch_directory.h"
 #include "tests/support/maps/map_text.h"
@@ -228,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MapFile, RefusesWhatIsNotARegularFileWithItsReason) {
   CScratchDirectory folder;
   std::filesystem::create_directory("a folder");
-  ASSERT_EQ(mkfifo("a fifo", 0600), 0);
+  CFifoDeadline fifo("a fifo");
+  ASSERT_TRUE(fifo.Made());
   std::filesystem::create_symlink("loop", "loop");
   struct Case {
     const char* path;
@@ -249,18 +254,35 @@ TEST(MapFile, RefusesWhatIsNotARegularFileWithItsReason) {
     EXPECT_EQ(report.error, c.error);
     EXPECT_EQ(map, FreshMap());
   }
+  EXPECT_FALSE(fifo.ReaderWaited()) << "the reader opened the FIFO and waited for a writer";
+}
+
+// Root reads any file through its capabilities, whatever the file's mode:
+// the read runs in a child process that has given them up.
+void GiveUpFileOverride() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+  if (syscall(SYS_capget, &header, data.data()) != 0) return;
+  for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+    data[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+    data[CAP_TO_INDEX(capability)].permitted &= ~CAP_TO_MASK(capability);
+  }
+  (void)syscall(SYS_capset, &header, data.data());
 }
 
 TEST(MapFile, UnreadableFileGivesTheSystemsReason) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   CScratchDirectory folder;
   folder.WriteFile("locked.txt", "123");
   std::filesystem::permissions("locked.txt", std::filesystem::perms::none);
-  Map map = FreshMap();
-  const MapReadReport report = ReadMapFile("locked.txt", map.data());
-  EXPECT_FALSE(report.opened);
-  EXPECT_EQ(report.error, "Permission denied");
-  EXPECT_EQ(map, FreshMap());
+  const auto readLocked = [] {
+    GiveUpFileOverride();
+    Map map = FreshMap();
+    const MapReadReport report = ReadMapFile("locked.txt", map.data());
+    std::fprintf(stderr, "[%s]", report.error.c_str());
+    std::_Exit(!report.opened && map == FreshMap() ? 0 : 1);
+  };
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(readLocked(), testing::ExitedWithCode(0), "^\\[Permission denied\\]$");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <random>
 #include <vector>
 
-#include "node_list.h"
 #include "pathfinder/node_pool.h"
 #include "pathfinder/open_list.h"
 
@@ -18,6 +17,19 @@ const PathNode* PlainScanPrev(const PathNode* head, std::int32_t key) {
     prev = cur;
   }
   return prev;
+}
+
+// Whether the list from `head` holds the model's nodes in its order, walked
+// in place: this runs after every step of every sequence. A loop in the
+// links shows as a list longer than the model.
+testing::AssertionResult SameOrder(const PathNode* head, const std::vector<PathNode*>& model) {
+  std::size_t at = 0;
+  for (const PathNode* node = head->next; node != nullptr; node = node->next, ++at) {
+    if (at == model.size()) return testing::AssertionFailure() << "the list is longer than the model's " << at;
+    if (node != model[at]) return testing::AssertionFailure() << "node " << at << " of " << model.size() << " differs";
+  }
+  if (at != model.size()) return testing::AssertionFailure() << "the list ends after " << at << " of " << model.size();
+  return testing::AssertionSuccess();
 }
 
 // What a search does to OPEN, in random sequences: insertions of new nodes
@@ -46,7 +58,7 @@ class OpenIndexSequence {
       } else {
         LowerOne();
       }
-      ASSERT_EQ(ListNodes(m_open.Head()), m_model) << "OPEN differs from the plain model after step " << step;
+      ASSERT_TRUE(SameOrder(m_open.Head(), m_model)) << "OPEN differs from the plain model after step " << step;
       if (testing::Test::HasFatalFailure()) return;
     }
   }

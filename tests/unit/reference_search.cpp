@@ -1,5 +1,6 @@
 #include "reference_search.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -44,6 +45,8 @@ ReferenceResult ReferencePath(const MapValues& map, std::int32_t rawSx, std::int
   nodes.push_back({h0, h0, 0, to.x, to.y, -1, {}, false});
   nodeOfCell[test_map::MapIndexOf(*destination)] = 0;
   open.push_back(0);
+  result.inserted = 1;
+  result.openMax = 1;
 
   auto improve = [&](int id, int parent) {
     nodes[static_cast<std::size_t>(id)].g = nodes[static_cast<std::size_t>(parent)].g + 1;
@@ -59,6 +62,7 @@ ReferenceResult ReferencePath(const MapValues& map, std::int32_t rawSx, std::int
     }
     const int best = open.front();
     open.erase(open.begin());
+    ++result.expanded;
     nodes[static_cast<std::size_t>(best)].closed = true;
     const Node taken = nodes[static_cast<std::size_t>(best)];
     if (test_map::CellOfCentre(taken.x, taken.y) == start) {
@@ -88,6 +92,8 @@ ReferenceResult ReferencePath(const MapValues& map, std::int32_t rawSx, std::int
           ++at;
         }
         open.insert(at, id);
+        ++result.inserted;
+        result.openMax = std::max(result.openMax, static_cast<std::int32_t>(open.size()));
         nodes[static_cast<std::size_t>(best)].children.push_back(id);
         continue;
       }
@@ -96,6 +102,7 @@ ReferenceResult ReferencePath(const MapValues& map, std::int32_t rawSx, std::int
         continue;
       }
       improve(known, best);
+      ++result.improved;
       if (!nodes[static_cast<std::size_t>(known)].closed) {
         continue;
       }
@@ -106,6 +113,7 @@ ReferenceResult ReferencePath(const MapValues& map, std::int32_t rawSx, std::int
         for (int child : nodes[static_cast<std::size_t>(parent)].children) {
           if (nodes[static_cast<std::size_t>(parent)].g + 1 < nodes[static_cast<std::size_t>(child)].g) {
             improve(child, parent);
+            ++result.propagated;
             stack.push_back(child);
           }
         }

@@ -14,6 +14,12 @@ struct ReferenceResult {
   bool exhausted = false;  // the search ran out of candidates
   std::vector<Position> path;
   std::int32_t startG = 0;
+  // The search's figures, counted where this model does each thing.
+  std::int32_t expanded = 0;    // nodes taken from OPEN, the start's included
+  std::int32_t inserted = 0;    // nodes put on OPEN, the destination's included
+  std::int32_t improved = 0;    // shorter routes found to a node already met
+  std::int32_t propagated = 0;  // children whose g fell as such a route was pushed down
+  std::int32_t openMax = 0;     // the most nodes OPEN held
 };
 
 [[nodiscard]] ReferenceResult ReferencePath(const MapValues& map, std::int32_t sx, std::int32_t sy,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "node_list.h"
+#include "pathfinder/search_counter.h"
 #include "path_reading.h"
 #include "recording_window_system.h"
 #include "random_requests.h"
@@ -54,15 +55,25 @@ TEST_P(SearchProperties, MatchTheReferenceOnSeededRandomMaps) {
   for (int round = 0; round < 60; ++round) {
     const MapValues map = RandomMap(random, shape);
     CPathfinder pathfinder(map.data(), 1);
+    CSearchCounter counter;
+    pathfinder.SetObserver(&counter);
     for (int request = 0; request < 12; ++request) {
       const std::int32_t sx = RandomCoordinate(random, 640), sy = RandomCoordinate(random, 480);
       const std::int32_t dx = RandomCoordinate(random, 640), dy = RandomCoordinate(random, 480);
       SCOPED_TRACE(testing::Message() << "shape " << shape << " round " << round << " request " << sx << ","
                                       << sy << " -> " << dx << "," << dy);
       ResetRecordedWindowSystem();
+      counter.Reset();
       const ReferenceResult expected = ReferencePath(map, sx, sy, dx, dy);
       const std::int32_t result = pathfinder.RequestPath(sx, sy, dx, dy);
       ASSERT_EQ(result, expected.found ? 1 : 0);
+      // The figures, counted by the search's observer and by the model on its own.
+      const SearchCounts& counts = counter.Counts();
+      ASSERT_EQ(counts.expanded, expected.expanded);
+      ASSERT_EQ(counts.inserted, expected.inserted);
+      ASSERT_EQ(counts.improved, expected.improved);
+      ASSERT_EQ(counts.propagated, expected.propagated);
+      ASSERT_EQ(counts.openMax, expected.openMax);
       const std::size_t boxes = expected.exhausted ? 1u : 0u;
       ASSERT_EQ(RecordedWindowSystem().boxes.size(), boxes);
       ASSERT_EQ(RecordedWindowSystem().quitCodes, std::vector<int>(boxes, 0));

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+// A tile of the strip at twice its size, pixel for pixel, with its digit in
+// a white box at the bottom right: tiles 5, 6 and 7, and 8 and 9, look
+// alike, and the digit is the key that chooses the tile.
+inline constexpr int kSwatchScale = 2;
+[[nodiscard]] QImage TileSwatch(std::int32_t tile);

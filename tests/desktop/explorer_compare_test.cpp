@@ -1,0 +1,216 @@
+// The built explorer opened in compare mode from its command line, under
+// openbox on Xvfb: two views of the bundled map side by side, each with its
+// own search's path and lists, as a person sees them.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "child_process.h"
+#include "desktop.h"
+#include "kept_screenshots.h"
+#include "pathfinder/path_points.h"
+#include "pathfinder/pathfinder.h"
+#include "pathfinder/request_cells.h"
+#include "searches/search_grid.h"
+#include "searches/textbook_search.h"
+#include "test_map_qt.h"
+#include "tests/support/maps/bundled_map.h"
+#include "tests/support/maps/map_text.h"
+#include "virtual_display.h"
+#include "window_manager.h"
+
+namespace e2e {
+namespace {
+
+using test_map::Cell;
+using test_map::kTile;
+using test_map::MapValues;
+
+constexpr QSize kScreen(2400, 1100);
+constexpr Milliseconds kStartTimeout(15000);
+const QString kMapName = QStringLiteral("compare.txt");
+const QString kTitle = kMapName + QStringLiteral(" \u2014 Zandrel Explorer");
+// Where the explorer puts its markers on the bundled map: the first and the
+// last floor tile.
+constexpr Cell kStart{10, 0};
+constexpr Cell kDestination{39, 29};
+
+// The cells a search put on its lists, and the cells of its path, asked of
+// the pathfinder or the searches library directly.
+struct LibrarySearch {
+  std::vector<Cell> path;
+  std::set<std::pair<int, int>> touched;  // column, row
+};
+
+class CTouched : public CSearchObserver {
+ public:
+  explicit CTouched(LibrarySearch& search) : m_search(search) {}
+  void OnOpened(std::int32_t cell, std::int32_t, std::int32_t, std::int32_t) override { Add(cell); }
+  void OnExpanded(std::int32_t cell) override { Add(cell); }
+
+ private:
+  void Add(std::int32_t cell) { m_search.touched.insert({TileOfCell(cell).column, TileOfCell(cell).row}); }
+  LibrarySearch& m_search;
+};
+
+LibrarySearch AskLibrary(const MapValues& values, const SearchChoice& choice) {
+  CPathfinder pathfinder(values.data(), kWalkThreshold);
+  const QPoint start = test_map::CentrePoint(kStart), destination = test_map::CentrePoint(kDestination);
+  LibrarySearch search;
+  CTouched touched(search);
+  if (choice.kind == SearchKind::kZandrel) {
+    pathfinder.SetObserver(&touched);
+    static_cast<void>(pathfinder.RequestPath(start.x(), start.y(), destination.x(), destination.y()));
+    std::vector<PathPoint> points;
+    ReadPathPoints(pathfinder, points);
+    for (const PathPoint& point : points) search.path.push_back({point.x / kTile, point.y / kTile});
+    return search;
+  }
+  const RequestCells request = ClassifyRequest(pathfinder, start.x(), start.y(), destination.x(), destination.y());
+  const CSearchGrid grid(pathfinder);
+  SearchArrays arrays;
+  if (RunTextbookSearch(choice, grid, request.destination, request.start, arrays, touched)) {
+    for (const std::int32_t cell : RouteFrom(arrays, request.start)) {
+      search.path.push_back({TileOfCell(cell).column, TileOfCell(cell).row});
+    }
+  }
+  return search;
+}
+
+class ExplorerCompareTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!CVirtualDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+    if (!CWindowManager::Installed()) GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
+    m_pDisplay = std::make_unique<CVirtualDisplay>(kScreen);
+    ASSERT_TRUE(m_pDisplay->IsUp()) << m_pDisplay->Problem().toStdString();
+    m_pDesktop = std::make_unique<CDesktop>(*m_pDisplay);
+    m_pWindowManager = std::make_unique<CWindowManager>(*m_pDisplay, *m_pDesktop);
+    ASSERT_TRUE(m_pWindowManager->IsUp()) << m_pWindowManager->Problem().toStdString();
+    ASSERT_TRUE(m_workDir.isValid());
+  }
+
+  // Where a map's top-left pixel is on the screen, left of none but `after`:
+  // the place where every wall tile shows its corners and its centre as the
+  // tile strip has them. Walls hold no search node, and the paths and the
+  // markers keep off them.
+  std::optional<QPoint> FindMap(const QImage& shot, int after) const {
+    std::vector<Cell> walls;
+    for (int row = 0; row < test_map::kRows; ++row)
+      for (int column = 0; column < test_map::kColumns; ++column)
+        if (!test_map::IsFloor(test_map::ValueAt(m_values, {column, row}))) walls.push_back({column, row});
+    for (int y = 0; y + test_map::kMapHeight <= shot.height(); ++y) {
+      for (int x = after; x + test_map::kMapWidth <= shot.width(); ++x) {
+        const bool all = std::all_of(walls.begin(), walls.end(), [&](Cell cell) {
+          const QPoint corner(x + cell.column * kTile, y + cell.row * kTile);
+          const std::int32_t value = test_map::ValueAt(m_values, cell);
+          for (const int inside : {0, kTile / 2, kTile - 1}) {
+            if (shot.pixel(corner + QPoint(inside, inside)) != test_map::TilePixel(value, inside, inside)) return false;
+          }
+          return true;
+        });
+        if (all) return QPoint(x, y);
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::unique_ptr<CVirtualDisplay> m_pDisplay;
+  std::unique_ptr<CDesktop> m_pDesktop;
+  std::unique_ptr<CWindowManager> m_pWindowManager;
+  QTemporaryDir m_workDir;
+  CChildProcess m_program;
+  MapValues m_values{};
+};
+
+TEST_F(ExplorerCompareTest, OpenedFromTheCommandLineItShowsBothSearchesSideBySide) {
+  const std::optional<MapValues> bundled = test_map::BundledMap();
+  ASSERT_TRUE(bundled.has_value()) << "cannot read " << test_map::BundledMapPath();
+  m_values = *bundled;
+  ASSERT_TRUE(test_map::WriteMapFile(m_workDir.filePath(kMapName).toStdString(), m_values));
+  // Settings of the test's own: the maps at 1x.
+  const QString config = m_workDir.filePath(QStringLiteral("config"));
+  ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Zandrel")));
+  QFile settings(config + QStringLiteral("/Zandrel/zandrel-explorer.conf"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[General]\nzoom=1\ngeometry=\n");
+  settings.close();
+
+  QProcessEnvironment environment = m_pDisplay->Environment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_workDir.path());
+  const SearchChoice second{SearchKind::kAStar, EstimateKind::kOctile, 2.0};
+  ASSERT_TRUE(m_program.Start(QStringLiteral(ZANDREL_EXPLORER),
+                              {QStringLiteral("--compare"), QStringLiteral("astar"), QStringLiteral("--estimate"),
+                               QStringLiteral("octile"), QStringLiteral("--weight"), QStringLiteral("2"),
+                               QStringLiteral("-geometry"), QStringLiteral("2300x1000+0+0"),
+                               m_workDir.filePath(kMapName)},
+                              environment, m_workDir.path()))
+      << m_program.Error().toStdString();
+  ASSERT_TRUE(m_pDesktop->WaitForWindow(kTitle, kStartTimeout).has_value())
+      << "no window titled " << kTitle.toStdString() << "; " << m_pDesktop->Problem().toStdString()
+      << "; the program wrote: " << m_program.ReadAllError().toStdString();
+
+  std::optional<QPoint> first, beside;
+  const QImage shot = m_pDesktop->WaitForScreen(
+      [&](const QImage& image) {
+        first = FindMap(image, 0);
+        beside = first ? FindMap(image, first->x() + test_map::kMapWidth) : std::nullopt;
+        return beside.has_value();
+      },
+      kStartTimeout);
+  EXPECT_TRUE(KeepScreenshot(shot, QStringLiteral("explorer-compare")));
+  ASSERT_TRUE(first.has_value()) << "no map on the screen";
+  ASSERT_TRUE(beside.has_value()) << "no second map beside the first";
+  EXPECT_EQ(first->y(), beside->y());
+
+  // Each view draws its own search's path through the centres of its tiles.
+  const LibrarySearch zandrel = AskLibrary(m_values, {});
+  const LibrarySearch astar = AskLibrary(m_values, second);
+  ASSERT_GE(zandrel.path.size(), 3u);
+  ASSERT_GE(astar.path.size(), 3u);
+  const auto drawn = [&](QPoint origin, const std::vector<Cell>& path) {
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+      if (shot.pixel(origin + test_map::CentrePoint(path[i])) != test_map::kBlack) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(drawn(*first, zandrel.path)) << "the first view does not show zandrel's path";
+  EXPECT_TRUE(drawn(*beside, astar.path)) << "the second view does not show astar's path";
+  // Each view tints the tiles of its own search's lists: a floor tile that
+  // only one search reached is plain floor in the other's view.
+  const QPoint inside(3, 3);
+  const QRgb floor = test_map::TilePixel(0, inside.x(), inside.y());
+  int onlyOne = 0;
+  for (int row = 0; row < test_map::kRows; ++row) {
+    for (int column = 0; column < test_map::kColumns; ++column) {
+      if (!test_map::IsFloor(test_map::ValueAt(m_values, {column, row}))) continue;
+      const bool byZandrel = zandrel.touched.contains({column, row});
+      const bool byAStar = astar.touched.contains({column, row});
+      if (byZandrel == byAStar) continue;
+      ++onlyOne;
+      const QPoint corner(column * kTile, row * kTile);
+      EXPECT_EQ(shot.pixel(*first + corner + inside) != floor, byZandrel) << "zandrel's view at " << column << "," << row;
+      EXPECT_EQ(shot.pixel(*beside + corner + inside) != floor, byAStar) << "astar's view at " << column << "," << row;
+    }
+  }
+  EXPECT_GT(onlyOne, 10) << "the two searches should reach different tiles here";
+  // Both views show the markers where the one document has them: the
+  // destination's dark diamond on its tile's centre.
+  for (const QPoint origin : {*first, *beside}) {
+    EXPECT_EQ(shot.pixel(origin + test_map::CentrePoint(kDestination)), 0xFF141414u);
+  }
+}
+
+}  // namespace
+}  // namespace e2e

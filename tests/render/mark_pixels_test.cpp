@@ -1,0 +1,223 @@
+// The marks of the command's --layers picture, on the map and in the
+// legend, pixel by pixel: one table per mark of where in a tile its pixels
+// lie and what colour each has. The colours are those the marks are meant
+// to have, worked out here from the tile strip's floor (204 grey inside a
+// white frame) and each mark's look; none is read back from the renderer.
+
+#include <QImage>
+#include <QString>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command_run.h"
+#include "gui_support.h"
+#include "pathfinder/path_query.h"
+#include "pathfinder/search_cell_recorder.h"
+#include "render/search_picture.h"
+#include "tests/support/maps/known_maps.h"
+#include "tests/support/maps/map_text.h"
+
+namespace gui_test {
+namespace {
+
+struct MarkPixel {
+  QPoint at;  // in the tile
+  QRgb colour;
+  int tolerance = 0;  // per channel
+};
+using MarkTable = std::vector<MarkPixel>;
+
+// Tints are blended over the tile, s × a + d × (1 − a); Qt's blending
+// rounds within a step of that.
+constexpr int kBlendRounding = 1;
+// The end markers' outline is antialiased: dark, not exactly black.
+constexpr int kOutlineTolerance = 90;
+
+// Pixels clear of the path, which runs through a tile's centre row and
+// column (8) and its diagonals, and past its corners, and of the end
+// markers (radius 5 about the centre): two inside the tile's frame, one on
+// it.
+constexpr QPoint kInside(1, 4);
+constexpr QPoint kInsideLow(14, 11);
+constexpr QPoint kEdge(0, 4);
+
+// The floor and the tints over it. CLOSED is (30, 100, 235) at alpha 120:
+// over 204, 30 × 120/255 + 204 × 135/255 = 122.1, 155.1 and 218.6; over
+// white 149.1, 182.1, 245.6. OPEN is (255, 150, 0) at alpha 160: over 204,
+// 236.0, 170.1, 76.0; over white 255, 189.1, 95.
+const QRgb kFloor = qRgb(204, 204, 204);
+const QRgb kFloorEdge = qRgb(255, 255, 255);
+const QRgb kClosedFloor = qRgb(122, 155, 219);
+const QRgb kClosedEdge = qRgb(149, 182, 246);
+const QRgb kOpenFloor = qRgb(236, 170, 76);
+const QRgb kOpenEdge = qRgb(255, 189, 95);
+
+MarkTable Tinted(QRgb inside, QRgb edge) {
+  return {{kInside, inside, kBlendRounding}, {kInsideLow, inside, kBlendRounding}, {kEdge, edge, kBlendRounding}};
+}
+
+// The propagation frame: a band two pixels wide, two pixels inside the
+// tile's edge, in (215, 0, 215), over whatever the tile shows.
+MarkTable PropagationFrame(QRgb inside) {
+  const QRgb magenta = qRgb(215, 0, 215);
+  return {{{2, 2}, magenta},      {{13, 2}, magenta},       {{3, 5}, magenta},  {{12, 10}, magenta},
+          {{2, 13}, magenta},     {{13, 12}, magenta},      {{6, 3}, magenta},  {{1, 1}, inside, kBlendRounding},
+          {{14, 5}, inside, kBlendRounding}, {{5, 9}, inside, kBlendRounding}, {{4, 5}, inside, kBlendRounding}};
+}
+
+// An end: a disc of radius 5 in its colour about the centre, outlined dark,
+// over the tile.
+MarkTable EndMarker(QRgb fill, QRgb beneath) {
+  const QRgb black = qRgb(0, 0, 0);
+  return {{{8, 8}, fill},        {{6, 10}, fill},         {{10, 6}, fill},
+          {{11, 9}, fill},       {{8, 3}, black, kOutlineTolerance}, {{13, 8}, black, kOutlineTolerance},
+          {{1, 1}, beneath, kBlendRounding}, {{14, 14}, beneath, kBlendRounding}};
+}
+
+const QRgb kStartFill = qRgb(0, 200, 0);
+const QRgb kDestinationFill = qRgb(235, 30, 30);
+
+// The legend's path sample: a black line along the centre row.
+MarkTable PathSample() {
+  const QRgb black = qRgb(0, 0, 0);
+  return {{{0, 8}, black}, {{7, 8}, black}, {{15, 8}, black}, {kInside, kFloor}, {{8, 12}, kFloor}, {kEdge, kFloorEdge}};
+}
+
+std::string Text(QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()).toStdString(); }
+std::string Text(QRgb c) {
+  return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)).toStdString();
+}
+
+// The first pixel of the table that the tile at `topLeft` does not show;
+// empty when it shows them all.
+std::string Check(const QImage& picture, QPoint topLeft, const MarkTable& table) {
+  for (const MarkPixel& pixel : table) {
+    const QRgb seen = picture.pixel(topLeft + pixel.at);
+    const auto near = [&](int a, int b) { return std::abs(a - b) <= pixel.tolerance; };
+    if (!near(qRed(seen), qRed(pixel.colour)) || !near(qGreen(seen), qGreen(pixel.colour)) ||
+        !near(qBlue(seen), qBlue(pixel.colour)))
+      return QStringLiteral("pixel %1 of the tile at %2 is %3, not %4")
+          .arg(QString::fromStdString(Text(pixel.at)), QString::fromStdString(Text(topLeft)),
+               QString::fromStdString(Text(seen)), QString::fromStdString(Text(pixel.colour)))
+          .toStdString();
+  }
+  return "";
+}
+
+QPoint TileTopLeft(std::int32_t cell) { return {TileOfCell(cell).column * kTile, TileOfCell(cell).row * kTile}; }
+
+// The command's picture of a search with every mark: tiles on CLOSED and on
+// OPEN, step counts lowered by propagation, both ends and a path.
+class MarkPixelsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const MapValues map = test_map::ColumnFiveWall();
+    m_scratch.WriteFile("map1.txt", test_map::MapText(map));
+    const CommandRun run = RunZandrelPath({{"--png", "layers.png", "--layers", "0,0", "10,0"}, "", m_scratch.Path()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    m_picture = QImage(QString::fromStdString(m_scratch.Path() + "/layers.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(m_picture.size(), QSize(kMapWidth, kMapHeight + kFiguresStripHeight));
+    m_pPathfinder = std::make_unique<CPathfinder>(map.data(), kWalkThreshold);
+    m_pQuery = std::make_unique<CPathQuery>(*m_pPathfinder);
+    m_answer = m_pQuery->Ask(8, 8, 168, 8, &m_cells);
+    ASSERT_TRUE(m_answer.found);
+  }
+
+  [[nodiscard]] bool OnPath(std::int32_t cell) const {
+    return std::any_of(m_answer.path.begin(), m_answer.path.end(), [&](const PathPoint& point) {
+      return CellOf({point.x / kTile, point.y / kTile}) == cell;
+    });
+  }
+
+  CScratchDirectory m_scratch;
+  QImage m_picture;
+  std::unique_ptr<CPathfinder> m_pPathfinder;
+  std::unique_ptr<CPathQuery> m_pQuery;
+  CSearchCellRecorder m_cells;
+  PathAnswer m_answer;
+};
+
+TEST_F(MarkPixelsTest, EachTileOnTheMapShowsItsMarks) {
+  int tinted = 0, framed = 0;
+  for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
+    if (!IsMapCell(cell) || cell == m_answer.cells.start || cell == m_answer.cells.destination) continue;
+    const NodeList list = m_cells.ListOf(cell);
+    if (list == NodeList::kNone) continue;
+    const bool closed = list == NodeList::kClosed;
+    const QRgb inside = closed ? kClosedFloor : kOpenFloor;
+    SCOPED_TRACE(testing::Message() << (closed ? "CLOSED" : "OPEN") << " tile " << TileOfCell(cell).column << ","
+                                    << TileOfCell(cell).row);
+    if (!OnPath(cell)) {
+      EXPECT_EQ(Check(m_picture, TileTopLeft(cell), Tinted(inside, closed ? kClosedEdge : kOpenEdge)), "");
+      ++tinted;
+    }
+    if (m_cells.FellByPropagation(cell)) {
+      EXPECT_EQ(Check(m_picture, TileTopLeft(cell), PropagationFrame(inside)), "");
+      ++framed;
+    }
+  }
+  EXPECT_GT(tinted, 0);
+  EXPECT_GT(framed, 0);
+  // The start is expanded last, so it lies on CLOSED; the destination too.
+  EXPECT_EQ(Check(m_picture, TileTopLeft(m_answer.cells.start), EndMarker(kStartFill, kClosedFloor)), "");
+  EXPECT_EQ(Check(m_picture, TileTopLeft(m_answer.cells.destination), EndMarker(kDestinationFill, kClosedFloor)),
+            "");
+}
+
+TEST_F(MarkPixelsTest, ThePathIsOneBlackPixelWide) {
+  for (std::size_t i = 1; i < m_answer.path.size(); ++i) {
+    const PathPoint& a = m_answer.path[i - 1];
+    const PathPoint& b = m_answer.path[i];
+    if (a.y != b.y) continue;
+    SCOPED_TRACE(testing::Message() << "the step from " << a.x << "," << a.y << " to " << b.x << "," << b.y);
+    const int x = (a.x + b.x) / 2;
+    EXPECT_EQ(m_picture.pixel(x, a.y), qRgb(0, 0, 0));
+    for (const int off : {-1, 1}) EXPECT_NE(m_picture.pixel(x, a.y + off), qRgb(0, 0, 0)) << "a line wider than a pixel";
+  }
+}
+
+// The legend's samples are floor tiles with one mark each: found by their
+// inside corners, which no mark touches, then checked with the map's tables.
+TEST_F(MarkPixelsTest, TheLegendShowsEachMarkOnAFloorTile) {
+  struct Sample {
+    const char* name;
+    QRgb corners;  // the four inside corners
+    MarkTable table;
+  };
+  const std::vector<Sample> expected = {
+      {"CLOSED", kClosedFloor, Tinted(kClosedFloor, kClosedEdge)},
+      {"OPEN", kOpenFloor, Tinted(kOpenFloor, kOpenEdge)},
+      {"propagation", kFloor, PropagationFrame(kFloor)},
+      {"start", kFloor, EndMarker(kStartFill, kFloor)},
+      {"destination", kFloor, EndMarker(kDestinationFill, kFloor)},
+      {"path", kFloor, PathSample()},
+  };
+  const auto like = [](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= kBlendRounding && std::abs(qGreen(a) - qGreen(b)) <= kBlendRounding &&
+           std::abs(qBlue(a) - qBlue(b)) <= kBlendRounding;
+  };
+  // Tiles row by row, left to right, in the strip below the map.
+  std::vector<QPoint> found;
+  for (int y = kMapHeight; y + kTile <= m_picture.height(); ++y) {
+    for (int x = 0; x + kTile <= m_picture.width(); ++x) {
+      const QRgb corner = m_picture.pixel(x + 1, y + 1);
+      const bool sample = std::any_of(expected.begin(), expected.end(), [&](const Sample& s) { return like(corner, s.corners); }) &&
+                          like(m_picture.pixel(x + kTile - 2, y + 1), corner) &&
+                          like(m_picture.pixel(x + 1, y + kTile - 2), corner) &&
+                          like(m_picture.pixel(x + kTile - 2, y + kTile - 2), corner) &&
+                          !like(m_picture.pixel(x, y + 1), corner) && !like(m_picture.pixel(x + 1, y), corner);
+      if (sample) found.push_back({x, y});
+    }
+  }
+  ASSERT_EQ(found.size(), expected.size()) << "the legend's sample tiles";
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(found[i].y(), found.front().y()) << "the samples stand in one row";
+    EXPECT_EQ(Check(m_picture, found[i], expected[i].table), "");
+  }
+}
+
+}  // namespace
+}  // namespace gui_test
