@@ -34,8 +34,12 @@ struct NumberedLine {
   BatchLine line;
 };
 
-// What a chunk of lines writes, in their order.
-struct ChunkAnswers {
+// Lines handed to a thread at once, and what they write, in their order.
+// A chunk is used again once its answers are written, with the room its
+// lines and answers took, so that a batch of any length allocates no more
+// once every thread has had its chunks.
+struct Chunk {
+  std::vector<NumberedLine> lines;
   std::string out;
   std::string err;
 };
@@ -48,31 +52,59 @@ struct WorkerSearch {
   CSearchQuery query;
 };
 
-ChunkAnswers AnswerChunk(const std::vector<NumberedLine>& lines, CSearchQuery& query, const CommandOptions& options) {
-  ChunkAnswers answers;
-  for (const NumberedLine& numbered : lines) {
+void AnswerChunk(Chunk& chunk, CSearchQuery& query, const CommandOptions& options) {
+  std::string& out = chunk.out;
+  std::string& err = chunk.err;
+  for (const NumberedLine& numbered : chunk.lines) {
     const std::string where = "line " + std::to_string(numbered.number) + ": ";
     const BatchLine& line = numbered.line;
     if (line.kind == BatchLine::Kind::kMalformed) {
-      AppendDiagnostic(answers.err, where, line.error);
+      AppendDiagnostic(err, where, line.error);
       if (options.json) {
-        AppendJsonLineError(answers.out, numbered.number, line.error);
+        AppendJsonLineError(out, numbered.number, line.error);
       } else {
-        AppendTextLineError(answers.out, numbered.number, line.error);
+        AppendTextLineError(out, numbered.number, line.error);
       }
       continue;
     }
     const PixelRequest& r = line.request;
     const PathAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy);
-    AppendSearchMessage(answers.err, where);
+    AppendSearchMessage(err, where);
     if (options.json) {
-      AppendJsonLine(answers.out, answer);
+      AppendJsonLine(out, answer);
     } else {
-      AppendTextLine(answers.out, answer);
+      AppendTextLine(out, answer);
     }
   }
-  return answers;
 }
+
+// The chunks of one batch, made as they are first needed: at most one per
+// job that the runner holds at once, and the one being filled. Only the
+// thread that reads the lines takes and gives back chunks; a thread that
+// answers one touches nothing else.
+class CChunkStock {
+ public:
+  [[nodiscard]] Chunk* Take() {
+    if (m_spare.empty()) {
+      m_chunks.push_back(std::make_unique<Chunk>());
+      m_chunks.back()->lines.reserve(kChunkLines);
+      return m_chunks.back().get();
+    }
+    Chunk* chunk = m_spare.back();
+    m_spare.pop_back();
+    return chunk;
+  }
+  void GiveBack(Chunk* chunk) {
+    chunk->lines.clear();
+    chunk->out.clear();
+    chunk->err.clear();
+    m_spare.push_back(chunk);
+  }
+
+ private:
+  std::vector<std::unique_ptr<Chunk>> m_chunks;
+  std::vector<Chunk*> m_spare;
+};
 
 // Whether standard input has bytes, or its end, to read at once.
 bool InputWaiting() {
@@ -90,20 +122,23 @@ int RunBatchCommand(const CommandOptions& options, const TileMap& map) {
   for (std::size_t worker = 0; worker < workers; ++worker) {
     searches.push_back(std::make_unique<WorkerSearch>(map, tables));
   }
-  COrderedRunner<ChunkAnswers> runner(workers, [](ChunkAnswers& answers) {
-    std::fputs(answers.err.c_str(), stderr);
-    WriteOut(answers.out);
+  CChunkStock stock;
+  COrderedRunner<Chunk*> runner(workers, [&stock](Chunk*& chunk) {
+    std::fputs(chunk->err.c_str(), stderr);
+    WriteOut(chunk->out);
+    stock.GiveBack(chunk);
   });
 
-  std::vector<NumberedLine> pending;
+  Chunk* pending = stock.Take();
   const auto submit = [&] {
-    if (pending.empty()) {
+    if (pending->lines.empty()) {
       return;
     }
-    runner.Submit([lines = std::move(pending), &searches, &options](std::size_t worker) {
-      return AnswerChunk(lines, searches[worker]->query, options);
+    runner.Submit([chunk = pending, &searches, &options](std::size_t worker) {
+      AnswerChunk(*chunk, searches[worker]->query, options);
+      return chunk;
     });
-    pending.clear();
+    pending = stock.Take();
   };
   // Standard input in chunks. Before it waits for more, every line read so
   // far is answered and written, so that a program that writes one request
@@ -148,8 +183,8 @@ int RunBatchCommand(const CommandOptions& options, const TileMap& map) {
       continue;
     }
     malformed = malformed || numbered.line.kind == BatchLine::Kind::kMalformed;
-    pending.push_back(std::move(numbered));
-    if (pending.size() == kChunkLines) {
+    pending->lines.push_back(std::move(numbered));
+    if (pending->lines.size() == kChunkLines) {
       submit();
     }
   }

@@ -6,6 +6,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -25,6 +28,9 @@ std::string WithoutTime(const std::string& line) {
 }
 
 class BatchRunTest : public testing::Test {
+ public:
+  CScratchDirectory& Scratch() { return m_scratch; }
+
  protected:
   void SetUp() override { m_scratch.WriteFile("map1.txt", test_map::MapText(test_map::OpenMap({{5, 0}}))); }
   CommandRun Run(std::vector<std::string> arguments, std::string input) {
@@ -137,26 +143,43 @@ std::string RandomBatch(std::size_t lines) {
   return text.str();
 }
 
-// On one thread and on several, each of which the short batch already
-// keeps busy.
-TEST_F(BatchRunTest, MemoryDoesNotGrowWithTheBatch) {
+// A run's peak memory counts the test's own at the start of the run, so
+// both batches are made before either runs and the answers go to files,
+// read only afterwards: the test's memory is then alike at both starts.
+void ExpectMemoryFlat(BatchRunTest& test, const char* jobs) {
   std::mt19937 random(3);
-  m_scratch.WriteFile("map1.txt", test_map::MapText(RandomMap(random, 30, kAnyWallValue)));
-  for (const char* jobs : {"1", "4"}) {
-    SCOPED_TRACE(std::string("--jobs ") + jobs);
-    const CommandRun small = Run({"--batch", "--json", "--jobs", jobs}, RandomBatch(4000));
-    const CommandRun large = Run({"--batch", "--json", "--jobs", jobs}, RandomBatch(100000));
-    ASSERT_EQ(small.exitCode, 0) << small.err;
-    ASSERT_EQ(large.exitCode, 0) << large.err;
-    EXPECT_EQ(Lines(large.out).size(), 100000u);
-    // Room for where the threads' allocations happen to fall, which varies
-    // from run to run by a megabyte or so; 20 bytes a line kept would exceed it.
-    constexpr long kAllowedGrowthKb = 2048;
-    EXPECT_LT(large.maxResidentKb - small.maxResidentKb, kAllowedGrowthKb)
-        << "peak memory " << small.maxResidentKb << " kB for 4000 lines, " << large.maxResidentKb
-        << " kB for 100000";
-  }
+  test.Scratch().WriteFile("map1.txt", test_map::MapText(RandomMap(random, 30, kAnyWallValue)));
+  const std::string shortBatch = RandomBatch(4000);
+  const std::string longBatch = RandomBatch(100000);
+  const auto run = [&](const std::string& batch, const char* output) {
+    CommandCall call{{"--batch", "--json", "--jobs", jobs}, batch, test.Scratch().Path()};
+    call.outputFile = test.Scratch().Path() + "/" + output;
+    test.Scratch().WriteFile(output, "");
+    return RunZandrelPath(call);
+  };
+  const CommandRun small = run(shortBatch, "short.txt");
+  const CommandRun large = run(longBatch, "long.txt");
+  ASSERT_EQ(small.exitCode, 0) << small.err;
+  ASSERT_EQ(large.exitCode, 0) << large.err;
+  std::ifstream answers(test.Scratch().Path() + "/long.txt");
+  EXPECT_EQ(std::count(std::istreambuf_iterator<char>(answers), std::istreambuf_iterator<char>(), '\n'), 100000);
+  // 10 bytes a line kept would exceed the first megabyte. The chunks that
+  // each thread answers keep the room of the longest answers they have
+  // held, which a longer batch is likelier to meet; under AddressSanitizer
+  // each thread also holds back up to a megabyte of what it freed.
+  const long threads = std::stol(jobs);
+  long allowedGrowthKb = 1024 + 512 * (threads - 1);
+#ifdef __SANITIZE_ADDRESS__
+  allowedGrowthKb += 1024 * threads;
+#endif
+  EXPECT_LT(large.maxResidentKb - small.maxResidentKb, allowedGrowthKb)
+      << "peak memory " << small.maxResidentKb << " kB for 4000 lines, " << large.maxResidentKb
+      << " kB for 100000";
 }
+
+TEST_F(BatchRunTest, MemoryDoesNotGrowWithTheBatch) { ExpectMemoryFlat(*this, "1"); }
+// Each of the threads busy in the short batch already.
+TEST_F(BatchRunTest, MemoryDoesNotGrowWithTheBatchOnFourJobs) { ExpectMemoryFlat(*this, "4"); }
 
 // Answers without the time each took, which differs from run to run.
 std::string WithoutTimes(const std::string& out) {
