@@ -15,3 +15,22 @@ struct BenchCase {
 
 // The cases in the order they are reported.
 [[nodiscard]] const std::vector<BenchCase>& BenchCases();
+
+// One request of a random-request case: two different floor tiles.
+struct BenchRequest {
+  test_map::Cell start;
+  test_map::Cell destination;
+  bool reachable;  // whether a route over floor joins them
+};
+
+// Many requests on one map, each between two floor tiles drawn with a fixed
+// seed, so that every run and every search meets the same ones: what a user
+// asks for, rather than a case built to be hard.
+struct BenchRequestsCase {
+  const char* name;
+  test_map::MapValues map;
+  std::vector<BenchRequest> requests;
+};
+
+// The bundled map, then random maps with 20, 30 and 40 % walls.
+[[nodiscard]] const std::vector<BenchRequestsCase>& BenchRequestsCases();

@@ -6,7 +6,6 @@
 // beyond that is overhead.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QColor>
@@ -34,6 +33,7 @@ const char* const kDefaultFlags[] = {
     "--benchmark_min_time=0.1",
     "--benchmark_report_aggregates_only=true",
     "--benchmark_enable_random_interleaving=true",
+    "--benchmark_counters_tabular=true",
 };
 constexpr const char* kRepaintName = "FullRepaint";
 constexpr const char* kFloorName = "RepaintFloor";
@@ -162,10 +162,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<GuiCase> cases = GuiCases();
   RegisterCases(cases);
-  // Colour only a terminal, so that piped output stays plain text.
-  const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                  : benchmark::ConsoleReporter::OO_Tabular;
-  CRatioReporter reporter(kRepaintName, {{kFloorName, kRepaintBound}}, options);
+  CRatioReporter reporter(kRepaintName, {{kFloorName, kRepaintBound}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();
   benchmark::Shutdown();

@@ -26,12 +26,20 @@ double ToMicroseconds(double value, benchmark::TimeUnit unit) {
 
 }  // namespace
 
-CRatioReporter::CRatioReporter(std::string numerator, std::vector<Peer> peers, OutputOptions options)
-    : ConsoleReporter(options), m_sNumerator(std::move(numerator)), m_peers(std::move(peers)) {}
+CRatioReporter::CRatioReporter(std::string numerator, std::vector<Peer> peers)
+    : m_pDisplay(benchmark::CreateDefaultDisplayReporter()),
+      m_sNumerator(std::move(numerator)),
+      m_peers(std::move(peers)) {}
 
 void CRatioReporter::MarkDiffers(const std::string& peer, const std::string& caseName) {
   m_differs.emplace(peer, caseName);
 }
+
+void CRatioReporter::AddNote(std::string note) { m_notes.push_back(std::move(note)); }
+
+bool CRatioReporter::ReportContext(const Context& context) { return m_pDisplay->ReportContext(context); }
+
+void CRatioReporter::Finalize() { m_pDisplay->Finalize(); }
 
 void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
   for (const Run& run : reports) {
@@ -54,9 +62,14 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
     if (known == m_caseOrder.end() || run.family_index < known->second) {
       m_caseOrder[caseName] = run.family_index;
     }
-    m_timings[caseName][implementation] = {ToMicroseconds(run.GetAdjustedRealTime(), run.time_unit), median};
+    const auto requests = run.counters.find(kRequestsCounter);
+    const double perIteration = requests != run.counters.end() && requests->second.value > 0
+                                    ? requests->second.value
+                                    : 1.0;
+    m_timings[caseName][implementation] = {
+        ToMicroseconds(run.GetAdjustedRealTime(), run.time_unit) / perIteration, median};
   }
-  ConsoleReporter::ReportRuns(reports);
+  m_pDisplay->ReportRuns(reports);
 }
 
 const CRatioReporter::Timing* CRatioReporter::Find(const std::string& caseName,
@@ -70,8 +83,8 @@ const CRatioReporter::Timing* CRatioReporter::Find(const std::string& caseName,
 }
 
 void CRatioReporter::PrintSummary() {
-  std::FILE* out = stdout;
-  std::fflush(out);
+  std::FILE* out = dynamic_cast<benchmark::ConsoleReporter*>(m_pDisplay) != nullptr ? stdout : stderr;
+  std::fflush(stdout);
   std::fprintf(out, "\n%-12s %16s", "case", (m_sNumerator + " us").c_str());
   for (const Peer& peer : m_peers) {
     std::fprintf(out, " %16s %8s", (peer.name + " us").c_str(), "ratio");
@@ -112,6 +125,9 @@ void CRatioReporter::PrintSummary() {
       std::fprintf(out, " %8.2f", ratio);
     }
     std::fprintf(out, "\n");
+  }
+  for (const std::string& note : m_notes) {
+    std::fprintf(out, "%s\n", note.c_str());
   }
   std::fprintf(out, "%s; ratio = %s / peer; \"%s\": the peer finds another path\n",
                anySingle ? "single runs (pass --benchmark_repetitions=N for medians)" : "medians of repetitions",

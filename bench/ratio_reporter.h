@@ -9,26 +9,38 @@
 #include <utility>
 #include <vector>
 
-// The console output as usual, and afterwards one line per case with the
+// The library's own display of the runs, in the format that
+// --benchmark_format asks for, and afterwards one line per case with the
 // median time of each implementation and the ratio of the first one's time
 // to each peer's. Benchmarks are named "<implementation>/<case>"; below 1.0
 // the first implementation is faster. A peer registered without a case
-// ("<name>" alone) is a yardstick that every case is divided by. For each
-// peer a last line says whether every ratio stayed at or below its bound.
-class CRatioReporter : public benchmark::ConsoleReporter {
+// ("<name>" alone) is a yardstick that every case is divided by. A run with
+// a "requests" counter did that many requests per iteration: the table
+// shows its time per request. For each peer a last line says whether every
+// ratio stayed at or below its bound. The table follows the console format
+// on standard output; after JSON or CSV it goes to standard error, so that
+// standard output stays one document a program can read.
+class CRatioReporter : public benchmark::BenchmarkReporter {
  public:
   struct Peer {
     std::string name;
     double bound;  // the largest ratio the measurement is meant to show
   };
 
-  CRatioReporter(std::string numerator, std::vector<Peer> peers, OutputOptions options);
+  // The name of the counter that tells how many requests an iteration made.
+  static constexpr const char* kRequestsCounter = "requests";
+
+  CRatioReporter(std::string numerator, std::vector<Peer> peers);
 
   // On this case the peer finds another path than the first
   // implementation: the table says "differs" instead of a ratio.
   void MarkDiffers(const std::string& peer, const std::string& caseName);
+  // A line printed under the table, in the order given.
+  void AddNote(std::string note);
 
+  bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& reports) override;
+  void Finalize() override;
 
   // Prints the summary table and one verdict line per peer.
   void PrintSummary();
@@ -41,9 +53,11 @@ class CRatioReporter : public benchmark::ConsoleReporter {
 
   [[nodiscard]] const Timing* Find(const std::string& caseName, const std::string& implementation) const;
 
+  benchmark::BenchmarkReporter* m_pDisplay;  // the library's, for the format asked for; not owned
   std::string m_sNumerator;
   std::vector<Peer> m_peers;
   std::set<std::pair<std::string, std::string>> m_differs;         // (peer, case)
+  std::vector<std::string> m_notes;
   std::map<std::string, std::int64_t> m_caseOrder;                // case -> first registration index
   std::map<std::string, std::map<std::string, Timing>> m_timings;  // case -> implementation -> time
 };

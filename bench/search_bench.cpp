@@ -1,12 +1,16 @@
 // The path request against two peers, case by case on the same map and end
 // points: Boost.Graph's astar_search and a textbook binary-heap A* with the
-// path request's own estimate. The ratios of the medians are printed at the
-// end; against the heap A* only where it finds the same path.
+// path request's own estimate. Four hard cases of one request each, and
+// four of 10 000 random requests each, which every search answers alike.
+// The ratios of the medians are printed at the end. On a hard case the
+// ratio to the heap A* is given only where it finds the same path; on a
+// random case every request is timed for each search, as a user would ask
+// them, and a note says on how many the heap A* finds another path.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,10 +26,11 @@ namespace {
 constexpr const char* kPathfinderName = "RequestPath";
 constexpr const char* kGraphPeerName = "astar_search";
 constexpr const char* kHeapPeerName = "heap_astar";
-// What the path request is meant to show against each peer: about half the
-// general graph search's time, and a tenth less than the textbook heap A*.
-constexpr double kGraphPeerBound = 0.55;
-constexpr double kHeapPeerBound = 0.9;
+// What the path request is meant to show against each peer, on every case:
+// half the general graph search's time, and a fifth less than the textbook
+// heap A*'s.
+constexpr double kGraphPeerBound = 0.5;
+constexpr double kHeapPeerBound = 0.8;
 
 // Used unless the command line says otherwise: enough repetitions for a
 // steady median, only the aggregates on the console, and the repetitions of
@@ -36,14 +41,15 @@ const char* const kDefaultFlags[] = {
     "--benchmark_min_time=0.2",
     "--benchmark_report_aggregates_only=true",
     "--benchmark_enable_random_interleaving=true",
+    "--benchmark_counters_tabular=true",
 };
 
 // Requests the path and reads it the way the frame does, handing each
 // position to `visit`; false when the request finds no path.
 template <typename TVisit>
-bool RequestAndVisit(CPathfinder& pathfinder, const BenchCase& c, TVisit visit) {
-  const test_map::Pixel start = test_map::CentreOf(c.start);
-  const test_map::Pixel destination = test_map::CentreOf(c.destination);
+bool RequestAndVisit(CPathfinder& pathfinder, test_map::Cell from, test_map::Cell to, TVisit visit) {
+  const test_map::Pixel start = test_map::CentreOf(from);
+  const test_map::Pixel destination = test_map::CentreOf(to);
   if (pathfinder.RequestPath(start.x, start.y, destination.x, destination.y) == 0) {
     return false;
   }
@@ -55,9 +61,9 @@ bool RequestAndVisit(CPathfinder& pathfinder, const BenchCase& c, TVisit visit) 
   return true;
 }
 
-GridSearchOutcome RequestAndRead(CPathfinder& pathfinder, const BenchCase& c) {
+GridSearchOutcome RequestAndRead(CPathfinder& pathfinder, test_map::Cell from, test_map::Cell to) {
   GridSearchOutcome outcome{false, 0, 0};
-  outcome.found = RequestAndVisit(pathfinder, c, [&](std::int32_t x, std::int32_t y) {
+  outcome.found = RequestAndVisit(pathfinder, from, to, [&](std::int32_t x, std::int32_t y) {
     outcome.checksum += x + y;
     ++outcome.cells;
   });
@@ -65,12 +71,12 @@ GridSearchOutcome RequestAndRead(CPathfinder& pathfinder, const BenchCase& c) {
 }
 
 // The cells of the path the request finds, from the start to the destination.
-std::vector<test_map::Cell> RequestedCells(const BenchCase& c) {
-  CPathfinder pathfinder(c.map.data(), kWalkThreshold);
+std::vector<test_map::Cell> RequestedCells(CPathfinder& pathfinder, test_map::Cell from, test_map::Cell to) {
   std::vector<test_map::Cell> cells;
-  static_cast<void>(RequestAndVisit(pathfinder, c, [&](std::int32_t x, std::int32_t y) {
+  static_cast<void>(RequestAndVisit(pathfinder, from, to, [&](std::int32_t x, std::int32_t y) {
     cells.push_back(*test_map::CellOfCentre(x, y));
   }));
+  ResetRecordedWindowSystem();
   return cells;
 }
 
@@ -87,7 +93,7 @@ void SetOutcomeCounters(benchmark::State& state, const GridSearchOutcome& outcom
 void BenchRequestPath(benchmark::State& state, const BenchCase& c) {
   CPathfinder pathfinder(c.map.data(), kWalkThreshold);
   ResetRecordedWindowSystem();
-  GridSearchOutcome outcome = RequestAndRead(pathfinder, c);
+  GridSearchOutcome outcome = RequestAndRead(pathfinder, c.start, c.destination);
   const std::size_t boxes = c.reachable ? 0u : 1u;
   if (outcome.found != c.reachable || RecordedWindowSystem().boxes.size() != boxes) {
     state.SkipWithError("the path request did not answer this case as expected");
@@ -96,7 +102,7 @@ void BenchRequestPath(benchmark::State& state, const BenchCase& c) {
   for (auto _ : state) {
     // The error box is recorded, not shown; the record must not grow.
     ResetRecordedWindowSystem();
-    outcome = RequestAndRead(pathfinder, c);
+    outcome = RequestAndRead(pathfinder, c.start, c.destination);
     benchmark::DoNotOptimize(outcome);
   }
   SetOutcomeCounters(state, outcome);
@@ -119,6 +125,67 @@ void BenchPeer(benchmark::State& state, const BenchCase& c) {
   SetOutcomeCounters(state, outcome);
 }
 
+// One iteration answers every request of the case; the reporter divides by
+// their number.
+void BenchRequestPathRequests(benchmark::State& state, const BenchRequestsCase& c) {
+  CPathfinder pathfinder(c.map.data(), kWalkThreshold);
+  for (const BenchRequest& r : c.requests) {
+    if (RequestAndRead(pathfinder, r.start, r.destination).found != r.reachable) {
+      state.SkipWithError("the path request did not answer a request as expected");
+      return;
+    }
+    ResetRecordedWindowSystem();
+  }
+  std::int64_t checksum = 0;
+  for (auto _ : state) {
+    for (const BenchRequest& r : c.requests) {
+      const GridSearchOutcome outcome = RequestAndRead(pathfinder, r.start, r.destination);
+      checksum += outcome.checksum;
+      // The error box of an unreachable request is recorded; the record must not grow.
+      if (!outcome.found) ResetRecordedWindowSystem();
+    }
+  }
+  benchmark::DoNotOptimize(checksum);
+  state.counters[CRatioReporter::kRequestsCounter] = static_cast<double>(c.requests.size());
+}
+
+template <typename TSearch>
+void BenchPeerRequests(benchmark::State& state, const BenchRequestsCase& c) {
+  TSearch search(c.map);
+  for (const BenchRequest& r : c.requests) {
+    if (search.Search(r.destination, r.start).found != r.reachable) {
+      state.SkipWithError("the peer did not answer a request as expected");
+      return;
+    }
+  }
+  std::int64_t checksum = 0;
+  for (auto _ : state) {
+    for (const BenchRequest& r : c.requests) {
+      checksum += search.Search(r.destination, r.start).checksum;
+    }
+  }
+  benchmark::DoNotOptimize(checksum);
+  state.counters[CRatioReporter::kRequestsCounter] = static_cast<double>(c.requests.size());
+}
+
+// How many of the case's requests the heap A* answers with another path
+// than the path request's, as a note under the table.
+std::string HeapDiffersNote(const BenchRequestsCase& c) {
+  CPathfinder pathfinder(c.map.data(), kWalkThreshold);
+  CGridHeapSearch heap(c.map);
+  std::size_t reachable = 0;
+  std::size_t differs = 0;
+  for (const BenchRequest& r : c.requests) {
+    reachable += r.reachable ? 1 : 0;
+    static_cast<void>(heap.Search(r.destination, r.start));
+    differs += SamePath(RequestedCells(pathfinder, r.start, r.destination), heap.LastPath()) ? 0 : 1;
+  }
+  char note[160];
+  std::snprintf(note, sizeof note, "%-12s %zu requests, %zu reachable; %s finds another path on %zu", c.name,
+                c.requests.size(), reachable, kHeapPeerName, differs);
+  return note;
+}
+
 void RegisterCases() {
   for (const BenchCase& c : BenchCases()) {
     benchmark::RegisterBenchmark((std::string(kPathfinderName) + "/" + c.name).c_str(), BenchRequestPath, c)
@@ -128,6 +195,16 @@ void RegisterCases() {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string(kHeapPeerName) + "/" + c.name).c_str(), BenchPeer<CGridHeapSearch>, c)
         ->Unit(benchmark::kMicrosecond);
+  }
+  for (const BenchRequestsCase& c : BenchRequestsCases()) {
+    benchmark::RegisterBenchmark((std::string(kPathfinderName) + "/" + c.name).c_str(), BenchRequestPathRequests, c)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string(kGraphPeerName) + "/" + c.name).c_str(),
+                                 BenchPeerRequests<CGridGraphSearch>, c)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string(kHeapPeerName) + "/" + c.name).c_str(),
+                                 BenchPeerRequests<CGridHeapSearch>, c)
+        ->Unit(benchmark::kMillisecond);
   }
 }
 
@@ -147,18 +224,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   RegisterCases();
-  // A reporter of our own does not get the library's colour choice; colour
-  // only a terminal, so that piped output stays plain text.
-  const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                  : benchmark::ConsoleReporter::OO_Tabular;
-  CRatioReporter reporter(kPathfinderName, {{kGraphPeerName, kGraphPeerBound}, {kHeapPeerName, kHeapPeerBound}},
-                          options);
+  CRatioReporter reporter(kPathfinderName, {{kGraphPeerName, kGraphPeerBound}, {kHeapPeerName, kHeapPeerBound}});
   for (const BenchCase& c : BenchCases()) {
+    CPathfinder pathfinder(c.map.data(), kWalkThreshold);
     CGridHeapSearch heap(c.map);
     static_cast<void>(heap.Search(c.destination, c.start));
-    if (!SamePath(RequestedCells(c), heap.LastPath())) {
+    if (!SamePath(RequestedCells(pathfinder, c.start, c.destination), heap.LastPath())) {
       reporter.MarkDiffers(kHeapPeerName, c.name);
     }
+  }
+  for (const BenchRequestsCase& c : BenchRequestsCases()) {
+    reporter.AddNote(HeapDiffersNote(c));
   }
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();

@@ -1,6 +1,5 @@
 #include "cli/command.h"
 
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -10,9 +9,8 @@
 #include <string_view>
 
 #include "cli/answer_report.h"
-#include "cli/batch_line.h"
+#include "cli/batch_command.h"
 #include "cli/compare_command.h"
-#include "cli/line_reader.h"
 #include "cli/output_text.h"
 #include "cli/picture_export.h"
 #include "cli/request_output.h"
@@ -68,73 +66,16 @@ int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& ma
   return FinishOutput(code);
 }
 
-// Standard input in chunks. Before it waits for more, whatever answers are
-// pending go out, so that a program that writes one request and waits for
-// its answer is served at once, while a file is answered in large writes.
-std::ptrdiff_t ReadStandardInput(char* buffer, std::size_t capacity) {
-  std::fflush(stdout);
-  for (;;) {
-    const ssize_t got = read(STDIN_FILENO, buffer, capacity);
-    if (got >= 0 || errno != EINTR) {
-      return got;
-    }
-  }
-}
-
-int RunBatch(const CommandOptions& options, CSearchQuery& query) {
-  CLineReader reader(ReadStandardInput);
-  std::string out;
-  std::string where;
-  bool malformed = false;
-  for (;;) {
-    const CLineReader::Line line = reader.Next();
-    if (line.kind == CLineReader::Line::Kind::kEnd) {
-      break;
-    }
-    if (line.kind == CLineReader::Line::Kind::kError) {
-      Diagnose("", std::string("cannot read standard input: ") + std::strerror(errno));
-      return FinishOutput(kExitIoError);
-    }
-    where = "line " + std::to_string(line.number) + ": ";
-    BatchLine request;
-    if (line.kind == CLineReader::Line::Kind::kTooLong) {
-      request = {BatchLine::Kind::kMalformed, {},
-                 "longer than " + std::to_string(CLineReader::kMaxLineBytes) + " bytes"};
-    } else {
-      request = ReadBatchLine(line.text, options.unit);
-    }
-    out.clear();
-    if (request.kind == BatchLine::Kind::kBlank) {
-      continue;
-    }
-    if (request.kind == BatchLine::Kind::kMalformed) {
-      malformed = true;
-      Diagnose(where, request.error);
-      if (options.json) {
-        AppendJsonLineError(out, line.number, request.error);
-      } else {
-        AppendTextLineError(out, line.number, request.error);
-      }
-    } else {
-      const PixelRequest& r = request.request;
-      const PathAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy);
-      ReportSearchMessage(where);
-      if (options.json) {
-        AppendJsonLine(out, answer);
-      } else {
-        AppendTextLine(out, answer);
-      }
-    }
-    WriteOut(out);
-  }
-  return FinishOutput(malformed ? kExitDataError : kExitFound);
-}
-
 }  // namespace
 
 void Diagnose(std::string_view where, std::string_view text) {
-  std::fprintf(stderr, "%s: %.*s%.*s\n", kCommandName, static_cast<int>(where.size()), where.data(),
-               static_cast<int>(text.size()), text.data());
+  std::string line;
+  AppendDiagnostic(line, where, text);
+  std::fputs(line.c_str(), stderr);
+}
+
+void AppendDiagnostic(std::string& err, std::string_view where, std::string_view text) {
+  err.append(kCommandName).append(": ").append(where).append(text).append("\n");
 }
 
 void WriteOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -155,11 +96,14 @@ int RunCommand(const CommandOptions& options) {
   if (options.survey) {
     return RunSurveyCommand(options, map);
   }
+  if (options.batch) {
+    return RunBatchCommand(options, map);
+  }
   CPathfinder pathfinder(map.data(), kWalkThreshold);
   CDistanceTables tables{CSearchGrid(pathfinder)};
   CSearchQuery query(pathfinder, tables);
   if (options.compare) {
     return RunCompareCommand(options, query, map);
   }
-  return options.batch ? RunBatch(options, query) : RunOne(options, query, map);
+  return RunOne(options, query, map);
 }

@@ -21,5 +21,7 @@ using TileMap = std::array<std::int32_t, kMapTiles>;
 
 // One diagnostic line on standard error: "zandrel-path: <where><text>".
 void Diagnose(std::string_view where, std::string_view text);
+// The same line appended to `err`, for a run that writes it later.
+void AppendDiagnostic(std::string& err, std::string_view where, std::string_view text);
 // Text to standard output as it stands.
 void WriteOut(const std::string& text);

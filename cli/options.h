@@ -25,7 +25,7 @@ struct CommandOptions {
   bool survey = false;               // every request of the map, or of one start
   std::optional<EndPosition> from;   // the survey's one start: a tile, column and row
   std::optional<std::string> csvPath;  // the survey's rows
-  std::optional<std::size_t> jobs;   // the survey's threads; the processors available when not given
+  std::optional<std::size_t> jobs;   // the survey's or the batch's threads; the processors available when not given
 };
 
 struct ArgumentsRead {

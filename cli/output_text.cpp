@@ -12,7 +12,9 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 void AppendInteger(std::string& out, std::int64_t value) {
   char digits[kNumberRoom];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, result.ptr);
+  // By length, not by a pair of iterators, whose overload takes the
+  // general replacing path: a batch answer appends some sixty numbers.
+  out.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
 void AppendTextFigure(std::string& out, const char* label, std::int64_t value) {
@@ -36,7 +38,7 @@ void AppendJsonFigure(std::string& out, const char* key, std::int64_t value) {
 void AppendDecimal(std::string& out, double value, int decimals) {
   char digits[kNumberRoom + 320];  // a double's integer part may have 309 digits
   const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-  out.append(digits, result.ptr);
+  out.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
 void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed) {

@@ -132,11 +132,13 @@ std::string CSearchOptionReader::CheckCombination(const CommandOptions& options,
     return {};
   }
   for (const auto& [given, option] : {std::pair{options.from.has_value(), "--from"},
-                                      std::pair{options.csvPath.has_value(), "--csv"},
-                                      std::pair{options.jobs.has_value(), "--jobs"}}) {
+                                      std::pair{options.csvPath.has_value(), "--csv"}}) {
     if (given) {
       return std::string("option ") + option + " needs --survey";
     }
+  }
+  if (options.jobs && !options.batch) {
+    return "option --jobs needs --survey or --batch";
   }
   return {};
 }

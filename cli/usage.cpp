@@ -43,8 +43,8 @@ search unchanged, so that the answer is the window's for presses there.
   --from COL,ROW
                 survey only the requests from this start
   --csv FILE    write the survey's requests to FILE, a row each
-  --jobs N      survey on N threads (default: the processors available);
-                the output is the same for every N
+  --jobs N      survey, or answer the batch, on N threads (default: the
+                processors available); the output is the same for every N
   -h, --help    print this help and exit
   --version     print the version and exit
 

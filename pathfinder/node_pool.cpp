@@ -1,6 +1,6 @@
 #include "pathfinder/node_pool.h"
 
-#include <algorithm>
+#include <cstring>
 
 CNodePool::CNodePool(std::int32_t cells)
     : m_nCells(cells),
@@ -8,11 +8,11 @@ CNodePool::CNodePool(std::int32_t cells)
       m_pNodes(std::make_unique<PathNode*[]>(static_cast<std::size_t>(cells))) {
   // A g never exceeds the number of cells, so no met cell's key reaches kUnmet.
   assert(cells >= 0 && 2 * cells + 1 < CCells::kUnmet);
-  std::fill_n(m_pKeys.get(), m_nCells, CCells::kUnmet);
+  Release();
 }
 
 void CNodePool::Release() {
   // Every node came from the arena, so they go in one step.
   m_arena.ReleaseAll();
-  std::fill_n(m_pKeys.get(), m_nCells, CCells::kUnmet);
+  std::memset(m_pKeys.get(), CCells::kUnmetByte, static_cast<std::size_t>(m_nCells) * sizeof(CCells::Key));
 }

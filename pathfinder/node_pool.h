@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 #include "pathfinder/path_node.h"
@@ -19,7 +18,7 @@ class CNodePool {
   CNodePool& operator=(const CNodePool&) = delete;
 
   // A zero-filled node that lives until Release.
-  [[nodiscard]] PathNode* NewNode() { return m_arena.Allocate(); }
+  [[nodiscard, gnu::always_inline]] PathNode* NewNode() { return m_arena.Allocate(); }
   // Every node goes, and every cell is unmet again.
   void Release();
 
@@ -57,7 +56,11 @@ class CNodePool {
     friend class CNodePool;
     // Two bytes a cell keep the array small to clear and to hold in the cache.
     using Key = std::int16_t;
-    static constexpr Key kUnmet = std::numeric_limits<Key>::max();
+    // Above every met cell's key, and one byte twice over, so that the keys
+    // are cleared by memset, which the library makes fast at any level of
+    // optimisation, where a loop of two-byte stores is slow unless vectorised.
+    static constexpr unsigned char kUnmetByte = 0x7F;
+    static constexpr Key kUnmet = static_cast<Key>(kUnmetByte << 8 | kUnmetByte);
 
     CCells(Key* keys, PathNode** nodes) : m_pKeys(keys), m_pNodes(nodes) {}
 

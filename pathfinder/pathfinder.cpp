@@ -2,17 +2,29 @@
 //
 // Why it is fast. Each choice below is guarded by a case of bench/search_bench
 // (run by scripts/bench): "open" and "wall" for the steps to known neighbours,
-// "serpentine" and "walled_in" for long OPEN lists and many nodes.
+// "serpentine" and "walled_in" for long OPEN lists and many nodes, and the
+// random-request cases (the bundled map, 20 to 40 % walls) for the short
+// requests users make most. They hold in the build that ships (-O2): where
+// -O3 would decide something for the search on its own, the code says it.
 // - Cells, not nodes, answer "met before, and no shorter this way?": one
 //   two-byte key per cell (CNodePool::CCells), read at a constant offset
 //   from the expanded node's cell, so the common neighbour step is one load
 //   and one compare, without reaching the node (open, wall).
 // - Nodes come from an arena and go all at once (CRecordArena): no
-//   allocation per node (walled_in).
+//   allocation per node (walled_in). The keys are cleared between searches
+//   by memset, not by a loop of two-byte stores, which -O2 leaves unrolled
+//   and unvectorised: that loop was a third of a short request (random).
 // - Which neighbours are walkable is known per cell before any search
 //   (CWalkabilityGrid's masks): one load per expansion (all cases).
 // - The neighbour loop is unrolled, so each direction's offsets are
 //   constants and its branches are predicted apart (all cases).
+// - The neighbour step and the new node's allocation are always inlined:
+//   at -O2 the compiler called them, and the call cleared every new node
+//   whole with a slow string instruction, where inlined the clearing merges
+//   with the stores that fill the node (all cases). The
+//   arena's next chunk stays out of line and cold.
+// - The search is made twice, with an observer and without: in the latter
+//   the observer's calls fold away, and the registers they held (all cases).
 // - OPEN's insertion passes runs of nodes by their bounds (COpenList), so a
 //   long OPEN is not walked node by node (serpentine, walled_in).
 // - What the loop reads and never changes is held in locals (SearchFrame,
@@ -79,12 +91,13 @@ std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int
   m_pool.Release();
   m_open.Clear();
   m_closed.Clear();
-  m_bHasPath = RunSearch(start, destination);
+  m_bHasPath = m_pObserver != nullptr ? RunSearch<true>(start, destination) : RunSearch<false>(start, destination);
   return m_bHasPath;
 }
 
+template <bool kWatched>
 std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination) {
-  const SearchFrame frame{m_pool.Cells(), m_grid.NeighbourMasks(), m_pObserver, start};
+  const SearchFrame frame{m_pool.Cells(), m_grid.NeighbourMasks(), kWatched ? m_pObserver : nullptr, start};
   const std::int32_t startCell = TileIndex(start.x, start.y);
 
   // From the destination, so that the parents lead from the start to it.

@@ -78,10 +78,17 @@ class CPathfinder {
     PixelPoint start;
   };
 
+  // Made twice, for a search an observer watches and for one none does: in
+  // the latter every call to the observer folds away, and with it the
+  // registers that the calls would otherwise keep.
+  template <bool kWatched>
   std::int32_t RunSearch(PixelPoint start, PixelPoint destination);
-  inline void Expand(PathNode* node, const SearchFrame& frame);
-  [[nodiscard]] inline PathNode* ImproveOrOpen(PathNode* from, std::int32_t cell, PixelPoint at, std::int32_t g,
-                                               const SearchFrame& frame);
+  // Both always inlined, whatever the optimisation level: a call would
+  // spill the frame's registers once a neighbour, and hide the new node's
+  // stores from the zero-fill they overwrite.
+  [[gnu::always_inline]] inline void Expand(PathNode* node, const SearchFrame& frame);
+  [[nodiscard, gnu::always_inline]] inline PathNode* ImproveOrOpen(PathNode* from, std::int32_t cell, PixelPoint at,
+                                                                   std::int32_t g, const SearchFrame& frame);
   void PushDownShorterRoute(PathNode* improved, CNodePool::CCells cells, CSearchObserver* observer);
 
   CWalkabilityGrid m_grid;

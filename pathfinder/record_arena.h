@@ -30,9 +30,10 @@ class CRecordArena {
   CRecordArena& operator=(const CRecordArena&) = delete;
 
   // A record with every number 0 and every link null; it lives until the
-  // next ReleaseAll.
-  [[nodiscard]] T* Allocate() {
-    if (m_pFree == m_pChunkEnd) {
+  // next ReleaseAll. Always inlined: then the zero-fill merges with the
+  // caller's own stores to the record, where a call would clear it whole.
+  [[nodiscard, gnu::always_inline]] T* Allocate() {
+    if (m_pFree == m_pChunkEnd) [[unlikely]] {
       StartNextChunk();
     }
     T* record = m_pFree++;
@@ -56,7 +57,8 @@ class CRecordArena {
  private:
   static constexpr std::size_t kChunkBytes = sizeof(T) * kChunkRecords;
 
-  void StartNextChunk() {
+  // Once a chunk's worth of records: kept out of the caller's loop.
+  [[gnu::noinline, gnu::cold]] void StartNextChunk() {
     if (m_nNextChunk == m_chunks.size()) {
       m_chunks.push_back(std::make_unique_for_overwrite<T[]>(kChunkRecords));
       ASAN_POISON_MEMORY_REGION(m_chunks.back().get(), kChunkBytes);

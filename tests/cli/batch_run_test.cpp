@@ -6,7 +6,11 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "pathfinder/random_map.h"
@@ -24,6 +28,9 @@ std::string WithoutTime(const std::string& line) {
 }
 
 class BatchRunTest : public testing::Test {
+ public:
+  CScratchDirectory& Scratch() { return m_scratch; }
+
  protected:
   void SetUp() override { m_scratch.WriteFile("map1.txt", test_map::MapText(test_map::OpenMap({{5, 0}}))); }
   CommandRun Run(std::vector<std::string> arguments, std::string input) {
@@ -136,18 +143,90 @@ std::string RandomBatch(std::size_t lines) {
   return text.str();
 }
 
-TEST_F(BatchRunTest, MemoryDoesNotGrowWithTheBatch) {
+// A run's peak memory counts the test's own at the start of the run, so
+// both batches are made before either runs and the answers go to files,
+// read only afterwards: the test's memory is then alike at both starts.
+void ExpectMemoryFlat(BatchRunTest& test, const char* jobs) {
   std::mt19937 random(3);
-  m_scratch.WriteFile("map1.txt", test_map::MapText(RandomMap(random, 30, kAnyWallValue)));
-  const CommandRun small = Run({"--batch", "--json"}, RandomBatch(2000));
-  const CommandRun large = Run({"--batch", "--json"}, RandomBatch(40000));
+  test.Scratch().WriteFile("map1.txt", test_map::MapText(RandomMap(random, 30, kAnyWallValue)));
+  const std::string shortBatch = RandomBatch(4000);
+  const std::string longBatch = RandomBatch(100000);
+  const auto run = [&](const std::string& batch, const char* output) {
+    CommandCall call{{"--batch", "--json", "--jobs", jobs}, batch, test.Scratch().Path()};
+    call.outputFile = test.Scratch().Path() + "/" + output;
+    test.Scratch().WriteFile(output, "");
+    return RunZandrelPath(call);
+  };
+  const CommandRun small = run(shortBatch, "short.txt");
+  const CommandRun large = run(longBatch, "long.txt");
   ASSERT_EQ(small.exitCode, 0) << small.err;
   ASSERT_EQ(large.exitCode, 0) << large.err;
-  EXPECT_EQ(Lines(large.out).size(), 40000u);
-  constexpr long kAllowedGrowthKb = 1024;
-  EXPECT_LT(large.maxResidentKb - small.maxResidentKb, kAllowedGrowthKb)
-      << "peak memory " << small.maxResidentKb << " kB for 2000 lines, " << large.maxResidentKb
-      << " kB for 40000";
+  std::ifstream answers(test.Scratch().Path() + "/long.txt");
+  EXPECT_EQ(std::count(std::istreambuf_iterator<char>(answers), std::istreambuf_iterator<char>(), '\n'), 100000);
+  // 10 bytes a line kept would exceed the first megabyte. The chunks that
+  // each thread answers keep the room of the longest answers they have
+  // held, which a longer batch is likelier to meet; under AddressSanitizer
+  // each thread also holds back up to a megabyte of what it freed.
+  const long threads = std::stol(jobs);
+  long allowedGrowthKb = 1024 + 512 * (threads - 1);
+#ifdef __SANITIZE_ADDRESS__
+  allowedGrowthKb += 1024 * threads;
+#endif
+  EXPECT_LT(large.maxResidentKb - small.maxResidentKb, allowedGrowthKb)
+      << "peak memory " << small.maxResidentKb << " kB for 4000 lines, " << large.maxResidentKb
+      << " kB for 100000";
+}
+
+TEST_F(BatchRunTest, MemoryDoesNotGrowWithTheBatch) { ExpectMemoryFlat(*this, "1"); }
+// Each of the threads busy in the short batch already.
+TEST_F(BatchRunTest, MemoryDoesNotGrowWithTheBatchOnFourJobs) { ExpectMemoryFlat(*this, "4"); }
+
+// Answers without the time each took, which differs from run to run.
+std::string WithoutTimes(const std::string& out) {
+  static const std::regex kTime("microseconds(=|\":)[0-9.]+");
+  return std::regex_replace(out, kTime, "microseconds");
+}
+
+// Enough lines for many chunks on every thread, with malformed lines,
+// refusals and unreachable destinations among them, whose reports on
+// standard error must keep the order of the lines as well.
+TEST_F(BatchRunTest, AnyNumberOfJobsAnswersAsOne) {
+  m_scratch.WriteFile("map1.txt", test_map::MapText(test_map::WalledInCorner()));
+  std::string batch = RandomBatch(3000);
+  for (std::size_t at = 0, i = 0; (at = batch.find('\n', at + 1)) != std::string::npos; ++i) {
+    if (i % 97 == 0) batch.insert(at + 1, kMixedBatch + "\n");
+  }
+  for (const bool json : {false, true}) {
+    SCOPED_TRACE(json ? "json" : "text");
+    std::vector<std::string> arguments{"--batch", "--jobs"};
+    if (json) arguments.insert(arguments.begin(), "--json");
+    const auto run = [&](const char* jobs) {
+      std::vector<std::string> withJobs = arguments;
+      withJobs.push_back(jobs);
+      return Run(withJobs, batch);
+    };
+    const CommandRun one = run("1");
+    const CommandRun eight = run("8");
+    ASSERT_FALSE(one.timedOut || eight.timedOut);
+    EXPECT_EQ(one.exitCode, 65);
+    EXPECT_EQ(eight.exitCode, one.exitCode);
+    EXPECT_GT(Lines(one.out).size(), 3000u);
+    EXPECT_EQ(WithoutTimes(eight.out), WithoutTimes(one.out));
+    EXPECT_EQ(eight.err, one.err);
+    EXPECT_NE(one.err.find("No more nodes on OPEN"), std::string::npos) << "no unreachable request in the batch";
+  }
+}
+
+// A program that sends a line, waits for its answer and only then sends
+// the next is answered line by line, also when the lines go to many threads.
+TEST_F(BatchRunTest, AnswersLineByLineOnManyJobs) {
+  CommandCall call{{"--batch", "--jobs", "8"}, "0 0 3 0\n1 2 3\n0 0 5 0\n3 0 0 0\n0 0 3 0\n", m_scratch.Path()};
+  call.lineByLine = true;
+  call.timeout = std::chrono::milliseconds(5000);
+  const CommandRun run = RunZandrelPath(call);
+  EXPECT_FALSE(run.timedOut) << "an answer waited for the next line; got:\n" << run.out;
+  EXPECT_EQ(run.exitCode, 65);
+  EXPECT_EQ(Lines(run.out).size(), 5u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <sstream>
@@ -87,8 +88,20 @@ CommandRun RunZandrelPath(const CommandCall& call) {
 
   CommandRun run;
   std::size_t written = 0;
+  const auto answers = [&] { return static_cast<std::size_t>(std::count(run.out.begin(), run.out.end(), '\n')); };
+  const std::size_t inputLines = static_cast<std::size_t>(std::count(call.input.begin(), call.input.end(), '\n'));
+  // How much of the input may be written by now.
+  const auto sendable = [&] {
+    if (!call.lineByLine) return call.input.size();
+    std::size_t end = 0;
+    for (std::size_t line = 0; line <= answers() && end < call.input.size(); ++line) {
+      end = std::min(call.input.find('\n', end), call.input.size() - 1) + 1;
+    }
+    return end;
+  };
   const auto inputDone = [&] {
-    return written == call.input.size() && (!call.holdInputForAnswer || run.out.find('\n') != std::string::npos);
+    return written == call.input.size() && (!call.holdInputForAnswer || answers() > 0) &&
+           (!call.lineByLine || answers() >= inputLines);
   };
   if (inputDone()) CloseIfOpen(in.write);
   const Clock::time_point deadline = Clock::now() + call.timeout;
@@ -100,7 +113,8 @@ CommandRun RunZandrelPath(const CommandCall& call) {
       run.timedOut = true;
       break;
     }
-    const int pending = written < call.input.size() ? in.write : -1;  // a held input is not watched
+    const std::size_t limit = sendable();
+    const int pending = written < limit ? in.write : -1;  // a held input is not watched
     std::array<pollfd, 3> watched{{{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {pending, POLLOUT, 0}}};
     if (poll(watched.data(), watched.size(), static_cast<int>(left)) < 0 && errno != EINTR) break;
     for (int i = 0; i < 2; ++i) {
@@ -114,7 +128,7 @@ CommandRun RunZandrelPath(const CommandCall& call) {
       }
     }
     if (pending >= 0 && watched[2].revents != 0) {
-      const ssize_t sent = write(in.write, call.input.data() + written, call.input.size() - written);
+      const ssize_t sent = write(in.write, call.input.data() + written, limit - written);
       if (sent > 0) written += static_cast<std::size_t>(sent);
       // A command that stops reading early closes its end: the rest is not wanted.
       if (sent < 0 && errno != EAGAIN && errno != EINTR) CloseIfOpen(in.write);

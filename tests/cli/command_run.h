@@ -26,6 +26,11 @@ struct CommandCall {
   // first line of output has come: an answer that waits for the end of the
   // input then never comes, and the run times out.
   bool holdInputForAnswer = false;
+  // Writes `input` a line at a time, each once every line before it has
+  // its answer line, and keeps standard input open until the last has: an
+  // answer that waits for more input never comes, and the run times out.
+  // Every line of `input` must be one that is answered.
+  bool lineByLine = false;
 };
 
 struct CommandRun {

@@ -154,7 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"JobsZero", {"--survey", "--jobs", "0"}, 64, "", "--jobs '0' is not a whole number from 1 to 1024"},
         CommandCase{"JobsTooMany", {"--survey", "--jobs=1025"}, 64, "", "--jobs '1025' is not a whole number from 1 to"},
         CommandCase{"JobsNotANumber", {"--survey", "--jobs", "-2"}, 64, "", "--jobs '-2' is not a whole number"},
-        CommandCase{"JobsWithoutSurvey", {"--jobs", "2", "1,1", "2,2"}, 64, "", "option --jobs needs --survey"},
+        CommandCase{"JobsWithoutSurvey", {"--jobs", "2", "1,1", "2,2"}, 64, "",
+                    "option --jobs needs --survey or --batch"},
+        CommandCase{"BatchJobsZero", {"--batch", "--jobs=0"}, 64, "", "--jobs '0' is not a whole number from 1 to 1024"},
+        CommandCase{"BatchJobsTooMany", {"--batch", "--jobs", "1025"}, 64, "", "--jobs '1025' is not a whole number"},
+        CommandCase{"BatchJobsEmpty", {"--batch", "--jobs="}, 64, "", "option --jobs needs a number N"},
+        CommandCase{"BatchJobsNotANumber", {"--jobs", "two", "--batch"}, 64, "", "--jobs 'two' is not a whole number"},
         // Comparisons and surveys that run.
         CommandCase{"Compare", {"--compare", "3,3", "6,3"}, 0,
                     "fewest possible steps: 3\nsearch                       steps  shortest", ""},
