@@ -43,8 +43,8 @@ class CNodePool {
 
     // `node` is its cell's node, on OPEN with its g.
     void Enter(PathNode* node) {
-      m_pKeys[node->cell] = static_cast<Key>(2 * node->g);
-      m_pNodes[node->cell] = node;
+      m_pKeys[node->tile] = static_cast<Key>(2 * node->g);
+      m_pNodes[node->tile] = node;
     }
     void Close(std::int32_t cell) { m_pKeys[cell] = static_cast<Key>(m_pKeys[cell] | 1); }
     // The cell's node now has `g` steps, on the list it was on.

@@ -65,7 +65,7 @@ void TakeShorterRoute(PathNode* node, PathNode* parent, std::int32_t g, CNodePoo
   node->parent = parent;
   node->g = g;
   node->f = g + node->h;
-  cells.Shorten(node->cell, g);
+  cells.Shorten(node->tile, g);
 }
 
 }  // namespace
@@ -88,11 +88,31 @@ std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int
     m_bHasPath = 0;
     return 0;
   }
+  ReleaseNodes();
+  m_bHasPath = m_pObserver != nullptr ? RunSearch<true>(start, destination) : RunSearch<false>(start, destination);
+  return m_bHasPath;
+}
+
+void CPathfinder::ReleaseNodes() {
   m_pool.Release();
   m_open.Clear();
   m_closed.Clear();
-  m_bHasPath = m_pObserver != nullptr ? RunSearch<true>(start, destination) : RunSearch<false>(start, destination);
-  return m_bHasPath;
+}
+
+void CPathfinder::InsertOpen(PathNode* node, CNodePool::CCells cells) {
+  m_open.Insert(node);
+  cells.Enter(node);
+}
+
+PathNode* CPathfinder::TakeBestOpen(CNodePool::CCells cells) {
+  if (m_open.IsEmpty()) [[unlikely]] {
+    ReportEmptyOpen();
+    return nullptr;
+  }
+  PathNode* best = m_open.TakeFirst();
+  m_closed.Push(best);
+  cells.Close(best->tile);
+  return best;
 }
 
 template <bool kWatched>
@@ -104,34 +124,28 @@ std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination) {
   PathNode* origin = m_pool.NewNode();
   origin->h = SquaredDistance(destination, start);
   origin->f = origin->g + origin->h;
-  origin->cell = TileIndex(destination.x, destination.y);
+  origin->tile = TileIndex(destination.x, destination.y);
   origin->x = destination.x;
   origin->y = destination.y;
-  m_open.Insert(origin);
-  CNodePool::CCells cells = frame.cells;
-  cells.Enter(origin);
+  InsertOpen(origin, frame.cells);
   if (frame.observer != nullptr) [[unlikely]] {
-    frame.observer->OnOpened(origin->cell, -1, origin->g, origin->f);
+    frame.observer->OnOpened(origin->tile, -1, origin->g, origin->f);
   }
 
-  while (!m_open.IsEmpty()) {
-    PathNode* best = m_open.TakeFirst();
-    m_closed.Push(best);
-    cells.Close(best->cell);
+  while (PathNode* best = TakeBestOpen(frame.cells)) {
     if (frame.observer != nullptr) [[unlikely]] {
-      frame.observer->OnExpanded(best->cell);
+      frame.observer->OnExpanded(best->tile);
     }
     // The start cell is never expanded: the search ends when it is taken.
-    if (best->cell == startCell) {
+    if (best->tile == startCell) {
       m_pPath = best;
       if (frame.observer != nullptr) [[unlikely]] {
         frame.observer->OnSearchEnded(true);
       }
       return 1;
     }
-    Expand(best, frame);
+    ExpandNode(best, frame);
   }
-  ReportEmptyOpen();
   m_pPath = nullptr;
   if (frame.observer != nullptr) [[unlikely]] {
     frame.observer->OnSearchEnded(false);
@@ -139,11 +153,11 @@ std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination) {
   return 0;
 }
 
-void CPathfinder::Expand(PathNode* node, const SearchFrame& frame) {
+void CPathfinder::ExpandNode(PathNode* node, const SearchFrame& frame) {
   // No corner rule: a diagonal step is taken even between two blocked cells.
-  const std::uint8_t walkable = frame.walkableNeighbours[node->cell];
+  const std::uint8_t walkable = frame.walkableNeighbours[node->tile];
   // Read once: none changes while the node is expanded.
-  const std::int32_t cell = node->cell;
+  const std::int32_t cell = node->tile;
   const PixelPoint at{node->x, node->y};
   const std::int32_t g = node->g + 1;
   // Counted from the node's cell, so that each neighbour lies at a fixed offset.
@@ -164,13 +178,13 @@ void CPathfinder::Expand(PathNode* node, const SearchFrame& frame) {
       continue;
     }
     const PixelPoint next{at.x + step.columns * kTileSize, at.y + step.rows * kTileSize};
-    node->children[slot++] = ImproveOrOpen(node, cell + offset, next, g, frame);
+    node->children[slot++] = ConsiderNeighbour(node, cell + offset, next, g, frame);
   }
 }
 
 // A neighbour reached by a shorter route than it had, or not met before.
-PathNode* CPathfinder::ImproveOrOpen(PathNode* from, std::int32_t cell, PixelPoint at, std::int32_t g,
-                                     const SearchFrame& frame) {
+PathNode* CPathfinder::ConsiderNeighbour(PathNode* from, std::int32_t cell, PixelPoint at, std::int32_t g,
+                                         const SearchFrame& frame) {
   CNodePool::CCells cells = frame.cells;
   if (cells.IsMet(cell)) {
     PathNode* known = cells.NodeOf(cell);
@@ -178,14 +192,14 @@ PathNode* CPathfinder::ImproveOrOpen(PathNode* from, std::int32_t cell, PixelPoi
     TakeShorterRoute(known, from, g, cells);
     if (frame.observer != nullptr) [[unlikely]] {
       if (closed) {
-        frame.observer->OnImprovedClosed(cell, from->cell, known->g, known->f);
+        frame.observer->OnImprovedClosed(cell, from->tile, known->g, known->f);
       } else {
-        frame.observer->OnImprovedOpen(cell, from->cell, known->g, known->f);
+        frame.observer->OnImprovedOpen(cell, from->tile, known->g, known->f);
       }
     }
     // A node on OPEN has no children yet; one on CLOSED passes the route on.
     if (closed) {
-      PushDownShorterRoute(known, cells, frame.observer);
+      PropagateImprovement(known, cells, frame.observer);
     }
     return known;
   }
@@ -197,22 +211,21 @@ PathNode* CPathfinder::ImproveOrOpen(PathNode* from, std::int32_t cell, PixelPoi
   fresh->y = at.y;
   fresh->h = SquaredDistance(at, frame.start);
   fresh->f = g + fresh->h;
-  fresh->cell = cell;
-  m_open.Insert(fresh);
-  cells.Enter(fresh);
+  fresh->tile = cell;
+  InsertOpen(fresh, cells);
   if (frame.observer != nullptr) [[unlikely]] {
-    frame.observer->OnOpened(cell, from->cell, g, fresh->f);
+    frame.observer->OnOpened(cell, from->tile, g, fresh->f);
   }
   return fresh;
 }
 
-void CPathfinder::PushDownShorterRoute(PathNode* improved, CNodePool::CCells cells, CSearchObserver* observer) {
+void CPathfinder::PropagateImprovement(PathNode* improved, CNodePool::CCells cells, CSearchObserver* observer) {
   // Children hold every neighbour met at expansion, not only those whose
   // parent the node is, so a shorter route reaches all of them.
-  CPropagationStack stack(m_stackBlock);
-  stack.Push(improved);
+  CPropagationStack stack(m_stack);
+  stack.PushNode(improved);
   while (!stack.IsEmpty()) {
-    PathNode* parent = stack.Pop();
+    PathNode* parent = stack.PopNode();
     const std::int32_t g = parent->g + 1;
     for (PathNode* child : parent->children) {
       if (child == nullptr) {
@@ -221,9 +234,9 @@ void CPathfinder::PushDownShorterRoute(PathNode* improved, CNodePool::CCells cel
       if (g < child->g) {
         TakeShorterRoute(child, parent, g, cells);
         if (observer != nullptr) [[unlikely]] {
-          observer->OnPropagated(child->cell, parent->cell, child->g, child->f);
+          observer->OnPropagated(child->tile, parent->tile, child->g, child->f);
         }
-        stack.Push(child);
+        stack.PushNode(child);
       }
     }
   }

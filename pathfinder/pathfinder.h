@@ -83,19 +83,30 @@ class CPathfinder {
   // registers that the calls would otherwise keep.
   template <bool kWatched>
   std::int32_t RunSearch(PixelPoint start, PixelPoint destination);
-  // Both always inlined, whatever the optimisation level: a call would
-  // spill the frame's registers once a neighbour, and hide the new node's
-  // stores from the zero-fill they overwrite.
-  [[gnu::always_inline]] inline void Expand(PathNode* node, const SearchFrame& frame);
-  [[nodiscard, gnu::always_inline]] inline PathNode* ImproveOrOpen(PathNode* from, std::int32_t cell, PixelPoint at,
-                                                                   std::int32_t g, const SearchFrame& frame);
-  void PushDownShorterRoute(PathNode* improved, CNodePool::CCells cells, CSearchObserver* observer);
+  // Every node of the last search goes, and both lists are empty.
+  void ReleaseNodes();
+  // `node`, new, goes on OPEN by its f and becomes its cell's node.
+  [[gnu::always_inline]] inline void InsertOpen(PathNode* node, CNodePool::CCells cells);
+  // OPEN's first node, moved to CLOSED; null, after the error box and the
+  // quit request, when OPEN is empty.
+  [[nodiscard, gnu::always_inline]] inline PathNode* TakeBestOpen(CNodePool::CCells cells);
+  // Always inlined, whatever the optimisation level: a call would spill the
+  // frame's registers once a neighbour, and hide the new node's stores from
+  // the zero-fill they overwrite.
+  [[gnu::always_inline]] inline void ExpandNode(PathNode* node, const SearchFrame& frame);
+  // The neighbour's node, opened or given the shorter route through `from`.
+  [[nodiscard, gnu::always_inline]] inline PathNode* ConsiderNeighbour(PathNode* from, std::int32_t cell,
+                                                                       PixelPoint at, std::int32_t g,
+                                                                       const SearchFrame& frame);
+  // Carries the lowered g of `improved`, on CLOSED, down to every node met
+  // through it.
+  void PropagateImprovement(PathNode* improved, CNodePool::CCells cells, CSearchObserver* observer);
 
   CWalkabilityGrid m_grid;
   CNodePool m_pool;
   COpenList m_open;
   CClosedList m_closed;
-  CPropagationStack::CBlock m_stackBlock;
+  NodeStack m_stack;  // the propagation stack's memory, grown as deep as it has been
   PathNode* m_pPath = nullptr;  // path cursor
   std::int32_t m_bHasPath = 0;
   CSearchObserver* m_pObserver = nullptr;  // sees the search's steps; usually none

@@ -4,16 +4,16 @@
 
 namespace {
 
-constexpr std::size_t kFirstCapacity = 16;  // entries; the block doubles from there
+constexpr std::size_t kFirstCapacity = 16;  // entries; the memory doubles from there
 
 }  // namespace
 
-void CPropagationStack::CBlock::Grow(std::size_t depth) {
-  // Doubling keeps the copies few, and the block within twice the deepest
+void CPropagationStack::GrowMemory(NodeStack& memory, std::size_t depth) {
+  // Doubling keeps the copies few, and the memory within twice the deepest
   // the stack has been.
-  const std::size_t grown = std::max(kFirstCapacity, 2 * m_nCapacity);
-  auto entries = std::make_unique_for_overwrite<PathNode*[]>(grown);
-  std::copy_n(m_pEntries.get(), depth, entries.get());
-  m_pEntries = std::move(entries);
-  m_nCapacity = grown;
+  const std::size_t grown = std::max(kFirstCapacity, 2 * memory.capacity);
+  auto entries = std::make_unique_for_overwrite<StackEntry[]>(grown);
+  std::copy_n(memory.entries.get(), depth, entries.get());
+  memory.entries = std::move(entries);
+  memory.capacity = grown;
 }

@@ -6,60 +6,59 @@
 
 #include "pathfinder/path_node.h"
 
-// The nodes whose shorter route has yet to reach their children: last in,
-// first out. A stack lives for one propagation, in a local, so that its top
-// stays in a register; the memory it grows into outlives it (CBlock), so
-// that the next propagation finds it grown.
+// One entry of the propagation stack: a node whose shorter route has yet to
+// reach its children.
+struct StackEntry {
+  PathNode* node;
+};
+
+// The propagation stack's memory. The pathfinder keeps it for its whole
+// life, so that each propagation finds it as grown as the deepest before.
+struct NodeStack {
+  std::unique_ptr<StackEntry[]> entries;
+  std::size_t capacity = 0;
+};
+
+// The propagation stack, last in first out, over a NodeStack. It lives for
+// one propagation, in a local, so that its top stays in a register.
 class CPropagationStack {
  public:
-  class CBlock {
-   public:
-    CBlock() = default;
-    CBlock(const CBlock&) = delete;
-    CBlock& operator=(const CBlock&) = delete;
-
-   private:
-    friend class CPropagationStack;
-    // Room for more entries, the first `depth` kept.
-    void Grow(std::size_t depth);
-
-    std::unique_ptr<PathNode*[]> m_pEntries;
-    std::size_t m_nCapacity = 0;
-  };
-
-  explicit CPropagationStack(CBlock& block) : m_block(block) { Take(0); }
+  explicit CPropagationStack(NodeStack& memory) : m_memory(memory) { Take(0); }
   ~CPropagationStack() { assert(IsEmpty()); }
   CPropagationStack(const CPropagationStack&) = delete;
   CPropagationStack& operator=(const CPropagationStack&) = delete;
 
-  void Push(PathNode* node) {
+  void PushNode(PathNode* node) {
     if (m_pTop == m_pEnd) [[unlikely]] {
       Grow();
     }
-    *m_pTop++ = node;
+    m_pTop++->node = node;
   }
   [[nodiscard]] bool IsEmpty() const { return m_pTop == m_pBase; }
-  [[nodiscard]] PathNode* Pop() {
+  // The node pushed last; the stack must not be empty.
+  [[nodiscard]] PathNode* PopNode() {
     assert(!IsEmpty());
-    return *--m_pTop;
+    return (--m_pTop)->node;
   }
 
  private:
   void Take(std::size_t depth) {
-    m_pBase = m_block.m_pEntries.get();
+    m_pBase = m_memory.entries.get();
     m_pTop = m_pBase + depth;
-    m_pEnd = m_pBase + m_block.m_nCapacity;
+    m_pEnd = m_pBase + m_memory.capacity;
   }
-  // Inline, and the block's growth out of line: the stack's own address
+  // Inline, and the memory's growth out of line: the stack's own address
   // never leaves this code, so its pointers can live in registers.
   void Grow() {
     const auto depth = static_cast<std::size_t>(m_pTop - m_pBase);
-    m_block.Grow(depth);
+    GrowMemory(m_memory, depth);
     Take(depth);
   }
+  // Room for more entries, the first `depth` kept.
+  static void GrowMemory(NodeStack& memory, std::size_t depth);
 
-  CBlock& m_block;
-  PathNode** m_pBase;
-  PathNode** m_pTop;
-  PathNode** m_pEnd;
+  NodeStack& m_memory;
+  StackEntry* m_pBase;
+  StackEntry* m_pTop;
+  StackEntry* m_pEnd;
 };

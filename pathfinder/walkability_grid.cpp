@@ -12,6 +12,11 @@ constexpr std::int32_t kBorderCells = kGridColumns - kMapColumns;
 
 CWalkabilityGrid::CWalkabilityGrid(const std::int32_t* map, std::int32_t threshold)
     : m_pTiles(std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells))) {
+  BuildGrid(map, threshold);
+  BuildNeighbourMasks();
+}
+
+void CWalkabilityGrid::BuildGrid(const std::int32_t* map, std::int32_t threshold) {
   MarkBorder();
   std::int32_t k = 0;
   std::int32_t cell = m_nCols + 1;
@@ -25,7 +30,6 @@ CWalkabilityGrid::CWalkabilityGrid(const std::int32_t* map, std::int32_t thresho
     }
     cell += kBorderCells;  // past the right border of this row and the left border of the next
   }
-  BuildNeighbourMasks();
 }
 
 void CWalkabilityGrid::MarkBorder() {

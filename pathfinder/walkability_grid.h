@@ -57,6 +57,8 @@ class CWalkabilityGrid {
   static constexpr std::int32_t kTileShift = 4;
   static_assert((1 << kTileShift) == kTileSize);
 
+  // The map's blocked tiles and the border ring, 1; every other cell 0.
+  void BuildGrid(const std::int32_t* map, std::int32_t threshold);
   void MarkBorder();
   void BuildNeighbourMasks();
 

@@ -143,12 +143,12 @@ TEST_F(ReplayTest, EveryStepShowsWhatTheEventsSoFarLeave) {
     // The end is the pathfinder's own lists, and the start's chain its path.
     std::vector<Row> open;
     for (const PathNode* node : ListNodes(pathfinder.OpenHead())) {
-      open.push_back({CellText(node->cell), node->g, node->f});
+      open.push_back({CellText(node->tile), node->g, node->f});
     }
     EXPECT_EQ(OpenRows(), open);
     std::vector<std::int32_t> closedOrder;
     for (const PathNode* node : ListNodes(pathfinder.ClosedHead())) {
-      closedOrder.insert(closedOrder.begin(), node->cell);
+      closedOrder.insert(closedOrder.begin(), node->tile);
     }
     EXPECT_EQ(Replay().State().Closed(), closedOrder);
     if (found == 1) {

@@ -24,7 +24,7 @@ using test_map::MapValues;
 
 std::set<std::int32_t> TilesOf(const PathNode* head) {
   std::set<std::int32_t> tiles;
-  for (const PathNode* node : ListNodes(head)) tiles.insert(node->cell);
+  for (const PathNode* node : ListNodes(head)) tiles.insert(node->tile);
   return tiles;
 }
 

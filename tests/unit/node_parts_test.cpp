@@ -23,7 +23,7 @@ class NodeParts : public testing::Test {
   PathNode* MakeNode(std::int32_t f, std::int32_t cell) {
     PathNode* node = m_pool.NewNode();
     node->f = f;
-    node->cell = cell;
+    node->tile = cell;
     return node;
   }
 
@@ -143,7 +143,7 @@ TEST_F(NodeParts, NewNodesAreZeroFilledAfterARelease) {
   m_pool.Release();
   const PathNode* fresh = m_pool.NewNode();
   EXPECT_EQ(fresh->f, 0);
-  EXPECT_EQ(fresh->cell, 0);
+  EXPECT_EQ(fresh->tile, 0);
   EXPECT_EQ(fresh->parent, nullptr);
   EXPECT_EQ(fresh->children[0], nullptr);
   EXPECT_EQ(fresh->next, nullptr);
@@ -151,31 +151,31 @@ TEST_F(NodeParts, NewNodesAreZeroFilledAfterARelease) {
 
 TEST_F(NodeParts, StackIsLastInFirstOutAcrossItsGrowth) {
   const std::vector<PathNode*> nodes = LayOpen({1, 2, 3});
-  // Enough pushes to outgrow the block three times, so that entries
+  // Enough pushes to outgrow the stack's memory three times, so that entries
   // pushed before a growth must come off after it; the first node goes on
   // more than once, as nothing checks for duplicates.
   std::vector<PathNode*> pushed;
   for (int i = 0; i < 70; ++i) {
     pushed.push_back(nodes[static_cast<std::size_t>(i * 7 % 3)]);
   }
-  CPropagationStack::CBlock block;
+  NodeStack memory;
   {
-    CPropagationStack stack(block);
+    CPropagationStack stack(memory);
     EXPECT_TRUE(stack.IsEmpty());
     for (PathNode* node : pushed) {
-      stack.Push(node);
+      stack.PushNode(node);
     }
     for (auto it = pushed.rbegin(); it != pushed.rend(); ++it) {
       ASSERT_FALSE(stack.IsEmpty());
-      EXPECT_EQ(stack.Pop(), *it);
+      EXPECT_EQ(stack.PopNode(), *it);
     }
     EXPECT_TRUE(stack.IsEmpty());
   }
-  // The grown block serves the next propagation, which starts empty.
-  CPropagationStack again(block);
+  // The grown memory serves the next propagation, which starts empty.
+  CPropagationStack again(memory);
   EXPECT_TRUE(again.IsEmpty());
-  again.Push(nodes[1]);
-  EXPECT_EQ(again.Pop(), nodes[1]);
+  again.PushNode(nodes[1]);
+  EXPECT_EQ(again.PopNode(), nodes[1]);
 }
 
 }  // namespace

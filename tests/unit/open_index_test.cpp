@@ -75,7 +75,7 @@ class OpenIndexSequence {
     const PathNode* expectedPrev = PlainScanPrev(m_open.Head(), key);
     PathNode* node = m_pool.NewNode();
     node->f = key;
-    node->cell = m_nNextCell++;
+    node->tile = m_nNextCell++;
     m_open.Insert(node);
     ASSERT_EQ(expectedPrev->next, node) << "key " << key << " inserted elsewhere than the plain scan puts it, into "
                                         << m_model.size() << " nodes";

@@ -82,7 +82,7 @@ class CReplayingObserver : public CSearchObserver {
 
 std::vector<std::int32_t> Tiles(const PathNode* head) {
   std::vector<std::int32_t> tiles;
-  for (const PathNode* node : ListNodes(head)) tiles.push_back(node->cell);
+  for (const PathNode* node : ListNodes(head)) tiles.push_back(node->tile);
   return tiles;
 }
 
@@ -103,10 +103,10 @@ void ExpectEventsRebuildTheSearch(const MapValues& map, Cell from, Cell to, bool
   EXPECT_EQ(observer.m_nOpened, static_cast<int>(observer.m_open.size() + observer.m_closed.size()));
   for (const PathNode* head : {pathfinder.OpenHead(), pathfinder.ClosedHead()}) {
     for (const PathNode* node : ListNodes(head)) {
-      const auto& costs = observer.m_costs.at(node->cell);
-      EXPECT_EQ(costs.g, node->g) << "cell " << node->cell;
-      EXPECT_EQ(costs.f, node->f) << "cell " << node->cell;
-      EXPECT_EQ(costs.parent, node->parent == nullptr ? -1 : node->parent->cell) << "cell " << node->cell;
+      const auto& costs = observer.m_costs.at(node->tile);
+      EXPECT_EQ(costs.g, node->g) << "cell " << node->tile;
+      EXPECT_EQ(costs.f, node->f) << "cell " << node->tile;
+      EXPECT_EQ(costs.parent, node->parent == nullptr ? -1 : node->parent->tile) << "cell " << node->tile;
     }
   }
   if (improvesClosed) {

@@ -20,9 +20,9 @@ void ExpectOneNodePerWalkableCell(const CPathfinder& pathfinder) {
   std::set<std::int32_t> cells;
   for (const PathNode* head : {pathfinder.OpenHead(), pathfinder.ClosedHead()}) {
     for (const PathNode* node : ListNodes(head)) {
-      ASSERT_TRUE(cells.insert(node->cell).second) << "two nodes for cell " << node->cell;
-      ASSERT_EQ(pathfinder.Grid().Tiles()[static_cast<std::size_t>(node->cell)], 0) << "node on blocked cell " << node->cell;
-      ASSERT_EQ(pathfinder.TileIndex(node->x, node->y), node->cell);
+      ASSERT_TRUE(cells.insert(node->tile).second) << "two nodes for cell " << node->tile;
+      ASSERT_EQ(pathfinder.Grid().Tiles()[static_cast<std::size_t>(node->tile)], 0) << "node on blocked cell " << node->tile;
+      ASSERT_EQ(pathfinder.TileIndex(node->x, node->y), node->tile);
     }
   }
 }
