@@ -4,17 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
-#include "child_process.h"
-#include "desktop.h"
+#include "explorer_test.h"
 #include "kept_screenshots.h"
 #include "pathfinder/path_points.h"
 #include "pathfinder/pathfinder.h"
@@ -22,9 +17,6 @@
 #include "searches/search_grid.h"
 #include "searches/textbook_search.h"
 #include "test_map_qt.h"
-#include "tests/support/maps/bundled_map.h"
-#include "tests/support/maps/map_text.h"
-#include "virtual_display.h"
 #include "window_manager.h"
 
 namespace e2e {
@@ -35,9 +27,6 @@ using test_map::kTile;
 using test_map::MapValues;
 
 constexpr QSize kScreen(2400, 1100);
-constexpr Milliseconds kStartTimeout(15000);
-const QString kMapName = QStringLiteral("compare.txt");
-const QString kTitle = kMapName + QStringLiteral(" \u2014 Zandrel Explorer");
 // Where the explorer puts its markers on the bundled map: the first and the
 // last floor tile.
 constexpr Cell kStart{10, 0};
@@ -85,81 +74,27 @@ LibrarySearch AskLibrary(const MapValues& values, const SearchChoice& choice) {
   return search;
 }
 
-class ExplorerCompareTest : public testing::Test {
+class ExplorerCompareTest : public ExplorerTest {
  protected:
   void SetUp() override {
-    if (!CVirtualDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+    ExplorerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     if (!CWindowManager::Installed()) GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
-    m_pDisplay = std::make_unique<CVirtualDisplay>(kScreen);
-    ASSERT_TRUE(m_pDisplay->IsUp()) << m_pDisplay->Problem().toStdString();
-    m_pDesktop = std::make_unique<CDesktop>(*m_pDisplay);
     m_pWindowManager = std::make_unique<CWindowManager>(*m_pDisplay, *m_pDesktop);
     ASSERT_TRUE(m_pWindowManager->IsUp()) << m_pWindowManager->Problem().toStdString();
-    ASSERT_TRUE(m_workDir.isValid());
   }
+  [[nodiscard]] QSize ScreenSize() const override { return kScreen; }
 
-  // Where a map's top-left pixel is on the screen, left of none but `after`:
-  // the place where every wall tile shows its corners and its centre as the
-  // tile strip has them. Walls hold no search node, and the paths and the
-  // markers keep off them.
-  std::optional<QPoint> FindMap(const QImage& shot, int after) const {
-    std::vector<Cell> walls;
-    for (int row = 0; row < test_map::kRows; ++row)
-      for (int column = 0; column < test_map::kColumns; ++column)
-        if (!test_map::IsFloor(test_map::ValueAt(m_values, {column, row}))) walls.push_back({column, row});
-    for (int y = 0; y + test_map::kMapHeight <= shot.height(); ++y) {
-      for (int x = after; x + test_map::kMapWidth <= shot.width(); ++x) {
-        const bool all = std::all_of(walls.begin(), walls.end(), [&](Cell cell) {
-          const QPoint corner(x + cell.column * kTile, y + cell.row * kTile);
-          const std::int32_t value = test_map::ValueAt(m_values, cell);
-          for (const int inside : {0, kTile / 2, kTile - 1}) {
-            if (shot.pixel(corner + QPoint(inside, inside)) != test_map::TilePixel(value, inside, inside)) return false;
-          }
-          return true;
-        });
-        if (all) return QPoint(x, y);
-      }
-    }
-    return std::nullopt;
-  }
-
-  std::unique_ptr<CVirtualDisplay> m_pDisplay;
-  std::unique_ptr<CDesktop> m_pDesktop;
   std::unique_ptr<CWindowManager> m_pWindowManager;
-  QTemporaryDir m_workDir;
-  CChildProcess m_program;
-  MapValues m_values{};
 };
 
 TEST_F(ExplorerCompareTest, OpenedFromTheCommandLineItShowsBothSearchesSideBySide) {
-  const std::optional<MapValues> bundled = test_map::BundledMap();
-  ASSERT_TRUE(bundled.has_value()) << "cannot read " << test_map::BundledMapPath();
-  m_values = *bundled;
-  ASSERT_TRUE(test_map::WriteMapFile(m_workDir.filePath(kMapName).toStdString(), m_values));
-  // Settings of the test's own: the maps at 1x.
-  const QString config = m_workDir.filePath(QStringLiteral("config"));
-  ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Zandrel")));
-  QFile settings(config + QStringLiteral("/Zandrel/zandrel-explorer.conf"));
-  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-  settings.write("[General]\nzoom=1\ngeometry=\n");
-  settings.close();
-
-  QProcessEnvironment environment = m_pDisplay->Environment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_workDir.path());
   const SearchChoice second{SearchKind::kAStar, EstimateKind::kOctile, 2.0};
-  ASSERT_TRUE(m_program.Start(QStringLiteral(ZANDREL_EXPLORER),
-                              {QStringLiteral("--compare"), QStringLiteral("astar"), QStringLiteral("--estimate"),
-                               QStringLiteral("octile"), QStringLiteral("--weight"), QStringLiteral("2"),
-                               QStringLiteral("-geometry"), QStringLiteral("2300x1000+0+0"),
-                               m_workDir.filePath(kMapName)},
-                              environment, m_workDir.path()))
-      << m_program.Error().toStdString();
-  ASSERT_TRUE(m_pDesktop->WaitForWindow(kTitle, kStartTimeout).has_value())
-      << "no window titled " << kTitle.toStdString() << "; " << m_pDesktop->Problem().toStdString()
-      << "; the program wrote: " << m_program.ReadAllError().toStdString();
+  // Settings of the test's own: the maps at 1x.
+  ASSERT_NO_FATAL_FAILURE(StartOnBundledMap(
+      QStringLiteral("compare.txt"), "[General]\nzoom=1\ngeometry=\n",
+      {QStringLiteral("--compare"), QStringLiteral("astar"), QStringLiteral("--estimate"), QStringLiteral("octile"),
+       QStringLiteral("--weight"), QStringLiteral("2"), QStringLiteral("-geometry"), QStringLiteral("2300x1000+0+0")}));
 
   std::optional<QPoint> first, beside;
   const QImage shot = m_pDesktop->WaitForScreen(

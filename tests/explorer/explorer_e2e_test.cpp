@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -17,12 +15,8 @@
 #include "pathfinder/path_points.h"
 #include "pathfinder/pathfinder.h"
 #include "test_map_qt.h"
-#include "tests/e2e/child_process.h"
-#include "tests/e2e/desktop.h"
+#include "tests/e2e/explorer_test.h"
 #include "tests/e2e/kept_screenshots.h"
-#include "tests/e2e/virtual_display.h"
-#include "tests/support/maps/bundled_map.h"
-#include "tests/support/maps/map_text.h"
 
 namespace e2e {
 namespace {
@@ -32,14 +26,10 @@ using test_map::kTile;
 using test_map::MapValues;
 
 constexpr QSize kScreen(1400, 1000);
-constexpr Milliseconds kStartTimeout(15000);
 // A move is shown long before this; a window that stopped answering is not.
 constexpr Milliseconds kAnswerTimeout(3000);
 // The destination marker's fill, drawn over its tile's centre at 1x.
 constexpr QRgb kDestinationFill = 0xFF141414;
-
-const QString kMapName = QStringLiteral("drag.txt");
-const QString kTitle = kMapName + QStringLiteral(" \u2014 Zandrel Explorer");
 
 // The path the pathfinder finds between two cells, asked directly.
 std::vector<Cell> DirectPath(const MapValues& values, Cell from, Cell to) {
@@ -55,79 +45,20 @@ std::vector<Cell> DirectPath(const MapValues& values, Cell from, Cell to) {
 
 bool Walkable(const MapValues& values, Cell cell) { return test_map::IsFloor(test_map::ValueAt(values, cell)); }
 
-class ExplorerDragTest : public testing::Test {
+class ExplorerDragTest : public ExplorerTest {
  protected:
-  void SetUp() override {
-    if (!CVirtualDisplay::Installed())
-      GTEST_SKIP() << "Xvfb is not installed, so there is no X display (scripts/setup installs it)";
-    m_pDisplay = std::make_unique<CVirtualDisplay>(kScreen);
-    ASSERT_TRUE(m_pDisplay->IsUp()) << m_pDisplay->Problem().toStdString();
-    m_pDesktop = std::make_unique<CDesktop>(*m_pDisplay);
-    ASSERT_TRUE(m_workDir.isValid());
-  }
-
-  // Where the map's top-left pixel is on the screen: the one place where
-  // every wall tile shows its corners and its centre as the tile strip has
-  // them. Walls hold no search node, and the path and the markers keep off
-  // them.
-  std::optional<QPoint> FindMap(const QImage& shot) const {
-    std::vector<Cell> walls;
-    for (int row = 0; row < test_map::kRows; ++row)
-      for (int column = 0; column < test_map::kColumns; ++column)
-        if (!Walkable(m_values, {column, row})) walls.push_back({column, row});
-    for (int y = 0; y + test_map::kMapHeight <= shot.height(); ++y) {
-      for (int x = 0; x + test_map::kMapWidth <= shot.width(); ++x) {
-        const bool all = std::all_of(walls.begin(), walls.end(), [&](Cell cell) {
-          const QPoint corner(x + cell.column * kTile, y + cell.row * kTile);
-          const std::int32_t value = test_map::ValueAt(m_values, cell);
-          for (const int inside : {0, 1, kTile / 2, kTile - 1}) {
-            if (shot.pixel(corner + QPoint(inside, inside)) != test_map::TilePixel(value, inside, inside)) return false;
-          }
-          return true;
-        });
-        if (all) return QPoint(x, y);
-      }
-    }
-    return std::nullopt;
-  }
+  [[nodiscard]] QSize ScreenSize() const override { return kScreen; }
 
   bool Mouse(const QStringList& arguments) {
     const ToolResult result = RunTool(QStringLiteral("xdotool"), arguments, m_pDisplay->Environment());
     if (!result.ok) ADD_FAILURE() << "xdotool " << arguments.join(' ').toStdString() << ": " << result.error.toStdString();
     return result.ok;
   }
-
-  std::unique_ptr<CVirtualDisplay> m_pDisplay;
-  std::unique_ptr<CDesktop> m_pDesktop;
-  QTemporaryDir m_workDir;
-  CChildProcess m_program;
-  MapValues m_values{};
 };
 
 TEST_F(ExplorerDragTest, AMarkerDraggedAcrossTheBundledMapLeadsToTheNewPath) {
-  const std::optional<MapValues> bundled = test_map::BundledMap();
-  ASSERT_TRUE(bundled.has_value()) << "cannot read " << test_map::BundledMapPath();
-  m_values = *bundled;
-  ASSERT_TRUE(test_map::WriteMapFile(m_workDir.filePath(kMapName).toStdString(), m_values));
   // Settings of the test's own: the map at 1x.
-  const QString config = m_workDir.filePath(QStringLiteral("config"));
-  ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Zandrel")));
-  QFile settings(config + QStringLiteral("/Zandrel/zandrel-explorer.conf"));
-  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-  settings.write("[General]\nzoom=1\n");
-  settings.close();
-
-  QProcessEnvironment environment = m_pDisplay->Environment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_workDir.path());
-  ASSERT_TRUE(m_program.Start(QStringLiteral(ZANDREL_EXPLORER), {m_workDir.filePath(kMapName)}, environment,
-                              m_workDir.path()))
-      << m_program.Error().toStdString();
-  ASSERT_TRUE(m_pDesktop->WaitForWindow(kTitle, kStartTimeout).has_value())
-      << "no window titled " << kTitle.toStdString() << "; " << m_pDesktop->Problem().toStdString()
-      << "; the program wrote: " << m_program.ReadAllError().toStdString();
+  ASSERT_NO_FATAL_FAILURE(StartOnBundledMap(QStringLiteral("drag.txt"), "[General]\nzoom=1\n"));
 
   // The markers start on the first and the last floor tile of the map.
   const Cell start{10, 0};
@@ -195,15 +126,10 @@ TEST_F(ExplorerDragTest, AMarkerDraggedAcrossTheBundledMapLeadsToTheNewPath) {
 
 TEST_F(ExplorerDragTest, StartedWithoutAFileItOpensTheExampleMap) {
   // As from a desktop entry: no file, and a working directory without map1.txt.
-  QProcessEnvironment environment = m_pDisplay->Environment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_workDir.filePath(QStringLiteral("config")));
-  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_workDir.path());
   ASSERT_FALSE(QFile::exists(m_workDir.filePath(QStringLiteral("map1.txt"))));
-  ASSERT_TRUE(m_program.Start(QStringLiteral(ZANDREL_EXPLORER), {}, environment, m_workDir.path()))
+  ASSERT_TRUE(m_program.Start(QStringLiteral(ZANDREL_EXPLORER), {}, Environment(), m_workDir.path()))
       << m_program.Error().toStdString();
-  const QString title = QStringLiteral("map1.txt \u2014 Zandrel Explorer");
+  const QString title = ExplorerTitle(QStringLiteral("map1.txt"));
   EXPECT_TRUE(m_pDesktop->WaitForWindow(title, kStartTimeout).has_value())
       << "no window titled " << title.toStdString() << "; " << m_pDesktop->Problem().toStdString()
       << "; the program wrote: " << m_program.ReadAllError().toStdString();
