@@ -17,6 +17,7 @@
 #include "cli/processors.h"
 #include "cli/request_output.h"
 #include "framework/exit_codes.h"
+#include "pathfinder/pathfinder.h"
 #include "searches/distance_tables.h"
 #include "searches/ordered_runner.h"
 #include "searches/search_grid.h"

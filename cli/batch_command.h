@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/command.h"
+#include "cli/command_output.h"
 #include "cli/options.h"
 
 // Answers the requests on standard input, a line each, on the options'

@@ -1,15 +1,10 @@
 #include "cli/command.h"
 
-
-#include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
-#include <string_view>
 
 #include "cli/answer_report.h"
 #include "cli/batch_command.h"
+#include "cli/command_output.h"
 #include "cli/compare_command.h"
 #include "cli/output_text.h"
 #include "cli/picture_export.h"
@@ -19,6 +14,7 @@
 #include "framework/exit_codes.h"
 #include "map/map_file.h"
 #include "pathfinder/map_geometry.h"
+#include "pathfinder/pathfinder.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "searches/distance_tables.h"
 #include "searches/search_query.h"
@@ -67,26 +63,6 @@ int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& ma
 }
 
 }  // namespace
-
-void Diagnose(std::string_view where, std::string_view text) {
-  std::string line;
-  AppendDiagnostic(line, where, text);
-  std::fputs(line.c_str(), stderr);
-}
-
-void AppendDiagnostic(std::string& err, std::string_view where, std::string_view text) {
-  err.append(kCommandName).append(": ").append(where).append(text).append("\n");
-}
-
-void WriteOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
-int FinishOutput(int code) {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    Diagnose("", std::string("cannot write the output: ") + std::strerror(errno));
-    return kExitIoError;
-  }
-  return code;
-}
 
 int RunCommand(const CommandOptions& options) {
   TileMap map{};

@@ -1,27 +1,8 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "cli/options.h"
-#include "pathfinder/pathfinder.h"
-
-using TileMap = std::array<std::int32_t, kMapTiles>;
 
 // Runs the command as the options ask: reads the map, answers the one
 // request, the comparison, the batch on standard input or the survey,
 // prints the answers and writes the pictures. Returns the exit code.
 [[nodiscard]] int RunCommand(const CommandOptions& options);
-
-// Flushes standard output: `code`, or 74 with a message on standard error
-// when anything written was lost.
-[[nodiscard]] int FinishOutput(int code);
-
-// One diagnostic line on standard error: "zandrel-path: <where><text>".
-void Diagnose(std::string_view where, std::string_view text);
-// The same line appended to `err`, for a run that writes it later.
-void AppendDiagnostic(std::string& err, std::string_view where, std::string_view text);
-// Text to standard output as it stands.
-void WriteOut(const std::string& text);

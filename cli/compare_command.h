@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/command.h"
+#include "cli/command_output.h"
 #include "cli/options.h"
 #include "searches/search_query.h"
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/command_output.h"
 #include "cli/options.h"
 #include "cli/usage.h"
 #include "cli/version.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/command.h"
+#include "cli/command_output.h"
 #include "framework/exit_codes.h"
 #include "cli/search_message.h"
 

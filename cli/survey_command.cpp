@@ -7,12 +7,13 @@
 #include <memory>
 #include <optional>
 
-#include "framework/exit_codes.h"
 #include "cli/output_text.h"
 #include "cli/png_output.h"
 #include "cli/processors.h"
 #include "cli/survey_report.h"
+#include "framework/exit_codes.h"
 #include "pathfinder/map_geometry.h"
+#include "pathfinder/pathfinder.h"
 #include "render/heat_map.h"
 #include "render/survey_heat.h"
 #include "searches/distance_tables.h"

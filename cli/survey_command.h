@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/command.h"
+#include "cli/command_output.h"
 #include "cli/options.h"
 
 // Surveys the map as the options ask: from one start or every pair, the
