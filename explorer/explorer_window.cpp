@@ -1,5 +1,7 @@
 #include "explorer_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -9,6 +11,7 @@
 #include <QMimeData>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
@@ -44,7 +47,8 @@ const QString kStateKey = QStringLiteral("windowState");
 constexpr int kLayoutVersion = 3;
 
 // Room for the map at 1x with the panels beside it; compare mode fits the
-// two maps to the room, or wants a wider window.
+// two maps to the room, and widens the window for them as far as the screen
+// allows.
 constexpr QSize kDefaultSize(1360, 800);
 // The right panels are wide enough for OPEN's columns without a scroll bar;
 // the legend beside the map is narrower. Both from the start, so that the
@@ -213,6 +217,8 @@ void CExplorerWindow::OnComparingChanged(bool comparing) {
   m_pCursor->SetReplays(comparing ? std::vector{m_pPane->Replay(), m_pSecondPane->Replay()}
                                   : std::vector{m_pPane->Replay()});
   MarkFigureDifferences();
+  // Once the second view has its share of the room.
+  if (comparing) QTimer::singleShot(0, this, &CExplorerWindow::MakeRoomForBothMaps);
 }
 
 void CExplorerWindow::MarkFigureDifferences() {
@@ -240,6 +246,26 @@ void CExplorerWindow::ArrangeDocks() {
   // The figures take what they need; the rest of the height goes to OPEN.
   const int figures = m_pPane->Figures()->sizeHint().height();
   resizeDocks({m_pFiguresDock, m_pReplayDock}, {figures, height() - figures}, Qt::Vertical);
+}
+
+void CExplorerWindow::MakeRoomForBothMaps() {
+  if (!m_pSecondPane->MapArea()->isVisible() || isMaximized() || isFullScreen() || screen() == nullptr) return;
+  // What the narrower view lacks of the whole map at 1x; both views get it,
+  // and a pixel more, as the divider may split the width unevenly.
+  const int room = std::min(m_pPane->ScrollArea()->maximumViewportSize().width(),
+                            m_pSecondPane->ScrollArea()->maximumViewportSize().width());
+  const int lacking = m_pPane->View()->UnzoomedSize().width() - room;
+  if (lacking <= 0) return;
+  // As far as the screen allows, and moved left where it would run off it.
+  const QRect screenRoom = screen()->availableGeometry();
+  const int decorations = frameGeometry().width() - width();
+  const int wanted = std::min(width() + 2 * (lacking + 1), screenRoom.width() - decorations);
+  if (wanted <= width()) return;
+  QRect frame = frameGeometry();
+  frame.setWidth(wanted + decorations);
+  if (frame.right() > screenRoom.right()) frame.moveRight(screenRoom.right());
+  move(frame.topLeft());
+  resize(wanted, height());
 }
 
 void CExplorerWindow::ReadSettings() {

@@ -85,6 +85,8 @@ class CExplorerWindow : public QMainWindow {
   // Sizes the panels for a first start, with no layout saved.
   void ArrangeDocks();
   void OnComparingChanged(bool comparing);
+  // Widens the window, when it can, until both maps fit at 1x.
+  void MakeRoomForBothMaps();
   void MarkFigureDifferences();
   void ReadSettings();
   void WriteSettings() const;

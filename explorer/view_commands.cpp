@@ -151,8 +151,13 @@ void CViewCommands::ApplyZoom(double zoom) {
 
 double CViewCommands::FitZoom() const {
   if (m_panes.empty()) return 1.0;
-  // Scroll bars come and go with the zoom; the room without them decides.
-  const QSize room = m_panes.front()->ScrollArea()->maximumViewportSize();
+  // Scroll bars come and go with the zoom; the room without them decides,
+  // the smallest of the views shown (two split the width, one may be a
+  // pixel narrower).
+  QSize room = m_panes.front()->ScrollArea()->maximumViewportSize();
+  for (const CSearchPane* pane : m_panes) {
+    if (pane->ScrollArea()->isVisible()) room = room.boundedTo(pane->ScrollArea()->maximumViewportSize());
+  }
   const QSize unit = m_panes.front()->View()->UnzoomedSize();
   const double zoom = std::min(static_cast<double>(room.width()) / unit.width(),
                                static_cast<double>(room.height()) / unit.height());

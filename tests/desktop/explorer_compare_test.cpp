@@ -147,5 +147,24 @@ TEST_F(ExplorerCompareTest, OpenedFromTheCommandLineItShowsBothSearchesSideBySid
   }
 }
 
+TEST_F(ExplorerCompareTest, WithNoSizeOfItsOwnTheWindowWidensUntilBothMapsFitWhole) {
+  // First start: no window size kept, the maps fitted to the window. The
+  // window's first size holds both maps only at half size, with scroll bars.
+  ASSERT_NO_FATAL_FAILURE(StartOnBundledMap(QStringLiteral("widen.txt"), "[General]\n",
+                                            {QStringLiteral("--compare"), QStringLiteral("astar")}));
+
+  std::optional<QPoint> first, beside;
+  const QImage shot = m_pDesktop->WaitForScreen(
+      [&](const QImage& image) {
+        first = FindMap(image, 0);
+        beside = first ? FindMap(image, first->x() + test_map::kMapWidth) : std::nullopt;
+        return beside.has_value();
+      },
+      kStartTimeout);
+  EXPECT_TRUE(KeepScreenshot(shot, QStringLiteral("explorer-compare-widened")));
+  ASSERT_TRUE(beside.has_value()) << "the two maps are not both whole at 1x on a screen wide enough for them";
+  EXPECT_EQ(first->y(), beside->y());
+}
+
 }  // namespace
 }  // namespace e2e
