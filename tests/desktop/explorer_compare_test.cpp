@@ -85,6 +85,18 @@ class ExplorerCompareTest : public ExplorerTest {
   }
   [[nodiscard]] QSize ScreenSize() const override { return kScreen; }
 
+  // The screen once it shows two maps at 1x side by side, or when the
+  // start's time is up; where each map is, if it is there.
+  QImage WaitForBothMaps(std::optional<QPoint>& first, std::optional<QPoint>& beside) {
+    return m_pDesktop->WaitForScreen(
+        [&](const QImage& image) {
+          first = FindMap(image, 0);
+          beside = first ? FindMap(image, first->x() + test_map::kMapWidth) : std::nullopt;
+          return beside.has_value();
+        },
+        kStartTimeout);
+  }
+
   std::unique_ptr<CWindowManager> m_pWindowManager;
 };
 
@@ -97,13 +109,7 @@ TEST_F(ExplorerCompareTest, OpenedFromTheCommandLineItShowsBothSearchesSideBySid
        QStringLiteral("--weight"), QStringLiteral("2"), QStringLiteral("-geometry"), QStringLiteral("2300x1000+0+0")}));
 
   std::optional<QPoint> first, beside;
-  const QImage shot = m_pDesktop->WaitForScreen(
-      [&](const QImage& image) {
-        first = FindMap(image, 0);
-        beside = first ? FindMap(image, first->x() + test_map::kMapWidth) : std::nullopt;
-        return beside.has_value();
-      },
-      kStartTimeout);
+  const QImage shot = WaitForBothMaps(first, beside);
   EXPECT_TRUE(KeepScreenshot(shot, QStringLiteral("explorer-compare")));
   ASSERT_TRUE(first.has_value()) << "no map on the screen";
   ASSERT_TRUE(beside.has_value()) << "no second map beside the first";
@@ -154,13 +160,7 @@ TEST_F(ExplorerCompareTest, WithNoSizeOfItsOwnTheWindowWidensUntilBothMapsFitWho
                                             {QStringLiteral("--compare"), QStringLiteral("astar")}));
 
   std::optional<QPoint> first, beside;
-  const QImage shot = m_pDesktop->WaitForScreen(
-      [&](const QImage& image) {
-        first = FindMap(image, 0);
-        beside = first ? FindMap(image, first->x() + test_map::kMapWidth) : std::nullopt;
-        return beside.has_value();
-      },
-      kStartTimeout);
+  const QImage shot = WaitForBothMaps(first, beside);
   EXPECT_TRUE(KeepScreenshot(shot, QStringLiteral("explorer-compare-widened")));
   ASSERT_TRUE(beside.has_value()) << "the two maps are not both whole at 1x on a screen wide enough for them";
   EXPECT_EQ(first->y(), beside->y());
