@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "explorer/explorer_window.h"
-#include "explorer/map_document.h"
-#include "explorer/map_pixels.h"
-#include "explorer/map_view.h"
-#include "explorer/search_commands.h"
+#include "explorer/document/map_document.h"
+#include "explorer/document/map_pixels.h"
+#include "explorer/view/map_view.h"
+#include "explorer/commands/search_commands.h"
 #include "explorer/search_pane.h"
 #include "tests/support/maps/bundled_map.h"
 

@@ -1,4 +1,4 @@
-#include "explorer_window.h"
+#include "explorer/explorer_window.h"
 
 #include <algorithm>
 
@@ -19,25 +19,25 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "edit_commands.h"
-#include "figures_panel.h"
-#include "file_commands.h"
-#include "help_commands.h"
-#include "legend_panel.h"
-#include "map_document.h"
-#include "map_view.h"
-#include "pointer_label.h"
-#include "marker_placement.h"
-#include "replay_commands.h"
-#include "replay_cursor.h"
-#include "replay_panel.h"
-#include "replay_player.h"
-#include "search_commands.h"
-#include "search_map.h"
-#include "search_model.h"
-#include "search_pane.h"
-#include "tile_palette.h"
-#include "view_commands.h"
+#include "explorer/commands/edit_commands.h"
+#include "explorer/panels/figures_panel.h"
+#include "explorer/commands/file_commands.h"
+#include "explorer/commands/help_commands.h"
+#include "explorer/panels/legend_panel.h"
+#include "explorer/document/map_document.h"
+#include "explorer/view/map_view.h"
+#include "explorer/panels/pointer_label.h"
+#include "explorer/document/marker_placement.h"
+#include "explorer/commands/replay_commands.h"
+#include "explorer/model/replay_cursor.h"
+#include "explorer/panels/replay_panel.h"
+#include "explorer/model/replay_player.h"
+#include "explorer/commands/search_commands.h"
+#include "explorer/model/search_map.h"
+#include "explorer/model/search_model.h"
+#include "explorer/search_pane.h"
+#include "explorer/panels/tile_palette.h"
+#include "explorer/commands/view_commands.h"
 
 namespace {
 

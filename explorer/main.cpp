@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "explorer_window.h"
+#include "explorer/explorer_window.h"
 #include "framework/exit_codes.h"
 #include "framework/platform_start.h"
 #include "map/map_file.h"
-#include "search_commands.h"
-#include "search_options.h"
+#include "explorer/commands/search_commands.h"
+#include "explorer/search_options.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "search_options.h"
+#include "explorer/search_options.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

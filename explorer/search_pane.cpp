@@ -1,4 +1,4 @@
-#include "search_pane.h"
+#include "explorer/search_pane.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -6,16 +6,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "export_picture.h"
-#include "figures_panel.h"
-#include "map_pixels.h"
-#include "map_view.h"
-#include "pointer_text.h"
-#include "replay_model.h"
-#include "replay_panel.h"
-#include "search_model.h"
+#include "explorer/view/export_picture.h"
+#include "explorer/panels/figures_panel.h"
+#include "explorer/document/map_pixels.h"
+#include "explorer/view/map_view.h"
+#include "explorer/panels/pointer_text.h"
+#include "explorer/model/replay_model.h"
+#include "explorer/panels/replay_panel.h"
+#include "explorer/model/search_model.h"
 #include "searches/search_choice.h"
-#include "survey_model.h"
+#include "explorer/model/survey_model.h"
 
 namespace {
 

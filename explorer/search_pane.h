@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "map_document.h"
+#include "explorer/document/map_document.h"
 
 class CFiguresPanel;
 class CMapView;

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <random>
 
-#include "explorer/figures_panel.h"
-#include "explorer/replay_cursor.h"
-#include "explorer/replay_model.h"
-#include "explorer/search_commands.h"
+#include "explorer/panels/figures_panel.h"
+#include "explorer/model/replay_cursor.h"
+#include "explorer/model/replay_model.h"
+#include "explorer/commands/search_commands.h"
 #include "explorer/search_pane.h"
 #include "explorer_fixture.h"
 #include "pathfinder/request_cells.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "explorer/search_commands.h"
+#include "explorer/commands/search_commands.h"
 #include "explorer/search_pane.h"
 #include "explorer_fixture.h"
 

@@ -11,9 +11,9 @@
 #include <array>
 #include <optional>
 
-#include "explorer/edit_commands.h"
+#include "explorer/commands/edit_commands.h"
 #include "pathfinder/random_map.h"
-#include "explorer/tile_palette.h"
+#include "explorer/panels/tile_palette.h"
 #include "explorer_fixture.h"
 
 namespace explorer_test {

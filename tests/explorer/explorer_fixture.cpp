@@ -9,8 +9,8 @@
 #include <cmath>
 #include <random>
 
-#include "explorer/map_view.h"
-#include "explorer/path_search.h"
+#include "explorer/view/map_view.h"
+#include "explorer/model/path_search.h"
 #include "tests/support/maps/bundled_map.h"
 
 namespace explorer_test {

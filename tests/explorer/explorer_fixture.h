@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "explorer/explorer_window.h"
-#include "explorer/map_document.h"
-#include "explorer/map_pixels.h"
-#include "explorer/map_tiles.h"
-#include "explorer/map_view.h"
-#include "explorer/search_model.h"
-#include "explorer/view_commands.h"
+#include "explorer/document/map_document.h"
+#include "explorer/document/map_pixels.h"
+#include "explorer/document/map_tiles.h"
+#include "explorer/view/map_view.h"
+#include "explorer/model/search_model.h"
+#include "explorer/commands/view_commands.h"
 #include "pathfinder/path_points.h"
 #include "tests/support/maps/test_map.h"
 

@@ -21,9 +21,9 @@
 #include <QUrl>
 #include <csignal>
 
-#include "explorer/example_map.h"
-#include "explorer/map_io.h"
-#include "explorer/recent_files.h"
+#include "explorer/document/example_map.h"
+#include "explorer/document/map_io.h"
+#include "explorer/document/recent_files.h"
 #include "explorer_fixture.h"
 
 namespace explorer_test {

@@ -11,12 +11,12 @@
 #include <map>
 #include <set>
 
-#include "explorer/open_list_model.h"
-#include "explorer/replay_model.h"
-#include "explorer/replay_panel.h"
-#include "explorer/replay_player.h"
-#include "explorer/search_model.h"
-#include "explorer/step_text.h"
+#include "explorer/panels/open_list_model.h"
+#include "explorer/model/replay_model.h"
+#include "explorer/panels/replay_panel.h"
+#include "explorer/model/replay_player.h"
+#include "explorer/model/search_model.h"
+#include "explorer/panels/step_text.h"
 #include "explorer_fixture.h"
 #include "pathfinder/search_observer.h"
 #include "tests/support/maps/known_maps.h"

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <random>
 
-#include "explorer/figures_panel.h"
-#include "explorer/map_view.h"
-#include "explorer/path_search.h"
-#include "explorer/search_model.h"
+#include "explorer/panels/figures_panel.h"
+#include "explorer/view/map_view.h"
+#include "explorer/model/path_search.h"
+#include "explorer/model/search_model.h"
 #include "explorer_fixture.h"
 #include "tests/support/maps/known_maps.h"
 

@@ -11,9 +11,9 @@
 #include <iostream>
 #include <limits>
 
-#include "explorer/search_commands.h"
+#include "explorer/commands/search_commands.h"
 #include "explorer/search_pane.h"
-#include "explorer/survey_model.h"
+#include "explorer/model/survey_model.h"
 #include "explorer_fixture.h"
 #include "render/map_picture.h"
 #include "searches/distance_tables.h"

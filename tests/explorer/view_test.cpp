@@ -11,8 +11,8 @@
 #include <cmath>
 #include <limits>
 
-#include "explorer/map_view.h"
-#include "explorer/replay_model.h"
+#include "explorer/view/map_view.h"
+#include "explorer/model/replay_model.h"
 #include "pathfinder/path_query.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/layer_style.h"
@@ -21,7 +21,7 @@
 #include "render/tile_strip.h"
 #include "pathfinder/search_counter.h"
 #include "pathfinder/search_observer_pair.h"
-#include "explorer/search_model.h"
+#include "explorer/model/search_model.h"
 #include "explorer_fixture.h"
 
 namespace explorer_test {

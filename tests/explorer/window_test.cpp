@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "explorer/replay_panel.h"
-#include "explorer/tile_palette.h"
+#include "explorer/panels/replay_panel.h"
+#include "explorer/panels/tile_palette.h"
 #include "explorer_fixture.h"
 #include "render/tile_strip.h"
 

@@ -57,6 +57,10 @@ std::vector<std::string_view> Joined(std::vector<std::string_view> first, const 
   return first;
 }
 
+// What every room of the explorer above its document may include.
+const std::vector<std::string_view> kExplorerBelowModel = {"explorer/document/", "render/", "searches/",
+                                                             "pathfinder/", "map/"};
+
 // The Layout table of the architecture. Project prefixes name folders
 // ("render/") or single files ("framework/window_system.h").
 const std::vector<FolderRule>& Rules() {
@@ -86,6 +90,23 @@ const std::vector<FolderRule>& Rules() {
          {"explorer/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/window_system.h",
           "framework/exit_codes.h", "framework/platform_start.h"},
          "the explorer (Qt Widgets, the renderer, the searches, the pathfinder, the map reader, the display start)"},
+        // The explorer's rooms, each above the ones it may include: the
+        // document knows no search, the models no widget of the window,
+        // the view no panel, and only the commands reach the panes.
+        {"explorer/document/", kStandard | kSystem | kQtCore | kQtGui | kQtWidgets,
+         {"explorer/document/", "map/", "pathfinder/"}, "the explorer's document (the map, its file, its edits)"},
+        {"explorer/model/", kStandard | kQtCore | kQtGui, Joined(kExplorerBelowModel, {"explorer/model/"}),
+         "the explorer's models (the document's searches, surveys and replays; no widgets)"},
+        {"explorer/view/", kStandard | kQtCore | kQtGui | kQtWidgets,
+         Joined(kExplorerBelowModel, {"explorer/model/", "explorer/view/"}),
+         "the explorer's map view (the document and its models)"},
+        {"explorer/panels/", kStandard | kQtCore | kQtGui | kQtWidgets,
+         Joined(kExplorerBelowModel, {"explorer/model/", "explorer/view/", "explorer/panels/"}),
+         "the explorer's panels (the document, its models and the view's marks)"},
+        {"explorer/commands/", kStandard | kQtCore | kQtGui | kQtWidgets,
+         Joined(kExplorerBelowModel, {"explorer/model/", "explorer/view/", "explorer/panels/", "explorer/commands/",
+                                      "explorer/search_pane.h"}),
+         "the explorer's commands (everything below the window)"},
         {"tests/unit/", kAnything & ~kAnyQt, {""}, "the window-less tests (no Qt)"},
         // The fuzz targets and the window-less tests build the test maps as well.
         {"tests/support/maps/", kStandard, {"tests/support/maps/", "pathfinder/"},

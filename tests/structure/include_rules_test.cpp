@@ -74,13 +74,25 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"fuzz/path_request_fuzzer.cpp", "\"pathfinder/path_node.h\"", true},
       {"fuzz/path_request_fuzzer.cpp", "\"tests/unit/node_list.h\"", false},
       {"tools/new_tool.cpp", "<vector>", false},
+      {"explorer/document/map_document.cpp", "\"explorer/model/search_map.h\"", false},
+      {"explorer/document/map_document.cpp", "\"explorer/document/map_tiles.h\"", true},
+      {"explorer/model/search_model.cpp", "<QWidget>", false},
+      {"explorer/model/search_model.cpp", "\"explorer/view/map_view.h\"", false},
+      {"explorer/view/map_view.cpp", "\"explorer/model/search_model.h\"", true},
+      {"explorer/view/map_view.cpp", "\"explorer/panels/figures_panel.h\"", false},
+      {"explorer/panels/figures_panel.cpp", "\"explorer/search_pane.h\"", false},
+      {"explorer/commands/file_commands.cpp", "\"explorer/search_pane.h\"", true},
+      {"explorer/commands/file_commands.cpp", "\"explorer/explorer_window.h\"", false},
   };
   for (const PlantedCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.file << " includes " << c.include);
     CScratchDirectory tree;
     for (const char* header : {"framework/window_system.h", "framework/window.h", "res/resource.h",
                                "app/map_frame.h", "pathfinder/path_node.h", "pathfinder/path_query.h",
-                               "tests/unit/node_list.h"}) {
+                               "tests/unit/node_list.h", "explorer/document/map_tiles.h", "explorer/model/search_map.h",
+                               "explorer/model/search_model.h", "explorer/view/map_view.h",
+                               "explorer/panels/figures_panel.h", "explorer/search_pane.h",
+                               "explorer/explorer_window.h"}) {
       std::filesystem::create_directories(std::filesystem::path(header).parent_path());
       tree.WriteFile(header, "#pragma once\n");
     }

@@ -1,0 +1,174 @@
+#include "explorer/document/map_io.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+constexpr qint64 kTailChunk = 1 << 16;
+
+QString WhatEnded(const MapReadReport& report) {
+  switch (report.end) {
+    case MapReadEnd::kZeroByte:
+      return QObject::tr("a zero byte at offset %1 ended the reading").arg(report.endOffset);
+    case MapReadEnd::kHighByte:
+      return QObject::tr("a byte above 0x7F at offset %1 ended the reading").arg(report.endOffset);
+    case MapReadEnd::kEndOfFile:
+      return QObject::tr("the file ended");
+    case MapReadEnd::kFull:
+      break;
+  }
+  return {};
+}
+
+bool IsLayout(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// What of the file lies beyond where the reading stopped, other than line
+// ends after a full map.
+QString UnreadPart(const QString& path, const MapReadReport& report) {
+  if (report.end == MapReadEnd::kEndOfFile) return {};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const qint64 rest = file.size() - report.endOffset;
+  if (rest <= 0) return {};
+  if (report.end == MapReadEnd::kFull) {
+    if (!file.seek(report.endOffset)) return {};
+    bool more = false;
+    while (!more && !file.atEnd()) {
+      const QByteArray chunk = file.read(kTailChunk);
+      if (chunk.isEmpty()) break;
+      more = std::any_of(chunk.begin(), chunk.end(), [](char c) { return !IsLayout(c); });
+    }
+    if (!more) return {};
+  }
+  return rest == 1 ? QObject::tr("1 byte after offset %1 was not read").arg(report.endOffset)
+                   : QObject::tr("%1 bytes after offset %2 were not read").arg(rest).arg(report.endOffset);
+}
+
+QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Writes all of `text`; a short write is not an error yet, writing the rest
+// tells why it stopped.
+bool WriteAll(QFileDevice& file, const QByteArray& text) {
+  for (qint64 done = 0; done < text.size();) {
+    const qint64 written = file.write(text.constData() + done, text.size() - done);
+    if (written <= 0) return false;
+    done += written;
+  }
+  return file.flush() && ::fsync(file.handle()) == 0;
+}
+
+void RemoveStaleTemporaries(const QFileInfo& target) {
+  QDir folder = target.absoluteDir();
+  const QStringList stale = folder.entryList({SaveTemporaryPattern(target.fileName())},
+                                             QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : stale) QFile::remove(folder.filePath(name));
+}
+
+MapSaveResult WriteInPlace(const QString& path, const QByteArray& text) {
+  MapSaveResult result{false, {}, true, true};
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    result.error = file.errorString();
+    result.inPlace = false;  // nothing was written
+    return result;
+  }
+  result.saved = WriteAll(file, text);
+  if (!result.saved) result.error = file.errorString().isEmpty() ? SystemError() : file.errorString();
+  return result;
+}
+
+}  // namespace
+
+QString SaveTemporaryPattern(const QString& fileName) {
+  return QStringLiteral(".%1.zandrel-saving-??????").arg(fileName);
+}
+
+MapOpenResult OpenMapFile(const QString& path) {
+  MapOpenResult result;
+  result.report = ReadMapFile(std::filesystem::path(QFile::encodeName(path).toStdString()), result.values.data());
+  result.opened = result.report.opened;
+  result.error = QString::fromStdString(result.report.error);
+  if (result.opened) result.unread = UnreadPart(path, result.report);
+  return result;
+}
+
+QString DescribeReading(const MapReadReport& report, const QString& fileName) {
+  QStringList notes;
+  if (report.digits < kMapFileCells) {
+    const std::int32_t missing = kMapFileCells - report.digits;
+    notes << WhatEnded(report)
+          << (missing == 1 ? QObject::tr("the last cell is floor")
+                           : QObject::tr("the other %1 cells are floor").arg(missing));
+  }
+  if (report.ignored > 0) {
+    notes << (report.ignored == 1 ? QObject::tr("1 byte that is no digit was skipped")
+                                  : QObject::tr("%1 bytes that are no digits were skipped").arg(report.ignored));
+  }
+  if (notes.isEmpty()) return {};
+  return QObject::tr("%1: read %2 of %3 digits: %4.")
+      .arg(fileName)
+      .arg(report.digits)
+      .arg(kMapFileCells)
+      .arg(notes.join(QStringLiteral("; ")));
+}
+
+QByteArray MapFileText(const MapTiles& values) {
+  QByteArray text;
+  text.reserve((kMapColumns + 1) * kMapRows);
+  for (int row = 0; row < kMapRows; ++row) {
+    for (int column = 0; column < kMapColumns; ++column) {
+      text += static_cast<char>('0' + values[MapIndexOf({column, row})]);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+MapSaveResult SaveMapFile(const QString& path, const MapTiles& values) {
+  const QFileInfo target(path);
+  const QByteArray text = MapFileText(values);
+  MapSaveResult result;
+  result.existed = target.exists();
+  if (target.isDir()) return {false, QObject::tr("it is a folder"), true, false};
+  RemoveStaleTemporaries(target);
+
+  QTemporaryFile file(target.absoluteDir().filePath(SaveTemporaryPattern(target.fileName()).replace(
+      QStringLiteral("??????"), QStringLiteral("XXXXXX"))));
+  if (!file.open()) {
+    // A folder that takes no new file, over a file that may be written.
+    if (result.existed && target.isWritable() && target.absoluteDir().exists()) return WriteInPlace(path, text);
+    result.error = file.errorString();
+    return result;
+  }
+  // The new file gets the old one's permissions, or those a new file gets.
+  if (result.existed) {
+    file.setPermissions(QFile::permissions(path));
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(file.handle(), 0666 & ~mask);
+  }
+  if (!WriteAll(file, text)) {
+    result.error = file.errorString().isEmpty() ? SystemError() : file.errorString();
+    return result;  // the temporary goes with `file`
+  }
+  if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+    result.error = SystemError();
+    return result;
+  }
+  file.setAutoRemove(false);
+  result.saved = true;
+  return result;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "explorer/document/map_tiles.h"
+#include "pathfinder/path_query.h"
+#include "explorer/model/search_map.h"
+#include "searches/replay/search_trace.h"
+#include "searches/search_choice.h"
+#include "searches/search_query.h"
+
+enum class SearchResult : std::uint8_t {
+  kFound,
+  kRefused,      // a position is on a wall or outside the map, or both share a tile
+  kUnreachable,  // the search ran out of nodes on OPEN
+};
+
+struct SearchOutcome {
+  PathAnswer answer;  // the request's own: its cells and refusal, path, counts and fewest steps
+  CSearchTrace trace;  // every step of the search; empty when refused
+
+  [[nodiscard]] SearchResult Result() const;
+  [[nodiscard]] const std::vector<PathPoint>& Path() const { return answer.path; }
+  // Why the request was refused, in words for the status bar; empty when it
+  // was not.
+  [[nodiscard]] QString Refusal() const;
+};
+
+// Answers path requests on the document's map with any of the searches, as
+// the window program answers two presses: the same refusals; for `zandrel`
+// the same search and path, for the others the textbook search on the same
+// grid from the destination toward the start.
+class CPathSearch {
+ public:
+  // `map` is not owned and must outlive the search.
+  explicit CPathSearch(CSearchMap& map);
+  CPathSearch(const CPathSearch&) = delete;
+  CPathSearch& operator=(const CPathSearch&) = delete;
+
+  // The map was made anew: the query on the old one goes.
+  void OnMapChanged();
+
+  // `start` and `destination` are map pixels, as the window program passes
+  // presses.
+  [[nodiscard]] SearchOutcome Run(const SearchChoice& choice, QPoint start, QPoint destination);
+  // One path of the fewest steps for an answer of this map, start first;
+  // empty without one.
+  [[nodiscard]] std::vector<PathPoint> ShortestRoute(const PathAnswer& answer);
+  // The request once more with nothing watching, so that the time leaves
+  // out the counting and recording of the steps; for `zandrel` as the
+  // window program runs it.
+  [[nodiscard]] std::int64_t TimeRequest(const SearchChoice& choice, QPoint start, QPoint destination);
+
+ private:
+  CSearchMap& m_map;
+  std::unique_ptr<CSearchQuery> m_pQuery;
+  SearchArrays m_arrays;
+};

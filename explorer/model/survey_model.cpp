@@ -1,0 +1,88 @@
+#include "explorer/model/survey_model.h"
+
+#include <chrono>
+
+#include "explorer/document/map_document.h"
+#include "explorer/document/map_pixels.h"
+#include "render/survey_heat.h"
+#include "explorer/model/search_map.h"
+#include "explorer/model/search_model.h"
+#include "searches/survey.h"
+#include "searches/survey_tally.h"
+
+namespace {
+
+QString TileName(std::int32_t cell) {
+  const MapTile tile = TileOfCell(cell);
+  return QStringLiteral("(%1, %2)").arg(tile.column).arg(tile.row);
+}
+
+}  // namespace
+
+CSurveyModel::CSurveyModel(const CMapDocument* document, CSearchMap* map, const CSearchModel* search,
+                           QObject* parent)
+    : QObject(parent), m_pDocument(document), m_pMap(map), m_pSearch(search) {
+  // The search hears of a new map first and has searched it by now.
+  connect(map, &CSearchMap::Changed, this, [this] {
+    m_bStale = true;
+    OnSearched();
+  });
+  // A new choice is told before its search runs.
+  connect(search, &CSearchModel::ChoiceChanged, this, [this] { m_bStale = true; });
+  connect(search, &CSearchModel::Searched, this, &CSurveyModel::OnSearched);
+}
+
+void CSurveyModel::SetActive(bool active) {
+  m_bActive = active;
+  OnSearched();
+}
+
+void CSurveyModel::OnSearched() {
+  if (!m_bActive || !m_pSearch->IsActive()) return;
+  const QPoint start = m_pDocument->MarkerAt(Marker::kStart);
+  const MapTile tile = TileAtPixel(start);
+  const std::int32_t cell = IsOnMap(tile) && start.x() >= 0 && start.y() >= 0 ? CellOf(tile) : kNoCell;
+  if (!m_bStale && cell == m_nStart) return;
+  m_nStart = cell;
+  m_bStale = false;
+  Survey();
+}
+
+void CSurveyModel::Survey() {
+  const auto began = std::chrono::steady_clock::now();
+  const CSearchGrid& grid = m_pMap->Grid();
+  CSurveyTally tally(grid.Cells());
+  m_excess.assign(static_cast<std::size_t>(kMapTiles), std::nullopt);
+  if (grid.IsWalkable(m_nStart)) {
+    // One job on this thread: the search's error box and quit request, which
+    // the explorer answers quietly, are never called from two threads.
+    const SurveyPlan plan{m_pSearch->Choice(), m_nStart, 1};
+    RunSurvey(m_pMap->Values(), plan, m_pMap->Tables(), [&](std::span<const SurveyRow> rows) {
+      for (const SurveyRow& row : rows) {
+        tally.Add(row);
+        m_excess[MapIndexOf(TileOfCell(row.destination))] = row.Excess();
+      }
+    });
+  }
+  const SurveyHeat heat = HeatOfSurvey(tally, grid, m_nStart);
+  m_tiles = HeatTilesOf(heat);
+  m_scale = HeatScaleFor(heat.largest);
+  const SurveySummary& summary = tally.Summary();
+  if (!grid.IsWalkable(m_nStart)) {
+    m_figureLine = tr("No survey: the start is not on a floor tile.");
+  } else if (!summary.worst) {
+    m_figureLine = tr("%1 of %2 destinations reached by a shortest path; none reached at all")
+                       .arg(summary.shortest)
+                       .arg(summary.requests);
+  } else {
+    m_figureLine = tr("%1 of %2 destinations reached by a shortest path; worst +%3 at %4")
+                       .arg(summary.shortest)
+                       .arg(summary.requests)
+                       .arg(summary.maxExcess)
+                       .arg(TileName(summary.worst->destination));
+  }
+  ++m_nSerial;
+  m_nNanoseconds =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began).count();
+  emit Changed();
+}

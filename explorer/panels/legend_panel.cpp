@@ -1,0 +1,134 @@
+#include "explorer/panels/legend_panel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <functional>
+
+#include "explorer/view/overlay_painting.h"
+#include "explorer/view/overlay_style.h"
+#include "render/layer_style.h"
+#include "render/map_picture.h"
+#include "render/search_picture.h"
+#include "explorer/panels/tile_swatch.h"
+
+namespace {
+
+// Samples are shown at twice the map's size, as the view shows it at 2x.
+constexpr int kSampleZoom = 2;
+constexpr std::int32_t kFloor = 0;
+
+using Draw1x = std::function<void(QPainter&)>;
+using DrawZoomed = std::function<void(QPainter&, QPointF centre)>;
+
+// A floor tile with a layer of the renderer's on it, then scaled up, and the
+// view's own mark drawn at the sample's zoom.
+QImage Sample(const Draw1x& layer, const DrawZoomed& mark) {
+  QImage tile(kTileSize, kTileSize, QImage::Format_RGB32);
+  tile.fill(Qt::white);
+  {
+    QPainter painter(&tile);
+    PaintTile(painter, QPoint(0, 0), kFloor);
+    if (layer) layer(painter);
+  }
+  QImage sample = tile.scaled(tile.size() * kSampleZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  if (mark) {
+    QPainter painter(&sample);
+    mark(painter, QPointF(sample.width() / 2.0, sample.height() / 2.0));
+  }
+  return sample;
+}
+
+void HorizontalLine(QPainter& painter, QPointF centre, const QPen& pen) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(pen);
+  const double half = kTileSize * kSampleZoom / 2.0;
+  painter.drawLine(QPointF(centre.x() - half, centre.y()), QPointF(centre.x() + half, centre.y()));
+  painter.restore();
+}
+
+QString TileText(std::int32_t tile) {
+  switch (tile) {
+    case 0:
+      return CLegendPanel::tr("0: floor, where paths run");
+    case 5:
+      return CLegendPanel::tr("5, 6, 7: walls that look alike on the map");
+    case 8:
+      return CLegendPanel::tr("8, 9: walls that look alike on the map");
+    default:
+      return CLegendPanel::tr("%1: wall").arg(tile);
+  }
+}
+
+}  // namespace
+
+CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
+  auto* grid = new QGridLayout(this);
+  grid->setColumnStretch(1, 1);
+  const auto heading = [&](const QString& text) {
+    auto* label = new QLabel(QStringLiteral("<b>%1</b>").arg(text), this);
+    grid->addWidget(label, grid->rowCount(), 0, 1, 2);
+  };
+  const auto add = [&](const QString& name, const QImage& sample, const QString& text) {
+    const int row = grid->rowCount();
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("sample:") + name);
+    picture->setPixmap(QPixmap::fromImage(sample));
+    auto* label = new QLabel(text, this);
+    label->setWordWrap(true);
+    grid->addWidget(picture, row, 0);
+    grid->addWidget(label, row, 1);
+  };
+
+  heading(tr("Tiles (keys 0 to 9)"));
+  for (const std::int32_t tile : {0, 1, 2, 3, 4, 5, 8}) {
+    add(QStringLiteral("tile%1").arg(tile), TileSwatch(tile), TileText(tile));
+  }
+  auto* tip = new QLabel(tr("The status bar names the tile under the pointer."), this);
+  tip->setWordWrap(true);
+  grid->addWidget(tip, grid->rowCount(), 0, 1, 2);
+
+  heading(tr("The search"));
+  const QPoint origin(0, 0);
+  add(QStringLiteral("closed"), Sample([&](QPainter& p) { TintTile(p, origin, layer_style::kClosedTint); }, {}),
+      tr("on CLOSED: taken from OPEN"));
+  add(QStringLiteral("open"), Sample([&](QPainter& p) { TintTile(p, origin, layer_style::kOpenTint); }, {}),
+      tr("on OPEN: still to be tried"));
+  add(QStringLiteral("propagated"), Sample([&](QPainter& p) { FrameTile(p, origin); }, {}),
+      tr("g lowered by a push-down"));
+  add(QStringLiteral("expanding"), Sample({}, [](QPainter& p, QPointF c) { PaintExpandingFrame(p, c, kSampleZoom); }),
+      tr("being expanded"));
+  add(QStringLiteral("opened"), Sample({}, [](QPainter& p, QPointF c) {
+        PaintStepRing(p, c, std::nullopt, overlay_style::kOpened, kSampleZoom);
+      }),
+      tr("last step: put on OPEN"));
+  add(QStringLiteral("improved"), Sample({}, [](QPainter& p, QPointF c) {
+        PaintStepRing(p, c, std::nullopt, overlay_style::kImproved, kSampleZoom);
+      }),
+      tr("last step: a shorter route"));
+  add(QStringLiteral("pushed"), Sample({}, [](QPainter& p, QPointF c) {
+        PaintStepRing(p, c, std::nullopt, overlay_style::kPropagated, kSampleZoom);
+      }),
+      tr("last step: a shorter route pushed down"));
+  add(QStringLiteral("pushDown"), Sample({}, [](QPainter& p, QPointF c) { PaintPushedDownRing(p, c, kSampleZoom); }),
+      tr("a successor the push-down under way lowers"));
+  add(QStringLiteral("route"), Sample({}, [](QPainter& p, QPointF c) { HorizontalLine(p, c, RoutePen(kSampleZoom)); }),
+      tr("route of the node being expanded"));
+  add(QStringLiteral("path"), Sample([](QPainter& p) {
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(0, kTileSize / 2, kTileSize - 1, kTileSize / 2);
+      },
+                                     {}),
+      tr("path found"));
+  add(QStringLiteral("shortest"),
+      Sample({}, [](QPainter& p, QPointF c) { HorizontalLine(p, c, ShortestPen(kSampleZoom)); }),
+      tr("a shortest path (View \u25b8 Show Shortest Path)"));
+  add(QStringLiteral("start"),
+      Sample({}, [](QPainter& p, QPointF c) { PaintMarkerAt(p, Marker::kStart, c, kSampleZoom); }), tr("start"));
+  add(QStringLiteral("destination"),
+      Sample({}, [](QPainter& p, QPointF c) { PaintMarkerAt(p, Marker::kDestination, c, kSampleZoom); }),
+      tr("destination"));
+  grid->setRowStretch(grid->rowCount(), 1);
+}

@@ -1,0 +1,211 @@
+#include "explorer/panels/open_list_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <algorithm>
+
+#include "pathfinder/map_geometry.h"
+#include "explorer/model/replay_model.h"
+
+namespace {
+
+const QColor kLastStepBackground(255, 235, 150);
+const QColor kTieBackground(225, 235, 255);
+
+}  // namespace
+
+COpenListModel::COpenListModel(const CReplayModel* replay, QObject* parent)
+    : QAbstractTableModel(parent), m_pReplay(replay) {
+  Refresh();
+}
+
+void COpenListModel::Refresh() {
+  const CSearchState& state = m_pReplay->State();
+  const std::vector<std::int32_t>& open = state.Open();
+  m_nRows = static_cast<int>(open.size());
+  m_nLastStepRow = -1;
+  if (const TraceEvent* step = m_pReplay->LastStep()) {
+    const auto at = std::find(open.begin(), open.end(), step->cell);
+    if (at != open.end()) m_nLastStepRow = static_cast<int>(at - open.begin());
+  }
+  m_ties.assign(open.size(), Tie::kNone);
+  const auto f = [&](std::size_t row) { return state.Node(open[row]).f; };
+  for (std::size_t row = 0; row < open.size(); ++row) {
+    const bool above = row > 0 && f(row - 1) == f(row);
+    const bool below = row + 1 < open.size() && f(row + 1) == f(row);
+    m_ties[row] = above && below ? Tie::kMiddle : above ? Tie::kLast : below ? Tie::kFirst : Tie::kNone;
+  }
+}
+
+void COpenListModel::Update() {
+  // Rows are told apart by place, not by node: a change of the count is
+  // said as such, and every row's content may change with any step.
+  const int before = m_nRows;
+  const int after = static_cast<int>(m_pReplay->State().Open().size());
+  if (after > before) {
+    beginInsertRows({}, before, after - 1);
+    Refresh();
+    endInsertRows();
+  } else if (after < before) {
+    beginRemoveRows({}, after, before - 1);
+    Refresh();
+    endRemoveRows();
+  } else {
+    Refresh();
+  }
+  if (m_nRows > 0) emit dataChanged(index(0, 0), index(m_nRows - 1, kColumnCount - 1));
+}
+
+int COpenListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_nRows; }
+
+int COpenListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+
+COpenListModel::Tie COpenListModel::TieAt(int row) const {
+  return row >= 0 && row < m_nRows ? m_ties[static_cast<std::size_t>(row)] : Tie::kNone;
+}
+
+QVariant COpenListModel::data(const QModelIndex& index, int role) const {
+  // Until the next update the replay may have moved on.
+  const std::vector<std::int32_t>& open = m_pReplay->State().Open();
+  if (!index.isValid() || index.row() >= m_nRows || index.row() >= static_cast<int>(open.size())) return {};
+  const std::int32_t cell = open[static_cast<std::size_t>(index.row())];
+  const NodeRecord& node = m_pReplay->State().Node(cell);
+  const Tie tie = TieAt(index.row());
+  switch (role) {
+    case Qt::DisplayRole:
+      switch (index.column()) {
+        case kPlace:
+          return index.row() + 1;
+        case kCell: {
+          const MapTile tile = TileOfCell(cell);
+          return QStringLiteral("%1, %2").arg(tile.column).arg(tile.row);
+        }
+        case kG:
+          return node.g;
+        case kH:
+          return node.h;
+        case kF:
+          return node.f;
+        case kTie:
+          // A bracket over the rows of one f.
+          switch (tie) {
+            case Tie::kFirst:
+              return QStringLiteral("\u2510");
+            case Tie::kMiddle:
+              return QStringLiteral("\u2502");
+            case Tie::kLast:
+              return QStringLiteral("\u2518");
+            case Tie::kNone:
+              return {};
+          }
+          return {};
+        case kOrder:
+          return node.order;
+        default:
+          return {};
+      }
+    case Qt::TextAlignmentRole:
+      return index.column() == kTie ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+      if (index.row() == m_nLastStepRow) return QBrush(kLastStepBackground);
+      if (tie != Tie::kNone && (index.column() == kF || index.column() == kTie || index.column() == kOrder)) {
+        return QBrush(kTieBackground);
+      }
+      return {};
+    case Qt::ToolTipRole:
+      if (tie != Tie::kNone) {
+        return m_pReplay->Choice().kind == SearchKind::kZandrel
+                   ? tr("Equal f: of these nodes the one put on OPEN last stands first, as its order shows.")
+                   : tr("Equal f: of these nodes the one put on OPEN first stands first, as its order shows.");
+      }
+      return {};
+    default:
+      return {};
+  }
+}
+
+QString COpenListModel::TextbookHeaderTip(int section, const SearchChoice& choice) {
+  const QString search = QString::fromStdString(DescribeSearch(choice));
+  switch (section) {
+    case kPlace:
+      return tr("The node's place on the frontier of %1, a binary heap: the search takes the first one next.")
+          .arg(search);
+    case kCell:
+      return tr("The tile of the node, column and row.");
+    case kG:
+      return tr("g: the steps from the destination to this tile along the node's route, each step 1. Like this "
+                "program's search, %1 runs from the destination to the start.")
+          .arg(search);
+    case kH:
+      return UsesEstimate(choice.kind)
+                 ? tr("h: the %1 estimate of the steps from this tile to the start%2, rounded.")
+                       .arg(QString::fromLatin1(EstimateName(choice.estimate)),
+                            UsesWeight(choice.kind) ? tr(", times the weight") : QString())
+                 : tr("h: none; this search orders its frontier by g alone.");
+    case kF:
+      return choice.kind == SearchKind::kGreedy ? tr("f: the node's priority, its estimate alone, rounded.")
+                                                : tr("f: the node's priority, rounded; a shorter route moves the node "
+                                                     "to the place of its new f.");
+    case kTie:
+      return tr("Nodes of equal f, bracketed: among equals the one put on first stands first.");
+    case kOrder:
+      return tr("When the node went on OPEN: 1 for the destination's node, counting up. Among nodes of equal f the "
+                "one put on first stands first.");
+    default:
+      return {};
+  }
+}
+
+QVariant COpenListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
+  if (role == Qt::DisplayRole) {
+    switch (section) {
+      case kPlace:
+        return tr("#");
+      case kCell:
+        return tr("Tile");
+      case kG:
+        return tr("g");
+      case kH:
+        return tr("h");
+      case kF:
+        return tr("f");
+      case kTie:
+        return QStringLiteral("=");
+      case kOrder:
+        return tr("Order");
+      default:
+        return {};
+    }
+  }
+  if (role == Qt::ToolTipRole && m_pReplay->Choice().kind != SearchKind::kZandrel) {
+    return TextbookHeaderTip(section, m_pReplay->Choice());
+  }
+  if (role == Qt::ToolTipRole) {
+    switch (section) {
+      case kPlace:
+        return tr("The node's place on OPEN: the search takes the first one next.");
+      case kCell:
+        return tr("The tile of the node, column and row.");
+      case kG:
+        return tr("g: the steps from the destination to this tile along the node's route, each step 1, "
+                  "straight or diagonal. The search runs backward, from the destination to the start.");
+      case kH:
+        return tr("h: the estimate of the rest of the way, the squared distance in pixels from this tile's "
+                  "centre to the start's (16 pixels a tile). It grows with the square of the distance and a "
+                  "step costs only 1, so h dwarfs g: the search goes almost straight for the start and finds a "
+                  "shortest path only where the map lets it.");
+      case kF:
+        return tr("f = g + h, fixed when the node goes on OPEN: OPEN is kept in order of f as it was then, and "
+                  "a node whose f falls later keeps its place.");
+      case kTie:
+        return tr("Nodes of equal f, bracketed: among equals the newest stands first.");
+      case kOrder:
+        return tr("When the node went on OPEN: 1 for the destination's node, counting up. Among nodes of "
+                  "equal f the one put on last stands first.");
+      default:
+        return {};
+    }
+  }
+  return {};
+}

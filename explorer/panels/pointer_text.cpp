@@ -1,0 +1,31 @@
+#include "explorer/panels/pointer_text.h"
+
+#include <QCoreApplication>
+
+#include "explorer/document/map_pixels.h"
+#include "searches/replay/search_state.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("PointerText", text); }
+
+}  // namespace
+
+QString DescribeTileAt(QPoint mapPixel, const MapTiles& values, const CSearchState& search) {
+  const MapTile tile = TileAtPixel(mapPixel);
+  if (!IsOnMap(tile)) return Tr("(%1, %2) beside the map").arg(tile.column).arg(tile.row);
+  const std::int32_t value = values[MapIndexOf(tile)];
+  QString text = Tr("(%1, %2) %3")
+                     .arg(tile.column)
+                     .arg(tile.row)
+                     .arg(value == kFloorTile ? Tr("floor") : Tr("wall %1").arg(value));
+  const NodeRecord& node = search.Node(CellOf(tile));
+  if (node.list != NodeList::kNone) {
+    text += Tr(", %1: g %2, h %3, f %4")
+                .arg(node.list == NodeList::kOpen ? Tr("OPEN") : Tr("CLOSED"))
+                .arg(node.g)
+                .arg(node.h)
+                .arg(node.f);
+  }
+  return text;
+}

@@ -1,0 +1,104 @@
+#include "explorer/panels/replay_panel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "explorer/panels/open_list_model.h"
+#include "explorer/model/replay_model.h"
+#include "explorer/panels/step_text.h"
+
+namespace {
+
+constexpr int kStepLines = 4;
+constexpr int kCellPadding = 10;  // pixels beside a column's widest text
+
+// Columns as wide as their widest possible text, fixed: measuring every
+// row's text for each step would cost a drag most of its frame.
+void SizeColumns(QTableView* table) {
+  const QFontMetrics metrics = table->fontMetrics();
+  const auto width = [&](const QString& widest) { return metrics.horizontalAdvance(widest) + kCellPadding; };
+  const QString cellWidest = QStringLiteral("00, 00");
+  const int widths[COpenListModel::kColumnCount] = {
+      width(QStringLiteral("0000")), width(cellWidest), width(QStringLiteral("000")),
+      width(QStringLiteral("000000")), width(QStringLiteral("000000")), width(QStringLiteral("=")),
+      width(QStringLiteral("Order "))};
+  QHeaderView* header = table->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setMinimumSectionSize(1);
+  for (int column = 0; column < COpenListModel::kColumnCount; ++column) header->resizeSection(column, widths[column]);
+  header->setStretchLastSection(true);
+}
+
+}  // namespace
+
+CReplayPanel::CReplayPanel(const CReplayModel* replay, QWidget* parent)
+    : QWidget(parent),
+      m_pReplay(replay),
+      m_pStep(new QLabel(this)),
+      m_pTitle(new QLabel(this)),
+      m_pOpenList(new COpenListModel(replay, this)),
+      m_pTable(new QTableView(this)) {
+  auto* layout = new QVBoxLayout(this);
+  m_pStep->setWordWrap(true);
+  m_pStep->setMinimumHeight(m_pStep->fontMetrics().lineSpacing() * kStepLines);
+  m_pStep->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  m_pStep->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_pStep->setObjectName(QStringLiteral("stepText"));
+  layout->addWidget(m_pStep);
+  m_pTitle->setObjectName(QStringLiteral("openTitle"));
+  SetSearchName(QStringLiteral("zandrel"));
+  layout->addWidget(m_pTitle);
+  m_pTable->setObjectName(QStringLiteral("openTable"));
+  m_pTable->setModel(m_pOpenList);
+  m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
+  m_pTable->setFocusPolicy(Qt::NoFocus);
+  m_pTable->setWordWrap(false);
+  m_pTable->verticalHeader()->hide();
+  m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  m_pTable->verticalHeader()->setDefaultSectionSize(m_pTable->fontMetrics().lineSpacing() + 4);
+  SizeColumns(m_pTable);
+  layout->addWidget(m_pTable, 1);
+  connect(replay, &CReplayModel::TraceChanged, this, &CReplayPanel::OnTraceChanged);
+  connect(replay, &CReplayModel::PositionChanged, this, &CReplayPanel::OnPositionChanged);
+  OnPositionChanged();
+}
+
+QString CReplayPanel::StepText() const { return m_pStep->text(); }
+
+void CReplayPanel::SetSearchName(const QString& name) {
+  m_pTitle->setText(tr("OPEN of %1, first node first (hover over the headers):").arg(name));
+}
+
+void CReplayPanel::OnTraceChanged() { m_bNewTrace = true; }
+
+void CReplayPanel::SetDeferred(bool deferred) {
+  m_bDeferred = deferred;
+  if (!deferred) CatchUp();
+}
+
+void CReplayPanel::CatchUp() {
+  if (!m_bBehind) return;
+  m_bBehind = false;
+  OnPositionChanged();
+}
+
+void CReplayPanel::OnPositionChanged() {
+  if (m_bDeferred) {
+    m_bBehind = true;
+    return;
+  }
+  m_bBehind = false;
+  m_pOpenList->Update();
+  m_pStep->setText(DescribeStep(*m_pReplay));
+  // A new search shows OPEN's head, where its next node is; a replay keeps
+  // the row of its last step in sight.
+  if (m_bNewTrace) {
+    m_bNewTrace = false;
+    m_pTable->verticalScrollBar()->setValue(0);
+  } else if (const int row = m_pOpenList->LastStepRow(); row >= 0) {
+    m_pTable->scrollTo(m_pOpenList->index(row, 0));
+  }
+}
