@@ -85,17 +85,17 @@ QString CFiguresPanel::Message() const { return m_pMessage->text(); }
 
 void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome, std::int64_t searchNanoseconds) {
   const PathAnswer& answer = outcome.answer;
-  const SearchResult result = outcome.Result();
-  const bool searched = result != SearchResult::kRefused;
+  const PathOutcome result = outcome.Result();
+  const bool searched = result != PathOutcome::kRefused;
   switch (result) {
-    case SearchResult::kFound:
+    case PathOutcome::kFound:
       m_pMessage->setText(answer.Steps() == 1 ? tr("Path found: 1 step.")
                                               : tr("Path found: %1 steps.").arg(answer.Steps()));
       break;
-    case SearchResult::kRefused:
+    case PathOutcome::kRefused:
       m_pMessage->setText(tr("No search: %1.").arg(outcome.Refusal()));
       break;
-    case SearchResult::kUnreachable:
+    case PathOutcome::kUnreachable:
       m_pMessage->setText(
           (answer.counts.expanded == 1
                ? tr("The destination cannot reach the start: OPEN ran empty after 1 node was expanded.")
@@ -104,7 +104,7 @@ void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome, std::int64_t searc
           tr(" The window program shows its error box here and quits."));
       break;
   }
-  m_pPathSteps->setText(result == SearchResult::kFound ? QString::number(answer.Steps()) : Dash());
+  m_pPathSteps->setText(result == PathOutcome::kFound ? QString::number(answer.Steps()) : Dash());
   m_pShortestSteps->setText(searched && answer.shortestSteps ? QString::number(*answer.shortestSteps) : Dash());
   const auto count = [searched](std::int32_t value) { return searched ? QString::number(value) : Dash(); };
   m_pExpanded->setText(count(answer.counts.expanded));

@@ -3,21 +3,13 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "explorer/document/map_pixels.h"
 #include "explorer/document/map_tiles.h"
 #include "explorer/model/replay_model.h"
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("StepText", text); }
-
-}  // namespace
-
-QString CellName(std::int32_t cell) {
-  const MapTile tile = TileOfCell(cell);
-  return QStringLiteral("(%1, %2)").arg(tile.column).arg(tile.row);
-}
-
-namespace {
 
 QString CellNames(const std::vector<std::int32_t>& cells) {
   QStringList names;

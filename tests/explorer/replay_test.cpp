@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "explorer/document/map_pixels.h"
 #include "explorer/panels/open_list_model.h"
 #include "explorer/model/replay_model.h"
 #include "explorer/panels/replay_panel.h"
