@@ -5,6 +5,7 @@
 
 #include "explorer/document/map_tiles.h"
 #include "explorer/model/replay_model.h"
+#include "explorer/panels/cost_text.h"
 
 namespace {
 
@@ -48,9 +49,10 @@ QString DescribeStep(const CReplayModel& replay) {
     return at + Tr("OPEN is empty: the destination cannot reach the start.");
   }
   const NodeRecord& node = replay.State().Node(step->cell);
-  const QString costs = Tr("g %1, h %2, f %3").arg(node.g).arg(node.h).arg(node.f);
-  // A textbook search keeps its frontier in a heap and pushes nothing down.
-  const bool heap = replay.Choice().kind != SearchKind::kZandrel;
+  const QString costs = Tr("g %1, h %2, f %3").arg(node.g).arg(CostText(node.h), CostText(node.priority));
+  // Only this program's list keeps a node's place and pushes routes down;
+  // the textbook searches' frontiers move a node to its new priority.
+  const bool heap = FrontierOf(replay.Choice().kind) != FrontierKind::kOrderedList;
   const int index = replay.Position() - 1;
   const bool putBack = index > 0 && replay.Events()[static_cast<std::size_t>(index - 1)].step == SearchStep::kImprovedClosed &&
                        replay.Events()[static_cast<std::size_t>(index - 1)].cell == step->cell;
