@@ -10,11 +10,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "explorer/model/search_map.h"
+#include "explorer/panels/figures_panel.h"
 #include "explorer/panels/replay_panel.h"
 #include "explorer/panels/tile_palette.h"
+#include "explorer/search_pane.h"
 #include "explorer_fixture.h"
 #include "render/tile_strip.h"
 
@@ -184,6 +188,24 @@ TEST_F(WindowTest, MoreHeightGoesToTheMapAndToOpen) {
   EXPECT_GE(viewport->height(), mapBefore + 250);
   // The figures show whole, with no room to spare below their rows.
   EXPECT_LE(figures->widget()->height(), figures->widget()->sizeHint().height() + 2);
+}
+
+// A pane's widgets belong to the widget that hosts them from the start, so
+// that they go with it whether or not it ever placed them.
+TEST_F(WindowTest, APanesWidgetsBelongToItsHost) {
+  std::vector<QPointer<QWidget>> widgets;
+  {
+    QWidget host;
+    CMapDocument document;
+    CSearchMap map(&document);
+    const CSearchPane pane(&document, &map, &host);
+    widgets = {pane.MapArea(), pane.ScrollArea(), pane.View(), pane.ReplayPanel(), pane.Figures()};
+    for (const QWidget* widget : widgets) {
+      ASSERT_NE(widget, nullptr);
+      EXPECT_EQ(widget->window(), &host) << widget->metaObject()->className();
+    }
+  }
+  for (const QPointer<QWidget>& widget : widgets) EXPECT_TRUE(widget.isNull()) << "a widget outlived its host";
 }
 
 TEST_F(WindowTest, HelpTellsHowThisSearchWorks) {
