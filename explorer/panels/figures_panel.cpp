@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "explorer/model/path_search.h"
+#include "render/layer_style.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ QString Duration(std::int64_t nanoseconds) {
 QString Dash() { return QStringLiteral("\u2013"); }
 
 // A figure that differs from the other search's.
-constexpr const char* kDifferentStyle = "QLabel { background: #ffe08a; font-weight: bold; }";
+QString DifferentStyle() {
+  return QStringLiteral("QLabel { background: %1; font-weight: bold; }").arg(layer_style::kDifferentFigure.name());
+}
 
 }  // namespace
 
@@ -156,7 +159,7 @@ void CFiguresPanel::MarkDifferences(const CFiguresPanel* other) {
   for (std::size_t i = 0; i < m_figures.size(); ++i) {
     Figure& mine = m_figures[i];
     mine.marked = other != nullptr && other->m_figures[i].text != mine.text;
-    mine.label->setStyleSheet(mine.marked ? QString::fromLatin1(kDifferentStyle) : QString());
+    mine.label->setStyleSheet(mine.marked ? DifferentStyle() : QString());
     // A second line says what the other search has.
     mine.label->setToolTip(mine.marked ? mine.what + QLatin1Char('\n') +
                                              tr("%1: %2").arg(other->m_name, other->m_figures[i].text)

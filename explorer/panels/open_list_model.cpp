@@ -1,20 +1,13 @@
 #include "explorer/panels/open_list_model.h"
 
 #include <QBrush>
-#include <QColor>
 #include <QStringList>
 #include <algorithm>
 
 #include "explorer/model/replay_model.h"
 #include "explorer/panels/cost_text.h"
 #include "pathfinder/map_geometry.h"
-
-namespace {
-
-const QColor kLastStepBackground(255, 235, 150);
-const QColor kTieBackground(225, 235, 255);
-
-}  // namespace
+#include "render/layer_style.h"
 
 COpenListModel::COpenListModel(const CReplayModel* replay, QObject* parent)
     : QAbstractTableModel(parent), m_pReplay(replay) {
@@ -119,9 +112,9 @@ QVariant COpenListModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return index.column() == kTie ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-      if (index.row() == m_nLastStepRow) return QBrush(kLastStepBackground);
+      if (index.row() == m_nLastStepRow) return QBrush(layer_style::kLastStepRow);
       if (tie != Tie::kNone && (index.column() == kF || index.column() == kTie || index.column() == kOrder)) {
-        return QBrush(kTieBackground);
+        return QBrush(layer_style::kTieRows);
       }
       return {};
     case Qt::ToolTipRole: {
