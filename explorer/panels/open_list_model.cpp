@@ -164,7 +164,7 @@ QString COpenListModel::HeaderTip(int section, const SearchChoice& choice) {
     case kCell:
       return tr("The tile of the node, column and row.");
     case kG:
-      if (list) {
+      if (choice.kind == SearchKind::kZandrel) {
         return tr("g: the steps from the destination to this tile along the node's route, each step 1, "
                   "straight or diagonal. The search runs backward, from the destination to the start.");
       }
