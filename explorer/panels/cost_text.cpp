@@ -20,7 +20,7 @@ QString CostText(double cost, int decimals) {
   return QString::number(cost, 'f', decimals);
 }
 
-QString ExactCostText(double cost) { return QString::number(cost, 'g', QLocale::FloatingPointShortest); }
+QString ExactCostText(double cost) { return QString::number(cost, 'f', QLocale::FloatingPointShortest); }
 
 std::vector<QString> DistinctCostTexts(const std::vector<double>& costs) {
   // The places each pair of neighbours needs; a row takes the more of its two.
