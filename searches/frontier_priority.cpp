@@ -16,3 +16,10 @@ double FrontierPriority(const SearchChoice& choice, std::int32_t cell, PathCost 
   }
   return 0;
 }
+
+double FrontierEstimate(const SearchChoice& choice, std::int32_t cell, std::int32_t goal) {
+  if (!UsesEstimate(choice.kind)) {
+    return 0;
+  }
+  return WithEstimate(choice.estimate, [&](auto h) { return h(cell, goal); });
+}

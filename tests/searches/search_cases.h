@@ -25,11 +25,12 @@ using test_map::MapValues;
 // The searches that always find a path with the fewest steps.
 [[nodiscard]] std::vector<SearchChoice> AdmissibleChoices();
 
-// A map and its one grid.
+// A map, its one grid and the window program's pathfinder on that grid.
 struct SearchMap {
-  explicit SearchMap(const MapValues& values) : map(values), grid(map) {}
+  explicit SearchMap(const MapValues& values) : map(values), grid(map), pathfinder(grid.Walkability()) {}
   MapValues map;
   CSearchGrid grid;
+  CPathfinder pathfinder;
 };
 
 // What the window program's search answers to two presses, read from the
@@ -47,5 +48,21 @@ struct WindowAnswer {
 // searches; returns the route it found, `from` first, or none.
 [[nodiscard]] std::vector<Cell> RunChoice(const SearchMap& map, const SearchChoice& choice, Cell from, Cell to,
                                           SearchArrays& arrays, CSearchObserver& observer);
+
+// A request on a map of its own, named for messages.
+struct NamedRequest {
+  const char* name;
+  MapValues map;
+  Cell from, to;
+};
+// Requests whose searches show every kind of event: shorter routes pushed
+// down and nodes put back, a start no route reaches, long searches round
+// walls, the bundled map, and a few drawn at random.
+[[nodiscard]] std::vector<NamedRequest> EventfulRequests();
+
+// Asks the window program's search of `map` for a request from `from` to
+// `to`, as two presses at their centres make it, with `observer` watching;
+// returns whether it found a path.
+bool RunZandrel(SearchMap& map, Cell from, Cell to, CSearchObserver& observer);
 
 }  // namespace search_test
