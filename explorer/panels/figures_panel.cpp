@@ -25,6 +25,8 @@ QString Duration(std::int64_t nanoseconds) {
 
 QString Dash() { return QStringLiteral("\u2013"); }
 
+QString Unreachable() { return QString::fromLatin1(kUnreachableWords); }
+
 // A figure that differs from the other search's.
 QString DifferentStyle() {
   return QStringLiteral("QLabel { background: %1; font-weight: bold; }").arg(layer_style::kDifferentFigure.name());
@@ -114,9 +116,9 @@ void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome, std::int64_t searc
     case PathOutcome::kUnreachable:
       m_pMessage->setText(
           (answer.counts.expanded == 1
-               ? tr("The destination cannot reach the start: OPEN ran empty after 1 node was expanded.")
-               : tr("The destination cannot reach the start: OPEN ran empty after %1 nodes were expanded.")
-                     .arg(answer.counts.expanded)) +
+               ? tr("No path: %1; OPEN ran empty after 1 node was expanded.").arg(Unreachable())
+               : tr("No path: %1; OPEN ran empty after %2 nodes were expanded.")
+                     .arg(Unreachable(), QString::number(answer.counts.expanded))) +
           tr(" The window program shows its error box here and quits."));
       break;
   }
