@@ -30,8 +30,7 @@ bool EndsWithin(pid_t id, std::chrono::milliseconds timeout) {
 
 struct EndCase {
   const char* name;
-  const char* mode;  // what the holder is told
-  bool killed;       // the test kills it, as CTest's timeout does
+  int signal;  // what ends the holder
 };
 
 void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
@@ -40,8 +39,7 @@ class ChildProcessTest : public testing::TestWithParam<EndCase> {};
 
 TEST_P(ChildProcessTest, EndsWhenTheProcessThatStartedItEnds) {
   CChildProcess holder;
-  ASSERT_TRUE(holder.Start(QStringLiteral(ZANDREL_CHILD_PROCESS_HOLDER), {QString::fromLatin1(GetParam().mode)},
-                           QProcessEnvironment::systemEnvironment()))
+  ASSERT_TRUE(holder.Start(QStringLiteral(ZANDREL_CHILD_PROCESS_HOLDER), {}, QProcessEnvironment::systemEnvironment()))
       << holder.Error().toStdString();
   const std::optional<QByteArray> line = holder.ReadLine(10s);
   ASSERT_TRUE(line.has_value()) << "the holder told no process id; it wrote: " << holder.ReadAllError().toStdString();
@@ -49,18 +47,18 @@ TEST_P(ChildProcessTest, EndsWhenTheProcessThatStartedItEnds) {
   const pid_t child = line->toInt(&isNumber);
   ASSERT_TRUE(isNumber && child > 0) << line->toStdString();
   ASSERT_FALSE(EndsWithin(child, 0ms)) << "the holder's child ended before the holder";
-  if (GetParam().killed) {
-    ASSERT_EQ(kill(static_cast<pid_t>(holder.ProcessId()), SIGKILL), 0);
-  }
+  ASSERT_EQ(kill(static_cast<pid_t>(holder.ProcessId()), GetParam().signal), 0);
   const ExitResult exit = holder.WaitForExit(10s);
   ASSERT_TRUE(exit.finished) << "the holder did not end";
   EXPECT_TRUE(exit.crashed);
+  EXPECT_EQ(exit.code, GetParam().signal);
   EXPECT_TRUE(EndsWithin(child, 10s)) << "the holder's child, process " << child << ", outlived it";
   if (!EndsWithin(child, 0ms)) kill(child, SIGKILL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, ChildProcessTest,
-                         testing::Values(EndCase{"Aborted", "abort", false}, EndCase{"Killed", "wait", true}),
+                         testing::Values(EndCase{"Aborted", SIGABRT}, EndCase{"Crashed", SIGSEGV},
+                                         EndCase{"Killed", SIGKILL}),
                          [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
 }  // namespace
