@@ -9,6 +9,7 @@
 
 #include "searches/estimates.h"
 #include "searches/frontier_priority.h"
+#include "tests/searches/expected_estimates.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ TEST(Estimates, ATileThreeColumnsAndFourRowsAwayInEveryDirection) {
       SCOPED_TRACE(testing::Message() << c.name << " from " << tile.column << "," << tile.row << " to 10,10");
       EXPECT_DOUBLE_EQ(Estimate(c.kind, CellOf(tile), CellOf(goal)), c.value);
       EXPECT_DOUBLE_EQ(Estimate(c.kind, CellOf(goal), CellOf(tile)), c.value) << "the other way";
+      EXPECT_DOUBLE_EQ(search_test::ExpectedEstimate(c.kind, tile, goal), c.value) << "the other tests' own";
     }
     EXPECT_EQ(Estimate(c.kind, CellOf(goal), CellOf(goal)), 0) << c.name << " at the goal";
   }
