@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "delivery_watch.h"
 #include "recording_window_system.h"
 #include "search_cases.h"
 #include "searches/search_query.h"
@@ -25,11 +26,19 @@ MapValues SparseMap(std::mt19937& random) {
   return map;
 }
 
+// The survey's rows, under a deadline for each chunk of them: the survey
+// waits on its threads' runner.
 std::vector<SurveyRow> Survey(const MapValues& map, const SurveyPlan& plan) {
   const SearchMap searchMap(map);
   CDistanceTables tables(searchMap.grid);
   std::vector<SurveyRow> rows;
-  RunSurvey(searchMap.grid, tables, plan, [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); });
+  CDeliveryWatch watch("chunk of rows");
+  watch.Run([&] {
+    RunSurvey(searchMap.grid, tables, plan, [&](std::span<const SurveyRow> chunk) {
+      rows.insert(rows.end(), chunk.begin(), chunk.end());
+      watch.Delivered();
+    });
+  });
   return rows;
 }
 
