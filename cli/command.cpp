@@ -39,7 +39,7 @@ bool ReadMap(const std::string& path, TileMap& map) {
 int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& map) {
   CSearchCellRecorder cells;
   const PixelRequest& r = options.request;
-  const PathAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy, options.layers ? &cells : nullptr);
+  const SearchAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy, options.layers ? &cells : nullptr);
   ReportSearchMessage("");
 
   std::string out;
@@ -47,6 +47,9 @@ int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& ma
     AppendJsonLine(out, answer);
   } else {
     AppendTextReport(out, answer);
+    if (const std::string note = EstimateNote(answer.rules, answer.estimateAdmissible, DescribeSearch(options.search)); !note.empty()) {
+      out += note + '\n';
+    }
   }
   WriteOut(out);
 

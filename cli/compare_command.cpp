@@ -1,5 +1,6 @@
 #include "cli/compare_command.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cli/compare_report.h"
@@ -35,7 +36,10 @@ int RunCompareCommand(const CommandOptions& options, CSearchQuery& query, const 
   std::vector<CompareEntry> entries;
   std::vector<CSearchCellRecorder> cells(AllSearchKinds().size());
   const PixelRequest& r = options.request;
+  const SearchRules& rules = options.search.rules;
+  const std::vector<SearchKind> skipped = SkippedUnder(rules);
   for (const SearchKind kind : AllSearchKinds()) {
+    if (std::find(skipped.begin(), skipped.end(), kind) != skipped.end()) continue;
     SearchChoice choice = options.search;
     choice.kind = kind;
     CSearchCellRecorder& recorder = cells[entries.size()];
@@ -45,14 +49,15 @@ int RunCompareCommand(const CommandOptions& options, CSearchQuery& query, const 
 
   std::string out;
   if (options.json) {
-    AppendCompareJson(out, entries);
+    AppendCompareJson(out, entries, rules, skipped);
   } else {
-    AppendCompareTable(out, entries);
+    AppendCompareTable(out, entries, rules, skipped);
   }
   WriteOut(out);
-  // Every search refuses what the window program refuses, and finds a path
-  // exactly when a route exists: they all end alike.
-  int code = AnswerExitCode(entries.front().answer);
+  // The textbook searches refuse what the window program refuses, but for
+  // tiles their rules make passable, and find a path exactly when a route
+  // exists under their rules: they all end alike, and the command with them.
+  int code = AnswerExitCode(entries.back().answer);
   if (options.pngPath) {
     code = WritePictures(options, map, entries, cells, code);
   }

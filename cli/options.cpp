@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/output_text.h"
+#include "cli/rules_options.h"
 #include "cli/search_options.h"
 #include "map/map_file.h"
 
@@ -48,7 +49,8 @@ class CArgumentReader {
         equals == std::string_view::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
     CommandOptions& options = m_read.options;
     std::string error;
-    if (m_searchOptions.Read(name, attached, [this] { return NextValue(); }, options, error)) {
+    if (m_searchOptions.Read(name, attached, [this] { return NextValue(); }, options, error) ||
+        m_rulesOptions.Read(name, attached, [this] { return NextValue(); }, options, error)) {
       if (!error.empty()) {
         Fail(std::move(error));
       }
@@ -103,6 +105,8 @@ class CArgumentReader {
     const CommandOptions& options = m_read.options;
     if (std::string error = m_searchOptions.CheckCombination(options, m_positions); !error.empty()) {
       Fail(std::move(error));
+    } else if (std::string rules = m_rulesOptions.Settle(m_read.options); !rules.empty()) {
+      Fail(std::move(rules));
     } else if (options.layers && !options.pngPath) {
       Fail("option --layers needs --png FILE");
     } else if (options.batch && options.pngPath) {
@@ -149,6 +153,7 @@ class CArgumentReader {
   bool m_bOptionsEnded = false;
   std::vector<std::string_view> m_positions;
   CSearchOptionReader m_searchOptions;
+  CRulesOptionReader m_rulesOptions;
   ArgumentsRead m_read;
 };
 

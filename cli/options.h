@@ -20,7 +20,7 @@ struct CommandOptions {
   std::optional<std::string> pngPath;
   bool layers = false;               // the search drawn into the picture
   PixelRequest request{};            // the one request, unless batch or survey
-  SearchChoice search;               // --search, --estimate, --weight
+  SearchChoice search;               // --search, --estimate, --weight, and the rules: --moves, --corners, --diagonal, --cost
   bool compare = false;              // every search on the one request
   bool survey = false;               // every request of the map, or of one start
   std::optional<EndPosition> from;   // the survey's one start: a tile, column and row

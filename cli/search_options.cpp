@@ -8,7 +8,7 @@
 
 namespace {
 
-// "zandrel, bfs, dijkstra, astar, greedy"
+// "zandrel, bfs, dijkstra, astar, greedy, ..."
 template <typename Kind>
 std::string NamesOf(std::span<const Kind> kinds, const char* (*name)(Kind)) {
   std::string names;
@@ -104,7 +104,8 @@ std::string CSearchOptionReader::CheckCombination(const CommandOptions& options,
   const SearchKind kind = options.search.kind;
   const bool several = options.compare;  // every search, the estimate and weight for those that take them
   if (m_bEstimateGiven && !several && !UsesEstimate(kind)) {
-    return std::string("option --estimate applies to astar and greedy, not to ") + SearchName(kind);
+    return std::string("option --estimate applies to astar, greedy and bidirectional-astar, not to ") +
+           SearchName(kind);
   }
   if (m_bWeightGiven && !several && !UsesWeight(kind)) {
     return std::string("option --weight applies to astar only, not to ") + SearchName(kind);

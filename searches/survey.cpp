@@ -4,6 +4,7 @@
 #include <cassert>
 #include <vector>
 
+#include "searches/grid_moves.h"
 #include "searches/ordered_runner.h"
 #include "searches/search_query.h"
 #include "searches/worker_queries.h"
@@ -24,8 +25,9 @@ std::vector<SurveyRow> AnswerChunk(CSearchQuery& query, const SearchChoice& choi
       continue;
     }
     const PixelPoint to = CentreOfCell(destination);
-    const PathAnswer& answer = query.Ask(choice, from.x, from.y, to.x, to.y);
-    rows.push_back({start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts});
+    const SearchAnswer& answer = query.Ask(choice, from.x, from.y, to.x, to.y);
+    rows.push_back({start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts,
+                    answer.cost, answer.leastCost});
   }
   return rows;
 }
@@ -35,11 +37,13 @@ std::vector<SurveyRow> AnswerChunk(CSearchQuery& query, const SearchChoice& choi
 void RunSurvey(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,
                const std::function<void(std::span<const SurveyRow>)>& deliver) {
   assert(tables.Grid().IsSameGrid(grid));
-  const std::vector<std::int32_t>& floor = grid.FloorCells();
+  const std::shared_ptr<const CMoveGrid> moves =
+      grid.MovesUnder(TakesRules(plan.choice.kind) ? plan.choice.rules : SearchRules{});
+  const std::vector<std::int32_t>& floor = moves->PassableCells();
   std::vector<std::int32_t> starts = floor;
   if (plan.start) {
     starts.clear();
-    if (grid.IsWalkable(*plan.start)) {
+    if (moves->IsPassable(*plan.start)) {
       starts.push_back(*plan.start);
     }
   }

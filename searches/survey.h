@@ -10,12 +10,13 @@
 #include "searches/distance_tables.h"
 #include "searches/search_choice.h"
 #include "searches/search_grid.h"
+#include "searches/step_cost.h"
 
 // A survey asks one search for every request whose two ends are distinct
-// floor tiles, each as the window would answer presses at the tiles'
-// centres: from one start, or from every floor tile in turn. Starts go in
-// the order of their tiles, row by row, and so do the destinations of each
-// start.
+// floor tiles (or, under rules that make other tiles passable, passable
+// tiles), each as the window would answer presses at the tiles' centres:
+// from one start, or from every such tile in turn. Starts go in the order
+// of their tiles, row by row, and so do the destinations of each start.
 
 // One request of a survey and its answer.
 struct SurveyRow {
@@ -25,13 +26,16 @@ struct SurveyRow {
   std::int32_t steps;                          // of the path found; 0 without one
   std::optional<std::int32_t> shortestSteps;   // nothing when no route joins the ends
   SearchCounts counts;
+  PathCost cost;                               // of the path found; its steps where every step costs 1
+  std::optional<PathCost> leastCost;           // nothing when no route joins the ends
 
-  // The steps of the path found beyond the fewest possible; nothing without a path.
-  [[nodiscard]] std::optional<std::int32_t> Excess() const {
-    if (!found || !shortestSteps) {
+  // What the path found cost beyond the least possible (where every step
+  // costs 1, the steps beyond the fewest); nothing without a path.
+  [[nodiscard]] std::optional<PathCost> Excess() const {
+    if (!found || !leastCost) {
       return std::nullopt;
     }
-    return steps - *shortestSteps;
+    return cost - *leastCost;
   }
 };
 
@@ -45,6 +49,7 @@ struct SurveyPlan {
 // `deliver` on the calling thread, in the survey's order, a few
 // destinations of one start at a time, whatever the number of jobs.
 // `tables` must be the tables of `grid`'s map; they keep what they learn
-// for the next survey. A start that is not a floor tile has no requests.
+// for the next survey. A start that is not a floor tile (under the
+// choice's rules: not passable) has no requests.
 void RunSurvey(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,
                const std::function<void(std::span<const SurveyRow>)>& deliver);

@@ -26,7 +26,7 @@ namespace {
 
 // The library's survey from `start`, with tables of its own.
 struct LibrarySurvey {
-  std::vector<std::optional<std::int32_t>> excess;  // by map index
+  std::vector<std::optional<PathCost>> excess;  // by map index
   SurveySummary summary;
 };
 
@@ -34,7 +34,7 @@ LibrarySurvey SurveyFrom(const MapTiles& values, const SearchChoice& choice, Map
   const CSearchGrid grid(values);
   CDistanceTables tables(grid);
   CSurveyTally tally(grid.Cells());
-  LibrarySurvey survey{std::vector<std::optional<std::int32_t>>(static_cast<std::size_t>(kMapTiles)), {}};
+  LibrarySurvey survey{std::vector<std::optional<PathCost>>(static_cast<std::size_t>(kMapTiles)), {}};
   RunSurvey(grid, tables, {choice, CellOf(start), 1}, [&](std::span<const SurveyRow> rows) {
     for (const SurveyRow& row : rows) {
       tally.Add(row);
@@ -92,7 +92,7 @@ TEST_F(SurveyTest, EachDestinationShowsTheLibrarysExcessAndTheFigureLineSumsThem
     EXPECT_EQ(survey.FigureLine(), QStringLiteral("%1 of %2 destinations reached by a shortest path; worst +%3 at (%4, %5)")
                                        .arg(library.summary.shortest)
                                        .arg(library.summary.requests)
-                                       .arg(library.summary.maxExcess)
+                                       .arg(library.summary.maxExcess.units)
                                        .arg(worst.column)
                                        .arg(worst.row));
   }
