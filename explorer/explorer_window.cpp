@@ -127,7 +127,9 @@ CTilePalette* CExplorerWindow::Palette() const { return m_pEdit->Palette(); }
 CRecentFiles* CExplorerWindow::RecentFiles() const { return m_pFile->RecentFiles(); }
 bool CExplorerWindow::LoadFile(const QString& path) { return m_pFile->LoadFile(path); }
 bool CExplorerWindow::SaveTo(const QString& path) { return m_pFile->SaveTo(path); }
+bool CExplorerWindow::ExportTo(const QString& path) { return m_pFile->ExportTo(path); }
 void CExplorerWindow::OpenStartMap() { m_pFile->OpenStartMap(); }
+void CExplorerWindow::OpenStartFile(const QString& path) { m_pFile->OpenStartFile(path); }
 QImage CExplorerWindow::ExportImage() const { return m_pPane->ExportImage(); }
 QString CExplorerWindow::PointerText() const { return m_pPointerLabel->Text(); }
 
@@ -301,16 +303,27 @@ void CExplorerWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// A drop is taken as a copy whatever the source proposes: a source that
+// deletes what was moved would delete the map file.
 void CExplorerWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!CFileCommands::DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (CFileCommands::DroppedFiles(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void CExplorerWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (!(event->possibleActions() & Qt::CopyAction)) return;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
 }
 
 void CExplorerWindow::dropEvent(QDropEvent* event) {
-  const QString path = CFileCommands::DroppedFile(event->mimeData());
-  if (path.isEmpty()) return;
-  event->acceptProposedAction();
+  const QStringList paths = CFileCommands::DroppedFiles(event->mimeData());
+  if (paths.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
   // Once the drop is over: asking about unsaved changes inside it would
   // keep the dragging program waiting.
   QMetaObject::invokeMethod(
-      this, [this, path] { m_pFile->OnOpenRequested(path); }, Qt::QueuedConnection);
+      this, [this, paths] { m_pFile->OnFilesDropped(paths); }, Qt::QueuedConnection);
 }

@@ -46,9 +46,14 @@ class CExplorerWindow : public QMainWindow {
   bool LoadFile(const QString& path);
   // Writes the map to `path`; false, with a message box, when it did not.
   bool SaveTo(const QString& path);
+  // Writes File > Export Image's picture to `path`, as SaveTo writes the map.
+  bool ExportTo(const QString& path);
   // What a start without a file opens: map1.txt from the working directory,
   // else the example that comes with the program.
   void OpenStartMap();
+  // What a start with a file opens: that file, or a new map of its name
+  // when there is none.
+  void OpenStartFile(const QString& path);
 
   [[nodiscard]] CMapDocument* Document() const { return m_pDocument; }
   [[nodiscard]] CSearchPane* Pane() const { return m_pPane; }
@@ -75,6 +80,7 @@ class CExplorerWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   }
   window.show();
   if (!files.isEmpty()) {
-    window.LoadFile(files.front());
+    window.OpenStartFile(files.front());
   } else {
     window.OpenStartMap();
   }

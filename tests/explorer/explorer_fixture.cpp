@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -39,6 +40,17 @@ MapTiles RandomWalls(int percent, unsigned seed) {
   MapTiles values{};
   for (std::int32_t& value : values) value = hundred(random) < percent ? tile(random) : kFloorTile;
   return values;
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 MapTiles BundledMap() {
