@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -305,6 +306,20 @@ void CExplorerWindow::closeEvent(QCloseEvent* event) {
 
 // A drop is taken as a copy whatever the source proposes: a source that
 // deletes what was moved would delete the map file.
+void CExplorerWindow::KeepForNextStart() {
+  m_pReplay->Player()->Pause();
+  m_pFile->KeepForRecovery();
+  WriteSettings();
+}
+
+void CExplorerWindow::EndWithoutAsking() {
+  KeepForNextStart();
+  // Every loop ends, a dialog's too: what it was asking is not asked.
+  QCoreApplication::exit(0);
+}
+
+void CExplorerWindow::OfferRecovery() { m_pFile->OfferRecovery(); }
+
 void CExplorerWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (CFileCommands::DroppedFiles(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return;
   event->setDropAction(Qt::CopyAction);

@@ -74,6 +74,15 @@ class CExplorerWindow : public QMainWindow {
   // The status bar's note on the tile under the pointer.
   [[nodiscard]] QString PointerText() const;
 
+  // What an end without the question leaves: unsaved edits kept for the
+  // next start to offer, and the settings written.
+  void KeepForNextStart();
+  // Ends without the question before edits are lost, as when the system
+  // asks: KeepForNextStart, then the program ends with 0.
+  void EndWithoutAsking();
+  // Offers the edits that an end without asking kept.
+  void OfferRecovery();
+
   // The picture File > Export Image writes.
   [[nodiscard]] QImage ExportImage() const;
 

@@ -1,6 +1,7 @@
 #include "explorer/commands/file_commands.h"
 
 #include <QApplication>
+#include <QUndoStack>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -24,6 +26,7 @@
 #include "explorer/document/map_io.h"
 #include "explorer/document/marker_placement.h"
 #include "explorer/document/recent_files.h"
+#include "explorer/document/replace_map_command.h"
 #include "explorer/search_pane.h"
 
 namespace {
@@ -35,6 +38,13 @@ QString ImageFilter() { return CFileCommands::tr("PNG images (*.png)"); }
 QString Untitled() { return CFileCommands::tr("untitled.txt"); }
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Where unsaved edits wait for the next start when the program was ended
+// without asking.
+const QString kRecoveryMap = QStringLiteral("recovery/map");
+const QString kRecoveryFile = QStringLiteral("recovery/file");
+const QString kRecoveryName = QStringLiteral("recovery/name");
+const QString kRecoveryGroup = QStringLiteral("recovery");
 
 // Where the file dialogs of a map without a file begin: the user's
 // documents, never the folder the program or its example lies in.
@@ -331,6 +341,42 @@ bool CFileCommands::ExportTo(const QString& path) {
   }
   ShowStatus(tr("Exported %1.").arg(name));
   return true;
+}
+
+void CFileCommands::KeepForRecovery() const {
+  QSettings settings;
+  settings.remove(kRecoveryGroup);
+  if (!m_pDocument->IsModified()) return;
+  settings.setValue(kRecoveryMap, QString::fromLatin1(MapFileText(m_pDocument->Values())));
+  settings.setValue(kRecoveryFile, m_pDocument->FilePath());
+  settings.setValue(kRecoveryName, DocumentName());
+}
+
+void CFileCommands::OfferRecovery() {
+  QSettings settings;
+  if (!settings.contains(kRecoveryMap)) return;
+  const std::optional<MapTiles> values = MapFromFileText(settings.value(kRecoveryMap).toString().toLatin1());
+  const QString file = settings.value(kRecoveryFile).toString();
+  const QString name = settings.value(kRecoveryName).toString();
+  // Asked once, whatever the answer.
+  settings.remove(kRecoveryGroup);
+  if (!values) return;
+  QMessageBox box(QMessageBox::Question, tr("Restore Unsaved Edits"),
+                  tr("When the explorer was last ended from outside, %1 had edits that were not saved.")
+                      .arg(file.isEmpty() ? name : Native(file)),
+                  QMessageBox::NoButton, m_pWindow);
+  box.setInformativeText(tr("Restore puts them back as unsaved edits, which Undo takes back; Discard forgets them."));
+  box.addButton(QMessageBox::Yes)->setText(tr("&Restore"));
+  box.addButton(QMessageBox::Discard);
+  box.setDefaultButton(QMessageBox::Yes);
+  if (box.exec() != QMessageBox::Yes) return;
+  // The file as it stands, and the edits over it as one step to undo.
+  if (file.isEmpty() || !QFileInfo::exists(file) || !LoadFile(file)) {
+    m_pDocument->Reset({}, QFileInfo::exists(file) ? QString() : file, {}, name);
+    PlaceMarkersOnFloor(*m_pDocument);
+  }
+  m_pDocument->UndoStack()->push(new CReplaceMapCommand(m_pDocument, *values, tr("Restored Edits")));
+  ShowStatus(tr("Restored the unsaved edits of %1.").arg(file.isEmpty() ? name : QFileInfo(file).fileName()));
 }
 
 QStringList CFileCommands::DroppedFiles(const QMimeData* data) {

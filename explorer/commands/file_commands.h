@@ -53,6 +53,12 @@ class CFileCommands : public QObject {
 
   [[nodiscard]] CRecentFiles* RecentFiles() const { return m_pRecent; }
 
+  // Keeps unsaved edits in the settings, for a program ended without the
+  // question, or forgets what was kept when there are none.
+  void KeepForRecovery() const;
+  // Offers the edits that KeepForRecovery kept, once.
+  void OfferRecovery();
+
  private:
   void OnNew();
   void OnOpen();

@@ -91,6 +91,21 @@ QByteArray MapFileText(const MapTiles& values) {
   return text;
 }
 
+std::optional<MapTiles> MapFromFileText(const QByteArray& text) {
+  if (text.size() != (kMapColumns + 1) * kMapRows) return std::nullopt;
+  MapTiles values{};
+  qsizetype at = 0;
+  for (int row = 0; row < kMapRows; ++row) {
+    for (int column = 0; column < kMapColumns; ++column, ++at) {
+      const char digit = text[at];
+      if (digit < '0' || digit > '9') return std::nullopt;
+      values[MapIndexOf({column, row})] = digit - '0';
+    }
+    if (text[at++] != '\n') return std::nullopt;
+  }
+  return values;
+}
+
 FileSaveResult SaveMapFile(const QString& path, const MapTiles& values) {
   return SaveFileSafely(path, MapFileText(values));
 }

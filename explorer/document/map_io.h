@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "explorer/document/file_save.h"
 #include "map/map_file.h"
@@ -24,6 +25,8 @@ struct MapOpenResult {
 
 // The map as the file holds it: 30 lines of 40 digits.
 [[nodiscard]] QByteArray MapFileText(const MapTiles& values);
+// The map back from MapFileText's text; nothing for any other text.
+[[nodiscard]] std::optional<MapTiles> MapFromFileText(const QByteArray& text);
 
 // Writes the map with SaveFileSafely: a failure leaves the file that was there.
 [[nodiscard]] FileSaveResult SaveMapFile(const QString& path, const MapTiles& values);

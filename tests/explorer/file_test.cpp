@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include "explorer/document/example_map.h"
 #include "explorer/document/map_io.h"
 #include "explorer/document/recent_files.h"
+#include "explorer/document/replace_map_command.h"
 #include "explorer_fixture.h"
 
 namespace explorer_test {
@@ -362,6 +364,54 @@ TEST_F(FileTest, TheExampleOpensAsANewMapNamedAfterIt) {
   EXPECT_EQ(m_pWindow->Document()->FilePath(), QFileInfo(PathOf("map1.txt")).absoluteFilePath());
   EXPECT_EQ(ProposedSave(*m_pWindow, "saveAs"), QFileInfo(PathOf("map1.txt")).absoluteFilePath());
   ASSERT_TRUE(QDir::setCurrent(here));
+}
+
+TEST_F(FileTest, EditsKeptAtAnEndWithoutAskingAreOfferedOnce) {
+  const MapTiles onDisk = OpenMap({{2, 2}});
+  const MapTiles edited = OpenMap({{2, 2}, {7, 7}, {8, 8}});
+  WriteBytes(PathOf("kept.txt"), MapFileText(onDisk));
+  struct Case {
+    const char* name;
+    QString file;  // the edited map's file; empty: a new map
+    QMessageBox::StandardButton answer;
+    bool restored;
+  };
+  const Case cases[] = {
+      {"restored over its file", QFileInfo(PathOf("kept.txt")).absoluteFilePath(), QMessageBox::Yes, true},
+      {"a new map restored", QString(), QMessageBox::Yes, true},
+      {"discarded", QFileInfo(PathOf("kept.txt")).absoluteFilePath(), QMessageBox::Discard, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // What the last run kept when it was ended from outside.
+    m_pWindow->Document()->Reset(onDisk, c.file, {}, QStringLiteral("mine.txt"));
+    m_pWindow->Document()->UndoStack()->push(new CReplaceMapCommand(m_pWindow->Document(), edited, QStringLiteral("edit")));
+    ASSERT_TRUE(m_pWindow->Document()->IsModified());
+    m_pWindow->KeepForNextStart();
+    m_pWindow->Document()->Reset({}, {});
+    {
+      CBoxAnswerer box(c.answer);
+      m_pWindow->OfferRecovery();
+      ASSERT_TRUE(box.Answered());
+      EXPECT_TRUE(box.Text().contains(c.file.isEmpty() ? QStringLiteral("mine.txt") : c.file)) << box.Text().toStdString();
+    }
+    EXPECT_EQ(m_pWindow->Document()->Values(), c.restored ? edited : MapTiles{});
+    EXPECT_EQ(m_pWindow->Document()->IsModified(), c.restored);
+    if (c.restored) {
+      EXPECT_EQ(m_pWindow->Document()->FilePath(), c.file);
+      // The edits are one step over the file as it stands.
+      m_pWindow->Document()->UndoStack()->undo();
+      EXPECT_EQ(m_pWindow->Document()->Values(), c.file.isEmpty() ? MapTiles{} : onDisk);
+    }
+    // Offered once.
+    CBoxAnswerer again(QMessageBox::Yes);
+    m_pWindow->OfferRecovery();
+    EXPECT_FALSE(again.Answered());
+  }
+  // Without unsaved edits nothing is kept.
+  m_pWindow->Document()->Reset(onDisk, {});
+  m_pWindow->KeepForNextStart();
+  EXPECT_FALSE(QSettings().contains(QStringLiteral("recovery/map")));
 }
 
 TEST_F(FileTest, AFileNamedAtTheStartThatIsNotThereYetIsANewMapSavedThere) {
