@@ -62,7 +62,7 @@ CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QObject* paren
   connect(m_pView, &CMapView::MarkerDropped, this, &CSearchPane::MarkerDropped);
   connect(m_pView, &CMapView::SearchPainted, this, &CSearchPane::OnSearchPainted);
   connect(m_pView, &CMapView::PointerMoved, this, &CSearchPane::OnPointerMoved);
-  connect(m_pView, &CMapView::SurveyTileChosen, this,
+  connect(m_pView, &CMapView::DestinationChosen, this,
           [this](MapTile tile) { m_pDocument->SetMarker(Marker::kDestination, CentrePixel(tile)); });
 }
 

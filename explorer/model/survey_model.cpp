@@ -70,8 +70,12 @@ void CSurveyModel::Survey() {
   const SurveySummary& summary = tally.Summary();
   if (!grid.IsWalkable(m_nStart)) {
     m_figureLine = tr("No survey: the start is not on a floor tile.");
-  } else if (!summary.worst) {
+  } else if (summary.found == 0) {
     m_figureLine = tr("%1 of %2 destinations reached by a shortest path; none reached at all")
+                       .arg(summary.shortest)
+                       .arg(summary.requests);
+  } else if (!summary.worst) {
+    m_figureLine = tr("%1 of %2 destinations reached by a shortest path; no path longer")
                        .arg(summary.shortest)
                        .arg(summary.requests);
   } else {

@@ -69,9 +69,9 @@ class CMapView : public QWidget {
   void PointerMoved(std::optional<QPoint> pixel);
   // A fresh search has been painted, `nanoseconds` after it began.
   void SearchPainted(std::int64_t nanoseconds);
-  // A press on a tile of the survey layer that holds no marker: the tile to
-  // make the destination.
-  void SurveyTileChosen(MapTile tile);
+  // Ctrl and a left press on a tile that holds no marker: the tile to make
+  // the destination.
+  void DestinationChosen(MapTile tile);
   // Ctrl and the wheel: `steps` notches, up positive, at `viewPoint`.
   void ZoomWheeled(double steps, QPoint viewPoint);
 
