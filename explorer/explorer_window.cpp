@@ -36,6 +36,7 @@
 #include "explorer/commands/search_commands.h"
 #include "explorer/model/search_map.h"
 #include "explorer/model/search_model.h"
+#include "explorer/model/survey_model.h"
 #include "explorer/search_pane.h"
 #include "explorer/panels/tile_palette.h"
 #include "explorer/commands/view_commands.h"
@@ -105,6 +106,7 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
       m_pReplay->SetDeferred(false);
     });
     connect(pane, &CSearchPane::PanelsShown, this, &CExplorerWindow::MarkFigureDifferences);
+    connect(pane->Survey(), &CSurveyModel::Changed, this, &CExplorerWindow::ShareHeatScale);
   }
   connect(m_pSearchCommands, &CSearchCommands::ComparingChanged, this, &CExplorerWindow::OnComparingChanged);
   connect(m_pEdit, &CEditCommands::StatusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
@@ -220,8 +222,18 @@ void CExplorerWindow::OnComparingChanged(bool comparing) {
   m_pCursor->SetReplays(comparing ? std::vector{m_pPane->Replay(), m_pSecondPane->Replay()}
                                   : std::vector{m_pPane->Replay()});
   MarkFigureDifferences();
+  ShareHeatScale();
   // Once the second view has its share of the room.
   if (comparing) QTimer::singleShot(0, this, &CExplorerWindow::MakeRoomForBothMaps);
+}
+
+void CExplorerWindow::ShareHeatScale() {
+  // Side by side, one colour means one excess in both views.
+  const bool comparing = m_pSearchCommands->IsComparing();
+  const double first = m_pPane->Survey()->Largest();
+  const double second = m_pSecondPane->Survey()->Largest();
+  m_pPane->Survey()->SetScaleAtLeast(comparing ? second : 0);
+  m_pSecondPane->Survey()->SetScaleAtLeast(comparing ? first : 0);
 }
 
 void CExplorerWindow::MarkFigureDifferences() {
@@ -234,7 +246,10 @@ void CExplorerWindow::CreateStatusBar() {
   m_pPointerLabel = new CPointerLabel(this);
   m_pPointerLabel->setObjectName(QStringLiteral("pointerText"));
   statusBar()->addPermanentWidget(m_pPointerLabel);
-  connect(m_pPane, &CSearchPane::PointerText, m_pPointerLabel, &CPointerLabel::SetText);
+  // Whichever view the pointer is over.
+  for (CSearchPane* pane : {m_pPane, m_pSecondPane}) {
+    connect(pane, &CSearchPane::PointerText, m_pPointerLabel, &CPointerLabel::SetText);
+  }
   connect(m_pPane, &CSearchPane::SearchNote, this, [this](const QString& text) {
     // Shown once: a drag along a wall is refused at every tile it crosses.
     if (text.isEmpty()) {

@@ -103,6 +103,8 @@ class CExplorerWindow : public QMainWindow {
   // Widens the window, when it can, until both maps fit at 1x.
   void MakeRoomForBothMaps();
   void MarkFigureDifferences();
+  // In compare mode both surveys colour by one scale, the larger.
+  void ShareHeatScale();
   void ReadSettings();
   void WriteSettings() const;
 

@@ -169,5 +169,11 @@ void CSearchPane::OnReplayPositionChanged() {
 }
 
 void CSearchPane::OnPointerMoved(std::optional<QPoint> pixel) {
-  emit PointerText(pixel ? DescribeTileAt(*pixel, m_pDocument->Values(), m_pSearch->Replay()->State()) : QString());
+  if (!pixel) {
+    emit PointerText({});
+  } else if (m_pView->Layers().survey) {
+    emit PointerText(DescribeSurveyTileAt(*pixel, m_pDocument->Values(), m_pSurvey->Tiles()));
+  } else {
+    emit PointerText(DescribeTileAt(*pixel, m_pDocument->Values(), m_pSearch->Replay()->State()));
+  }
 }

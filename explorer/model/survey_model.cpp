@@ -1,5 +1,6 @@
 #include "explorer/model/survey_model.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "explorer/document/map_document.h"
@@ -37,6 +38,21 @@ void CSurveyModel::SetActive(bool active) {
   OnSearched();
 }
 
+bool CSurveyModel::SetScale() {
+  const HeatScale scale = HeatScaleFor(std::max(m_dLargest, m_dScaleAtLeast));
+  const bool changed = scale.top != m_scale.top || scale.step != m_scale.step;
+  m_scale = scale;
+  return changed;
+}
+
+void CSurveyModel::SetScaleAtLeast(double largest) {
+  m_dScaleAtLeast = largest;
+  if (!SetScale()) return;
+  // The same survey in other colours: a view paints its heat again.
+  ++m_nSerial;
+  emit Changed();
+}
+
 void CSurveyModel::OnSearched() {
   if (!m_bActive || !m_pSearch->IsActive()) return;
   const QPoint start = m_pDocument->MarkerAt(Marker::kStart);
@@ -66,7 +82,8 @@ void CSurveyModel::Survey() {
   }
   const SurveyHeat heat = HeatOfSurvey(tally, grid, m_nStart);
   m_tiles = HeatTilesOf(heat);
-  m_scale = HeatScaleFor(heat.largest);
+  m_dLargest = heat.largest;
+  static_cast<void>(SetScale());
   const SurveySummary& summary = tally.Summary();
   if (!grid.IsWalkable(m_nStart)) {
     m_figureLine = tr("No survey: the start is not on a floor tile.");

@@ -9,16 +9,23 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("PointerText", text); }
 
+// The tile's place and what it holds: "(3, 4) floor", "(3, 4) wall 2".
+QString PlaceAndValue(MapTile tile, const MapTiles& values) {
+  const std::int32_t value = values[MapIndexOf(tile)];
+  return Tr("(%1, %2) %3")
+      .arg(tile.column)
+      .arg(tile.row)
+      .arg(value == kFloorTile ? Tr("floor") : Tr("wall %1").arg(value));
+}
+
+QString BesideTheMap(MapTile tile) { return Tr("(%1, %2) beside the map").arg(tile.column).arg(tile.row); }
+
 }  // namespace
 
 QString DescribeTileAt(QPoint mapPixel, const MapTiles& values, const CSearchState& search) {
   const MapTile tile = TileAtPixel(mapPixel);
-  if (!IsOnMap(tile)) return Tr("(%1, %2) beside the map").arg(tile.column).arg(tile.row);
-  const std::int32_t value = values[MapIndexOf(tile)];
-  QString text = Tr("(%1, %2) %3")
-                     .arg(tile.column)
-                     .arg(tile.row)
-                     .arg(value == kFloorTile ? Tr("floor") : Tr("wall %1").arg(value));
+  if (!IsOnMap(tile)) return BesideTheMap(tile);
+  QString text = PlaceAndValue(tile, values);
   const NodeRecord& node = search.Node(CellOf(tile));
   if (node.list != NodeList::kNone) {
     text += Tr(", %1: g %2, h %3, f %4")
@@ -26,6 +33,29 @@ QString DescribeTileAt(QPoint mapPixel, const MapTiles& values, const CSearchSta
                 .arg(node.g)
                 .arg(node.h)
                 .arg(node.f);
+  }
+  return text;
+}
+
+QString DescribeSurveyTileAt(QPoint mapPixel, const MapTiles& values, const HeatTiles& heat) {
+  const MapTile tile = TileAtPixel(mapPixel);
+  if (!IsOnMap(tile)) return BesideTheMap(tile);
+  QString text = PlaceAndValue(tile, values);
+  const HeatTile& figure = heat[MapIndexOf(tile)];
+  switch (figure.kind) {
+    case HeatTile::Kind::kValue:
+      // A survey from one start: each destination's own excess, whole.
+      text += figure.value == 1 ? Tr(", 1 step beyond the fewest")
+                                : Tr(", %1 steps beyond the fewest").arg(figure.value);
+      break;
+    case HeatTile::Kind::kUnreachable:
+      text += Tr(", no route from the start");
+      break;
+    case HeatTile::Kind::kStart:
+      text += Tr(", the survey's start");
+      break;
+    case HeatTile::Kind::kPlain:
+      break;
   }
   return text;
 }

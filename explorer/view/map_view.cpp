@@ -270,10 +270,9 @@ void CMapView::mousePressEvent(QMouseEvent* event) {
     emit DestinationChosen(tile);
     return;
   }
-  ++m_nStroke;
   m_bStrokeFloor = event->button() == Qt::RightButton;
   m_strokeTile = tile;
-  emit CellPainted(tile, m_bStrokeFloor, m_nStroke);
+  emit CellPainted(tile, m_bStrokeFloor, true);
 }
 
 void CMapView::mouseMoveEvent(QMouseEvent* event) {
@@ -294,7 +293,7 @@ void CMapView::mouseMoveEvent(QMouseEvent* event) {
 void CMapView::ContinueStroke(MapTile to) {
   if (to == *m_strokeTile) return;
   for (const MapTile tile : TilesBetween(*m_strokeTile, to)) {
-    if (IsOnMap(tile)) emit CellPainted(tile, m_bStrokeFloor, m_nStroke);
+    if (IsOnMap(tile)) emit CellPainted(tile, m_bStrokeFloor, false);
   }
   m_strokeTile = to;
 }

@@ -61,9 +61,9 @@ class CMapView : public QWidget {
   void MarkerDragged(Marker marker, QPoint pixel);
   void MarkerDropped(Marker marker);
   // A press or a drag of the brush reached a tile: the left button paints
-  // the chosen tile, the right one floor. `stroke` is the same for every
-  // tile of one press.
-  void CellPainted(MapTile tile, bool floor, int stroke);
+  // the chosen tile, the right one floor. `strokeBegins` for the press's
+  // own tile, and not for the tiles its drag reaches after.
+  void CellPainted(MapTile tile, bool floor, bool strokeBegins);
   // The map pixel under the pointer, again whenever what lies under it may
   // have changed; nothing when the pointer is not over the map.
   void PointerMoved(std::optional<QPoint> pixel);
@@ -116,5 +116,4 @@ class CMapView : public QWidget {
   std::optional<Marker> m_dragged;
   std::optional<MapTile> m_strokeTile;  // last tile the brush reached in this press
   bool m_bStrokeFloor = false;
-  int m_nStroke = 0;
 };

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
+#include <QUndoStack>
 #include <random>
 
 #include "explorer/panels/figures_panel.h"
 #include "explorer/model/replay_cursor.h"
 #include "explorer/model/replay_model.h"
+#include "explorer/model/survey_model.h"
 #include "explorer/commands/search_commands.h"
 #include "explorer/search_pane.h"
 #include "explorer_fixture.h"
@@ -216,6 +218,78 @@ TEST_F(CompareTest, TheChoiceOfSearchesOutlivesTheWindow) {
   QSettings settings;
   settings.setValue(QStringLiteral("search/this/name"), QStringLiteral("dfs"));
   EXPECT_EQ(ReadSearchChoice(settings, QStringLiteral("search/this"), {}), SearchChoice{});
+}
+
+TEST_F(CompareTest, EachStrokeIsOneStepToUndoWhicheverViewPaintedIt) {
+  UseMap({});
+  PlaceMarkers({0, 0}, {39, 29});
+  Compare({SearchKind::kBreadthFirst});
+  const MapTiles blank = m_pWindow->Document()->Values();
+  // A stroke in the first view, one in the second, one more in the first.
+  Drag({5, 5}, {9, 5});
+  const MapTiles afterFirst = m_pWindow->Document()->Values();
+  Drag({5, 10}, {9, 10}, Qt::LeftButton, Second()->View());
+  const MapTiles afterSecond = m_pWindow->Document()->Values();
+  Drag({5, 15}, {9, 15});
+  ASSERT_NE(afterFirst, blank);
+  ASSERT_NE(afterSecond, afterFirst) << "the second view's stroke painted nothing";
+  QUndoStack* stack = m_pWindow->Document()->UndoStack();
+  EXPECT_EQ(stack->count(), 3);
+  stack->undo();
+  EXPECT_EQ(m_pWindow->Document()->Values(), afterSecond);
+  stack->undo();
+  EXPECT_EQ(m_pWindow->Document()->Values(), afterFirst) << "the two views' strokes went back as one";
+  stack->undo();
+  EXPECT_EQ(m_pWindow->Document()->Values(), blank);
+}
+
+TEST_F(CompareTest, TheStatusBarNamesTheTileUnderThePointerOverEitherView) {
+  UseMap(BundledMap());
+  PlaceMarkers({16, 8}, {4, 24});
+  Compare({SearchKind::kBreadthFirst});
+  // A tile that only breadth-first puts on its lists: the second view's
+  // search is the one the text tells of there.
+  std::optional<MapTile> only;
+  for (int row = 0; row < kMapRows && !only; ++row) {
+    for (int column = 0; column < kMapColumns && !only; ++column) {
+      const std::int32_t cell = CellOf({column, row});
+      if (m_pWindow->Pane()->Replay()->State().Node(cell).list == NodeList::kNone &&
+          Second()->Replay()->State().Node(cell).list == NodeList::kClosed) {
+        only = MapTile{column, row};
+      }
+    }
+  }
+  ASSERT_TRUE(only.has_value());
+  const QString place = QStringLiteral("(%1, %2) floor").arg(only->column).arg(only->row);
+  QTest::mouseMove(Second()->View(), ViewPoint(*only));
+  EXPECT_TRUE(m_pWindow->PointerText().startsWith(place + QStringLiteral(", CLOSED: g ")))
+      << m_pWindow->PointerText().toStdString();
+  QTest::mouseMove(m_pWindow->View(), ViewPoint(*only));
+  EXPECT_EQ(m_pWindow->PointerText(), place);
+}
+
+TEST_F(CompareTest, BothSurveysColourByOneScaleTheLargerOne) {
+  UseMap(BundledMap());
+  PlaceMarkers({16, 8}, {4, 24});
+  m_pWindow->findChild<QAction*>(QStringLiteral("survey"))->setChecked(true);
+  // Breadth-first first: its paths are shortest, its own scale the least.
+  m_pWindow->SearchCommands()->SetFirstChoice({SearchKind::kBreadthFirst});
+  Settle();
+  const CSurveyModel& first = *m_pWindow->Pane()->Survey();
+  const CSurveyModel& second = *Second()->Survey();
+  const HeatScale own = first.Scale();
+  EXPECT_EQ(first.Largest(), 0);
+  Compare({SearchKind::kZandrel});
+  ASSERT_GT(second.Largest(), 20) << "zandrel's paths from 16,8 are up to 26 steps longer";
+  const HeatScale larger = HeatScaleFor(second.Largest());
+  for (const CSurveyModel* survey : {&first, &second}) {
+    EXPECT_EQ(survey->Scale().top, larger.top);
+    EXPECT_EQ(survey->Scale().step, larger.step);
+  }
+  // Alone again, the survey has its own scale back.
+  m_pWindow->SearchCommands()->SetComparing(false);
+  Settle();
+  EXPECT_EQ(first.Scale().top, own.top);
 }
 
 }  // namespace

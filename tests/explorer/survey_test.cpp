@@ -170,6 +170,32 @@ TEST_F(SurveyTest, ItFollowsTheStartAndTheMapAClickPaintsAndCtrlClickChoosesTheD
   QTest::mouseClick(m_pWindow->View(), Qt::LeftButton, Qt::ControlModifier, ViewPoint({30, 20}));
   EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kDestination), CentrePixel({30, 20}));
   EXPECT_EQ(m_pWindow->Document()->Values(), values);
+  // The status bar tells the survey's figure under the pointer.
+  const LibrarySurvey library = SurveyFrom(m_pWindow->Document()->Values(), {}, {11, 8});
+  struct Look {
+    MapTile tile;
+    QString text;
+  };
+  // The first destinations whose paths are 1 step and more steps longer.
+  std::optional<MapTile> one, more;
+  for (int index = 0; index < kMapTiles; ++index) {
+    const std::optional<std::int32_t> excess = library.excess[static_cast<std::size_t>(index)];
+    const MapTile tile{index % kMapColumns, index / kMapColumns};
+    if (excess == 1 && !one) one = tile;
+    if (excess > 1 && !more) more = tile;
+  }
+  ASSERT_TRUE(one && more);
+  const auto named = [](MapTile tile) { return QStringLiteral("(%1, %2) floor").arg(tile.column).arg(tile.row); };
+  const Look looks[] = {
+      {*one, named(*one) + QStringLiteral(", 1 step beyond the fewest")},
+      {*more, named(*more) + QStringLiteral(", %1 steps beyond the fewest").arg(*library.excess[MapIndexOf(*more)])},
+      {{11, 8}, QStringLiteral("(11, 8) floor, the survey's start")},
+      {{12, 9}, QStringLiteral("(12, 9) wall 1")},
+  };
+  for (const Look& look : looks) {
+    QTest::mouseMove(m_pWindow->View(), ViewPoint(look.tile));
+    EXPECT_EQ(m_pWindow->PointerText(), look.text);
+  }
   // A plain click paints, the survey on: the wall moves the heat.
   ASSERT_TRUE(IsFloor(m_pWindow->Document()->Value({10, 9})));
   const int beforeWall = Survey().Serial();
