@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <array>
 #include <vector>
 
 class CEditCommands;
@@ -23,6 +24,7 @@ class CSearchPane;
 class CTilePalette;
 class CViewCommands;
 class QDockWidget;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QSplitter;
@@ -100,7 +102,12 @@ class CExplorerWindow : public QMainWindow {
   // Sizes the panels for a first start, with no layout saved.
   void ArrangeDocks();
   void OnComparingChanged(bool comparing);
-  // Widens the window, when it can, until both maps fit at 1x.
+  // The first search's figures and OPEN beneath its map, as the second's
+  // are, or back in their panels.
+  void PlacePanels(bool below);
+  // Compare mode's columns: the panels beneath the maps as high as they ask.
+  void ArrangeColumns();
+  // Makes the window larger, when it can, until both maps fit at 1x.
   void MakeRoomForBothMaps();
   void MarkFigureDifferences();
   // In compare mode both surveys colour by one scale, the larger.
@@ -125,6 +132,10 @@ class CExplorerWindow : public QMainWindow {
   QDockWidget* m_pReplayDock = nullptr;
   CPointerLabel* m_pPointerLabel = nullptr;
   QSplitter* m_pMaps = nullptr;
-  QSplitter* m_pReplays = nullptr;
+  std::array<QSplitter*, 2> m_columns{};  // a search's map over its panels
+  std::array<QHBoxLayout*, 2> m_below{};  // beneath each map, its figures and OPEN in compare mode
+  bool m_bPanelsBelow = false;
+  // Which of the figures and the replay panels showed before compare mode.
+  std::array<bool, 2> m_docksBeforeCompare{true, true};
   std::vector<QMetaObject::Connection> m_scrollSync;
 };

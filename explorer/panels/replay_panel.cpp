@@ -51,6 +51,8 @@ CReplayPanel::CReplayPanel(const CReplayModel* replay, QWidget* parent)
   m_pStep->setObjectName(QStringLiteral("stepText"));
   layout->addWidget(m_pStep);
   m_pTitle->setObjectName(QStringLiteral("openTitle"));
+  // A long search name wraps rather than widen the panel.
+  m_pTitle->setWordWrap(true);
   SetSearchName(QStringLiteral("zandrel"));
   layout->addWidget(m_pTitle);
   m_pTable->setObjectName(QStringLiteral("openTable"));

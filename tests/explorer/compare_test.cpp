@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QTableView>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include <random>
 
 #include "explorer/panels/figures_panel.h"
+#include "explorer/panels/replay_panel.h"
 #include "explorer/model/replay_cursor.h"
 #include "explorer/model/replay_model.h"
 #include "explorer/model/survey_model.h"
@@ -183,8 +186,7 @@ TEST_F(CompareTest, TheFiguresStandSideBySideWithTheirDifferencesMarked) {
   EXPECT_EQ(theirs.ComparedFigures(), bfs);
   EXPECT_EQ(mine.MarkedFigures(), marks);
   EXPECT_EQ(theirs.MarkedFigures(), marks);
-  EXPECT_EQ(m_pWindow->findChild<QLabel*>(QStringLiteral("Path steps"))->toolTip().section('\n', 1),
-            QStringLiteral("bfs: 16"));
+  EXPECT_EQ(mine.findChild<QLabel*>(QStringLiteral("Path steps"))->toolTip().section('\n', 1), QStringLiteral("bfs: 16"));
   m_pWindow->SearchCommands()->SetComparing(false);
   EXPECT_FALSE(theirs.isVisible());
   EXPECT_EQ(mine.MarkedFigures(), std::vector<bool>(marks.size(), false));
@@ -290,6 +292,54 @@ TEST_F(CompareTest, BothSurveysColourByOneScaleTheLargerOne) {
   m_pWindow->SearchCommands()->SetComparing(false);
   Settle();
   EXPECT_EQ(first.Scale().top, own.top);
+}
+
+TEST_F(CompareTest, EachSearchsFiguresAndOpenStandBeneathItsMap) {
+  constexpr int kRowsShown = 8;
+  UseMap(BundledMap());
+  m_pWindow->findChild<QAction*>(QStringLiteral("survey"))->setChecked(true);
+  m_pWindow->findChild<QAction*>(QStringLiteral("fit"))->setChecked(true);
+  m_pWindow->resize(1600, 1000);
+  auto* figuresDock = m_pWindow->findChild<QDockWidget*>(QStringLiteral("figuresDock"));
+  auto* replayDock = m_pWindow->findChild<QDockWidget*>(QStringLiteral("replayDock"));
+  // A panel the user closed stays closed once compare mode is left.
+  replayDock->close();
+  Compare({SearchKind::kAStar, EstimateKind::kOctile, 2.0});
+  const auto top = [&](const QWidget* widget) { return widget->mapTo(m_pWindow.get(), QPoint()).y(); };
+  const auto left = [&](const QWidget* widget) { return widget->mapTo(m_pWindow.get(), QPoint()).x(); };
+  // Once the columns are arranged, after the events that show them.
+  QTRY_VERIFY_WITH_TIMEOUT(m_pWindow->ReplayPanel()->OpenTable()->viewport()->height() >=
+                               kRowsShown * m_pWindow->ReplayPanel()->OpenTable()->rowHeight(0),
+                           10000);
+  for (CSearchPane* pane : {m_pWindow->Pane(), Second()}) {
+    SCOPED_TRACE(DescribeSearch(pane->Search()->Choice()));
+    const QWidget* map = pane->MapArea();
+    for (const QWidget* panel : {static_cast<const QWidget*>(pane->Figures()), static_cast<const QWidget*>(pane->ReplayPanel())}) {
+      EXPECT_TRUE(panel->isVisible());
+      EXPECT_GE(top(panel), top(map) + map->height()) << "not beneath the map";
+      EXPECT_GE(left(panel), left(map));
+      EXPECT_LE(left(panel) + panel->width(), left(map) + map->width()) << "not beneath its own map";
+    }
+    EXPECT_GE(pane->ReplayPanel()->OpenTable()->viewport()->height(), kRowsShown * pane->ReplayPanel()->OpenTable()->rowHeight(0));
+    // Every figure shows whole, the last one too.
+    const QWidget* last = pane->Figures()->findChild<QLabel*>(QStringLiteral("Last drag"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->visibleRegion().boundingRect(), last->rect()) << "the last figure is cut off";
+  }
+  EXPECT_EQ(top(m_pWindow->Figures()), top(Second()->Figures())) << "the figures do not stand level";
+  // Their panels are empty meanwhile, and gone.
+  EXPECT_FALSE(figuresDock->isVisible());
+  EXPECT_FALSE(replayDock->isVisible());
+  EXPECT_FALSE(figuresDock->toggleViewAction()->isEnabled());
+  // Alone again, each panel is back as it was.
+  m_pWindow->SearchCommands()->SetComparing(false);
+  Settle();
+  EXPECT_TRUE(figuresDock->isVisible());
+  EXPECT_FALSE(replayDock->isVisible());
+  EXPECT_TRUE(m_pWindow->Figures()->isVisible());
+  EXPECT_TRUE(figuresDock->isAncestorOf(m_pWindow->Figures()));
+  EXPECT_TRUE(replayDock->isAncestorOf(m_pWindow->ReplayPanel()));
+  EXPECT_TRUE(figuresDock->toggleViewAction()->isEnabled());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace explorer_test {
 namespace {
 
 constexpr int kBoxPollMilliseconds = 20;
+constexpr QSize kTestWindowSize(1360, 800);
 
 // Sees whether a request ran a search at all.
 class CEndWatcher : public CSearchObserver {
@@ -90,6 +91,9 @@ CBoxAnswerer::CBoxAnswerer(QMessageBox::StandardButton button) {
 void ExplorerTest::SetUp() {
   QSettings().clear();
   m_pWindow = std::make_unique<CExplorerWindow>();
+  // Room for the map at 1x beside the panels, larger than the offscreen
+  // screen, to which a first start fits the window.
+  m_pWindow->resize(kTestWindowSize);
   m_pWindow->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
   // Every test starts at 1x, with the whole map in the view's first pixels.
