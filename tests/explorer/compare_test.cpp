@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QLabel>
 #include <QSettings>
@@ -321,6 +323,7 @@ TEST_F(CompareTest, EachSearchsFiguresAndOpenStandBeneathItsMap) {
       EXPECT_LE(left(panel) + panel->width(), left(map) + map->width()) << "not beneath its own map";
     }
     EXPECT_GE(pane->ReplayPanel()->OpenTable()->viewport()->height(), kRowsShown * pane->ReplayPanel()->OpenTable()->rowHeight(0));
+    EXPECT_FALSE(pane->ScrollArea()->horizontalScrollBar()->isVisible()) << "the map is fitted, yet scrolls";
     // Every figure shows whole, the last one too.
     const QWidget* last = pane->Figures()->findChild<QLabel*>(QStringLiteral("Last drag"));
     ASSERT_NE(last, nullptr);
