@@ -311,7 +311,8 @@ TEST_F(FileTest, ASaveRemovesTheTemporariesThatAKilledSaveLeft) {
   EXPECT_EQ(left, expected);
 }
 
-// Where Save As proposes to write, seen in its dialog, which is then cancelled.
+// Where Save As (or Export Image) proposes to write, seen in its dialog,
+// which is then cancelled.
 QString ProposedSave(CExplorerWindow& window, const char* action) {
   QString proposed = QStringLiteral("<no dialog>");
   QTimer::singleShot(0, [&proposed] {
@@ -343,6 +344,7 @@ TEST_F(FileTest, TheExampleOpensAsANewMapNamedAfterIt) {
   Edit();
   // Save asks where, in the user's documents, never in the program's folder.
   EXPECT_EQ(ProposedSave(*m_pWindow, "save"), Documents() + QStringLiteral("/map1.txt"));
+  EXPECT_EQ(ProposedSave(*m_pWindow, "export"), Documents() + QStringLiteral("/map1.png"));
   EXPECT_EQ(ReadBytes(example), installed);
   EXPECT_TRUE(m_pWindow->Document()->IsModified());
   EXPECT_FALSE(m_pWindow->RecentFiles()->Files().contains(example));
