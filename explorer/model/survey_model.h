@@ -29,6 +29,8 @@ class CSurveyModel : public QObject {
   void SetActive(bool active);
 
   [[nodiscard]] const HeatTiles& Tiles() const { return m_tiles; }
+  // The floor tile the survey starts from; nothing when the start is not on one.
+  [[nodiscard]] std::optional<MapTile> Start() const { return m_start; }
   // The colours' scale: up to this survey's largest excess, or to what
   // SetScaleAtLeast asks where that is more.
   [[nodiscard]] const HeatScale& Scale() const { return m_scale; }
@@ -62,6 +64,7 @@ class CSurveyModel : public QObject {
   bool m_bActive = false;
   bool m_bStale = true;  // the map or the search changed since the last survey
   std::int32_t m_nStart = -1;  // the start cell surveyed last
+  std::optional<MapTile> m_start;  // its tile, when it is floor
   HeatTiles m_tiles{};
   HeatScale m_scale;
   double m_dLargest = 0;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "explorer/document/map_pixels.h"
+#include "explorer/panels/cost_text.h"
 #include "searches/replay/search_state.h"
 
 namespace {
@@ -31,16 +32,17 @@ QString DescribeTileAt(QPoint mapPixel, const MapTiles& values, const CSearchSta
     text += Tr(", %1: g %2, h %3, f %4")
                 .arg(node.list == NodeList::kOpen ? Tr("OPEN") : Tr("CLOSED"))
                 .arg(node.g)
-                .arg(node.h)
-                .arg(node.f);
+                .arg(CostText(node.h), CostText(node.priority));
   }
   return text;
 }
 
-QString DescribeSurveyTileAt(QPoint mapPixel, const MapTiles& values, const HeatTiles& heat) {
+QString DescribeSurveyTileAt(QPoint mapPixel, const MapTiles& values, const HeatTiles& heat,
+                             std::optional<MapTile> start) {
   const MapTile tile = TileAtPixel(mapPixel);
   if (!IsOnMap(tile)) return BesideTheMap(tile);
   QString text = PlaceAndValue(tile, values);
+  if (tile == start) return text + Tr(", the survey's start");
   const HeatTile& figure = heat[MapIndexOf(tile)];
   switch (figure.kind) {
     case HeatTile::Kind::kValue:

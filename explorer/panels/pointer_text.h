@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <optional>
 
 #include "explorer/document/map_tiles.h"
 #include "render/heat_map.h"
@@ -13,5 +14,7 @@ class CSearchState;
 [[nodiscard]] QString DescribeTileAt(QPoint mapPixel, const MapTiles& values, const CSearchState& search);
 
 // The same with the survey layer on: its place, what it holds and the
-// survey's figure there (the steps beyond the fewest, no route, the start).
-[[nodiscard]] QString DescribeSurveyTileAt(QPoint mapPixel, const MapTiles& values, const HeatTiles& heat);
+// survey's figure there (the steps beyond the fewest, no route, or the
+// survey's `start`).
+[[nodiscard]] QString DescribeSurveyTileAt(QPoint mapPixel, const MapTiles& values, const HeatTiles& heat,
+                                           std::optional<MapTile> start);
