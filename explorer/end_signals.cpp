@@ -20,7 +20,7 @@ void OnEndSignal(int signal) {
   const int saved = errno;
   const auto byte = static_cast<unsigned char>(signal);
   // A full socket already holds a request to end; one is enough.
-  static_cast<void>(::write(g_sockets[0], &byte, 1));
+  [[maybe_unused]] const ssize_t written = ::write(g_sockets[0], &byte, 1);
   errno = saved;
 }
 
