@@ -79,3 +79,6 @@ inline constexpr double kMaxWeight = 1000;
 // The search with what it was given, for people: "astar (octile, weight 2)",
 // "greedy (manhattan)", "bfs".
 [[nodiscard]] std::string DescribeSearch(const SearchChoice& choice);
+// What a picture of the search names below the map: the search described,
+// or nothing for `zandrel`, whose picture is the window program's own.
+[[nodiscard]] std::string PictureCaption(const SearchChoice& choice);

@@ -13,13 +13,10 @@ QString Tr(const char* text) { return QCoreApplication::translate("PointerText",
 // The tile's place and what it holds: "(3, 4) floor", "(3, 4) wall 2".
 QString PlaceAndValue(MapTile tile, const MapTiles& values) {
   const std::int32_t value = values[MapIndexOf(tile)];
-  return Tr("(%1, %2) %3")
-      .arg(tile.column)
-      .arg(tile.row)
-      .arg(value == kFloorTile ? Tr("floor") : Tr("wall %1").arg(value));
+  return Tr("%1 %2").arg(TileName(tile), value == kFloorTile ? Tr("floor") : Tr("wall %1").arg(value));
 }
 
-QString BesideTheMap(MapTile tile) { return Tr("(%1, %2) beside the map").arg(tile.column).arg(tile.row); }
+QString BesideTheMap(MapTile tile) { return Tr("%1 beside the map").arg(TileName(tile)); }
 
 }  // namespace
 
