@@ -3,6 +3,8 @@
 #include <cassert>
 #include <limits>
 
+#include "pathfinder/library_gaps.h"
+
 namespace {
 
 // The border ring takes one cell at either end of each row and column.
@@ -11,7 +13,7 @@ constexpr std::int32_t kBorderCells = kGridColumns - kMapColumns;
 }  // namespace
 
 CWalkabilityGrid::CWalkabilityGrid(const std::int32_t* map, std::int32_t threshold)
-    : m_pTiles(std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells))) {
+    : m_pTiles(MakeUniqueForOverwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells))) {
   BuildGrid(map, threshold);
   BuildNeighbourMasks();
 }
