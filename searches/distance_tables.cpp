@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "pathfinder/library_gaps.h"
 #include "searches/grid_moves.h"
 
 CDistanceTables::CDistanceTables(const CSearchGrid& grid)
@@ -15,13 +16,13 @@ std::span<const std::int16_t> CDistanceTables::TableTo(std::int32_t destination)
   const auto cells = static_cast<std::size_t>(m_grid.Cells());
   Slot& slot = m_pSlots[static_cast<std::size_t>(destination)];
   std::call_once(slot.made, [&] {
-    auto steps = std::make_unique_for_overwrite<std::int16_t[]>(cells);
+    auto steps = MakeUniqueForOverwrite<std::int16_t[]>(cells);
     std::fill_n(steps.get(), cells, kUnreached);
     // Steps are the same both ways, so a breadth-first walk outward from
     // the destination tells every cell's steps to it. Each cell enters the
-    // queue once; the queue is the thread's own, kept for its next table.
-    thread_local std::vector<std::int32_t> queue;
-    queue.clear();
+    // queue once, so one allocation of the table's size serves the walk.
+    std::vector<std::int32_t> queue;
+    queue.reserve(cells);
     queue.push_back(destination);
     steps[static_cast<std::size_t>(destination)] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {

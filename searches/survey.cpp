@@ -1,13 +1,9 @@
 #include "searches/survey.h"
 
+#include <algorithm>
 #include <cassert>
-#include <memory>
-#include <vector>
 
-#include "pathfinder/pathfinder.h"
-#include "searches/ordered_runner.h"
 #include "searches/search_grid.h"
-#include "searches/search_query.h"
 
 namespace {
 
@@ -18,62 +14,51 @@ constexpr std::size_t kChunkDestinations = 64;
 std::int32_t CentreX(std::int32_t cell) { return TileCentre(TileOfCell(cell).column); }
 std::int32_t CentreY(std::int32_t cell) { return TileCentre(TileOfCell(cell).row); }
 
-// Answers survey requests with a pathfinder of its own: one per thread.
-class CSurveyWorker {
- public:
-  CSurveyWorker(std::span<const std::int32_t> map, CDistanceTables& tables)
-      : m_pathfinder(map.data(), kWalkThreshold), m_query(m_pathfinder, tables) {}
-
-  std::vector<SurveyRow> Answer(const SearchChoice& choice, std::int32_t start,
-                                std::span<const std::int32_t> destinations) {
-    std::vector<SurveyRow> rows;
-    rows.reserve(destinations.size());
-    for (const std::int32_t destination : destinations) {
-      if (destination == start) {
-        continue;
-      }
-      const PathAnswer& answer =
-          m_query.Ask(choice, CentreX(start), CentreY(start), CentreX(destination), CentreY(destination));
-      rows.push_back({start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts});
-    }
-    return rows;
-  }
-
- private:
-  CPathfinder m_pathfinder;
-  CSearchQuery m_query;
-};
-
 }  // namespace
 
-void RunSurvey(std::span<const std::int32_t> map, const SurveyPlan& plan, CDistanceTables& tables,
-               const std::function<void(std::span<const SurveyRow>)>& deliver) {
+CSurveyJobs::CSurveyJobs(std::span<const std::int32_t> map, const SurveyPlan& plan) {
   assert(map.size() == static_cast<std::size_t>(kMapTiles));
   const CPathfinder pathfinder(map.data(), kWalkThreshold);
   const CSearchGrid grid(pathfinder);
-  const std::vector<std::int32_t>& floor = grid.FloorCells();
-  std::vector<std::int32_t> starts = floor;
-  if (plan.start) {
-    starts.clear();
-    if (grid.IsWalkable(*plan.start)) {
-      starts.push_back(*plan.start);
-    }
+  m_floor = grid.FloorCells();
+  if (!plan.start) {
+    m_starts = m_floor;
+  } else if (grid.IsWalkable(*plan.start)) {
+    m_starts.push_back(*plan.start);
   }
+}
 
-  const std::size_t jobs = std::max<std::size_t>(plan.jobs, 1);
-  std::vector<std::unique_ptr<CSurveyWorker>> workers;
-  for (std::size_t i = 0; i < jobs; ++i) {
-    workers.push_back(std::make_unique<CSurveyWorker>(map, tables));
-  }
-  COrderedRunner<std::vector<SurveyRow>> runner(jobs, [&](std::vector<SurveyRow>& rows) { deliver(rows); });
-  for (const std::int32_t start : starts) {
-    for (std::size_t first = 0; first < floor.size(); first += kChunkDestinations) {
-      const std::span<const std::int32_t> destinations =
-          std::span(floor).subspan(first, std::min(kChunkDestinations, floor.size() - first));
-      runner.Submit([&, start, destinations](std::size_t worker) {
-        return workers[worker]->Answer(plan.choice, start, destinations);
-      });
+void CSurveyJobs::ForEach(const std::function<void(const Job&)>& each) const {
+  for (const std::int32_t start : m_starts) {
+    for (std::size_t first = 0; first < m_floor.size(); first += kChunkDestinations) {
+      each({start, std::span(m_floor).subspan(first, std::min(kChunkDestinations, m_floor.size() - first))});
     }
   }
-  runner.Finish();
+}
+
+CSurveyWorker::CSurveyWorker(std::span<const std::int32_t> map, CDistanceTables& tables)
+    : m_pathfinder(map.data(), kWalkThreshold), m_query(m_pathfinder, tables) {}
+
+std::vector<SurveyRow> CSurveyWorker::Answer(const SearchChoice& choice, const CSurveyJobs::Job& job) {
+  std::vector<SurveyRow> rows;
+  rows.reserve(job.destinations.size());
+  for (const std::int32_t destination : job.destinations) {
+    if (destination == job.start) {
+      continue;
+    }
+    const PathAnswer& answer =
+        m_query.Ask(choice, CentreX(job.start), CentreY(job.start), CentreX(destination), CentreY(destination));
+    rows.push_back({job.start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts});
+  }
+  return rows;
+}
+
+void RunSurvey(std::span<const std::int32_t> map, const SurveyPlan& plan, CDistanceTables& tables,
+               const SurveyDelivery& deliver) {
+  const CSurveyJobs jobs(map, plan);
+  CSurveyWorker worker(map, tables);
+  jobs.ForEach([&](const CSurveyJobs::Job& job) {
+    const std::vector<SurveyRow> rows = worker.Answer(plan.choice, job);
+    deliver(rows);
+  });
 }

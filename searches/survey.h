@@ -5,10 +5,13 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "pathfinder/pathfinder.h"
 #include "pathfinder/search_counter.h"
 #include "searches/distance_tables.h"
 #include "searches/search_choice.h"
+#include "searches/search_query.h"
 
 // A survey asks one search for every request whose two ends are distinct
 // floor tiles, each as the window would answer presses at the tiles'
@@ -37,13 +40,49 @@ struct SurveyRow {
 struct SurveyPlan {
   SearchChoice choice;
   std::optional<std::int32_t> start;  // a grid cell; every floor tile when none
-  std::size_t jobs = 1;               // threads that answer the requests
 };
 
-// Answers the plan's requests on `map` (the map's tile values, row by row)
-// and hands them to `deliver` on the calling thread, in the survey's order,
-// a few destinations of one start at a time, whatever the number of jobs.
-// `tables` must be made on the same map; they keep what they learn for the
-// next survey. A start that is not a floor tile has no requests.
+using SurveyDelivery = std::function<void(std::span<const SurveyRow>)>;
+
+// Answers the plan's requests on `map` (the map's tile values, row by row),
+// on the calling thread, and hands them to `deliver` in the survey's order,
+// a few destinations of one start at a time. `tables` must be made on the
+// same map; they keep what they learn for the next survey. A start that is
+// not a floor tile has no requests. searches/survey_threads.h spreads the
+// same jobs over threads.
 void RunSurvey(std::span<const std::int32_t> map, const SurveyPlan& plan, CDistanceTables& tables,
-               const std::function<void(std::span<const SurveyRow>)>& deliver);
+               const SurveyDelivery& deliver);
+
+// A survey cut into jobs, each a start and a run of its destinations, in
+// the survey's order: what a runner hands out.
+class CSurveyJobs {
+ public:
+  struct Job {
+    std::int32_t start;
+    std::span<const std::int32_t> destinations;  // into the floor cells the jobs keep
+  };
+
+  CSurveyJobs(std::span<const std::int32_t> map, const SurveyPlan& plan);
+  CSurveyJobs(const CSurveyJobs&) = delete;
+  CSurveyJobs& operator=(const CSurveyJobs&) = delete;
+
+  void ForEach(const std::function<void(const Job&)>& each) const;
+
+ private:
+  std::vector<std::int32_t> m_floor;
+  std::vector<std::int32_t> m_starts;
+};
+
+// Answers survey jobs with a pathfinder of its own: one per thread.
+class CSurveyWorker {
+ public:
+  CSurveyWorker(std::span<const std::int32_t> map, CDistanceTables& tables);
+  CSurveyWorker(const CSurveyWorker&) = delete;
+  CSurveyWorker& operator=(const CSurveyWorker&) = delete;
+
+  [[nodiscard]] std::vector<SurveyRow> Answer(const SearchChoice& choice, const CSurveyJobs::Job& job);
+
+ private:
+  CPathfinder m_pathfinder;
+  CSearchQuery m_query;
+};

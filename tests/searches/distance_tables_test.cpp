@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <thread>
 #include <vector>
+#if ZANDREL_TEST_THREADS
+#include <thread>
+#endif
 
 #include "pathfinder/shortest_path.h"
 #include "search_cases.h"
@@ -48,6 +50,8 @@ TEST(DistanceTables, ATableHoldsTheStepsOfEveryCellAndNoneForAWall) {
   EXPECT_EQ(tables.TableTo(CellOf({0, 0})).data(), table.data()) << "made once, then kept";
 }
 
+// Only where the build has threads: the core alone may have none.
+#if ZANDREL_TEST_THREADS
 TEST(DistanceTables, ThreadsThatAskAtOnceGetTheSameTables) {
   std::mt19937 random(5);
   const SearchMap map(test_map::DrawRandomSearch(random, 30).map);
@@ -73,6 +77,7 @@ TEST(DistanceTables, ThreadsThatAskAtOnceGetTheSameTables) {
     ASSERT_TRUE(std::equal(expected.begin(), expected.end(), got.begin(), got.end())) << "table of cell " << cell;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace search_test
