@@ -110,6 +110,13 @@ const std::vector<FolderRule>& Rules() {
          Joined(kExplorerBelowModel, {"explorer/model/", "explorer/view/", "explorer/panels/", "explorer/commands/",
                                       "explorer/search_pane.h"}),
          "the explorer's commands (everything below the window)"},
+        // The browser edition's bindings: the core, answered in the path
+        // command's own words (its standard-library report writers), and
+        // emscripten's binding header.
+        {"web/", kStandard | kSystem,
+         {"web/", "searches/", "pathfinder/", "map/", "cli/answer_report.h", "cli/compare_report.h",
+          "cli/survey_report.h", "cli/output_text.h", "framework/command_ids.h"},
+         "the browser edition (the core and the command's report writers; no Qt)"},
         {"tests/unit/", kAnything & ~kAnyQt, {""}, "the window-less tests (no Qt)"},
         // The fuzz targets and the window-less tests build the test maps as well.
         {"tests/support/maps/", kStandard, {"tests/support/maps/", "pathfinder/"},

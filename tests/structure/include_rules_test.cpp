@@ -71,6 +71,11 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"cli/main.cpp", "<QApplication>", false},
       {"cli/report_window_system.cpp", "\"pathfinder/window_system.h\"", true},
       {"cli/report_window_system.cpp", "\"framework/window_system.h\"", false},
+      {"web/bindings/map_session.cpp", "\"cli/answer_report.h\"", true},
+      {"web/bindings/map_session.cpp", "\"pathfinder/path_node.h\"", true},
+      {"web/bindings/map_session.cpp", "\"cli/command.h\"", false},
+      {"web/bindings/map_session.cpp", "<QImage>", false},
+      {"web/bindings/map_session.cpp", "\"framework/window.h\"", false},
       {"tests/unit/search_test.cpp", "<QImage>", false},
       {"tests/gui/frame_test.cpp", "<QWidget>", true},
       {"tests/support/maps/test_map.h", "\"pathfinder/path_node.h\"", true},
@@ -98,7 +103,7 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
                                "tests/unit/node_list.h", "explorer/document/map_tiles.h", "explorer/model/search_map.h",
                                "explorer/model/search_model.h", "explorer/view/map_view.h",
                                "explorer/panels/figures_panel.h", "explorer/search_pane.h",
-                               "explorer/explorer_window.h"}) {
+                               "explorer/explorer_window.h", "cli/answer_report.h", "cli/command.h"}) {
       std::filesystem::create_directories(std::filesystem::path(header).parent_path());
       tree.WriteFile(header, "#pragma once\n");
     }
