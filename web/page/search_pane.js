@@ -1,0 +1,185 @@
+// One search with everything that shows it: its map view, its message,
+// the step in words, its figures and its OPEN list, as the explorer's
+// search pane has them.
+import { kColumns, kRows, columnOf, rowOf, tileAtPixel } from './geometry.js';
+import { describeStep } from './step_text.js';
+
+const kFigureRows = [
+  ['steps', 'Path steps', 'Steps of the path this search found; each step, straight or diagonal, counts 1'],
+  ['shortest_steps', 'Shortest possible', 'The fewest steps between the two tiles, found by a breadth-first search'],
+  ['expanded', 'Nodes expanded', 'Nodes moved from OPEN to CLOSED, the start\u2019s node included'],
+  ['inserted', 'Nodes inserted', 'Nodes put on OPEN, the destination\u2019s node included'],
+  ['improved', 'Improvements', 'Shorter routes found to a node on OPEN or on CLOSED'],
+  ['propagated', 'Propagation steps', 'Successors whose g fell as a shorter route was pushed down'],
+  ['open_max', 'Longest OPEN', 'The most nodes OPEN held at any moment'],
+  ['microseconds', 'Search time', 'The path request alone, as the window program runs it'],
+  ['frame', 'Search + drawing', 'From the start of the search to its picture on the page'],
+  ['drag', 'Last drag', 'Searches during the last marker drag, and the longest of them with its drawing'],
+];
+
+const kListTips = {
+  g: 'g: the steps from the destination to this tile along the node\u2019s route, each step 1, straight or diagonal. The search runs backward, from the destination to the start.',
+  h: 'h: the estimate of the rest of the way, the squared distance in pixels from this tile\u2019s centre to the start\u2019s (16 pixels a tile). It grows with the square of the distance and a step costs only 1, so h dwarfs g: the search goes almost straight for the start and finds a shortest path only where the map lets it.',
+  f: 'f = g + h, fixed when the node goes on OPEN: OPEN is kept in order of f as it was then, and a node whose f falls later keeps its place.',
+  tie: 'Nodes of equal f, bracketed: among equals the newest stands first.',
+  order: 'When the node went on OPEN: 1 for the destination\u2019s node, counting up. Among nodes of equal f the one put on last stands first.',
+};
+
+function heapTips(choice, name) {
+  const estimated = choice.search === 'astar' || choice.search === 'greedy';
+  return {
+    g: `g: the steps from the destination to this tile along the node\u2019s route, each step 1. Like this program\u2019s search, ${name} runs from the destination to the start.`,
+    h: estimated
+      ? `h: the ${choice.estimate} estimate of the steps from this tile to the start${choice.search === 'astar' ? ', times the weight' : ''}, rounded.`
+      : 'h: none; this search orders its frontier by g alone.',
+    f: choice.search === 'greedy' ? 'f: the node\u2019s priority, its estimate alone, rounded.'
+      : 'f: the node\u2019s priority, rounded; a shorter route moves the node to the place of its new f.',
+    tie: 'Nodes of equal f, bracketed: among equals the one put on first stands first.',
+    order: 'When the node went on OPEN: 1 for the destination\u2019s node, counting up. Among nodes of equal f the one put on first stands first.',
+  };
+}
+
+// The search as the programs name it: "astar (octile, weight 2)".
+export function describeSearch(choice) {
+  if (choice.search === 'astar') return `astar (${choice.estimate}, weight ${choice.weight})`;
+  if (choice.search === 'greedy') return `greedy (${choice.estimate})`;
+  return choice.search;
+}
+
+// Why a request was refused, in the explorer's words.
+export function refusalWords(answer, markers) {
+  const blocked = (which, pixel) => {
+    const column = tileAtPixel(pixel[0]);
+    const row = tileAtPixel(pixel[1]);
+    return column < kColumns && row < kRows ? `the ${which} is on a wall` : `the ${which} is outside the map`;
+  };
+  switch (answer.refused) {
+    case 'destination-blocked':
+      return blocked('destination', markers.destination);
+    case 'start-blocked':
+      return blocked('start', markers.start);
+    case 'same-cell':
+      return 'start and destination are on the same tile';
+    default:
+      return '';
+  }
+}
+
+function formatTime(microseconds) {
+  return microseconds < 1000 ? `${microseconds.toFixed(1)} µs` : `${(microseconds / 1000).toFixed(2)} ms`;
+}
+
+export class SearchPane {
+  constructor(element) {
+    this.element = element;
+    this.title = element.querySelector('.pane-title');
+    this.canvas = element.querySelector('canvas.map');
+    this.message = element.querySelector('.message');
+    this.stepText = element.querySelector('.step-text');
+    this.surveyLine = element.querySelector('.survey-line');
+    this.openTitle = element.querySelector('.open-title');
+    this.openBody = element.querySelector('.open-list tbody');
+    this.figures = new Map();
+    const body = element.querySelector('.figures tbody');
+    for (const [key, name, tip] of kFigureRows) {
+      const row = document.createElement('tr');
+      row.dataset.figure = key;
+      const label = document.createElement('td');
+      label.textContent = name;
+      label.title = tip;
+      const value = document.createElement('td');
+      value.className = 'value';
+      row.append(label, value);
+      body.append(row);
+      this.figures.set(key, { row, value, tip, text: '' });
+    }
+  }
+
+  showChoice(choice) {
+    const name = describeSearch(choice);
+    this.title.textContent = name;
+    this.openTitle.textContent = choice.search === 'zandrel'
+      ? `OPEN of ${name}, first node first (hover over the headers):`
+      : `The frontier of ${name}, a binary heap, first node first (hover over the headers):`;
+    const tips = choice.search === 'zandrel' ? kListTips : heapTips(choice, name);
+    const head = this.element.querySelector('.open-list thead');
+    head.querySelector('.g-head').title = tips.g;
+    head.querySelector('.h-head').title = tips.h;
+    head.querySelector('.f-head').title = tips.f;
+    head.querySelector('.tie-head').title = tips.tie;
+    head.querySelector('.order-head').title = tips.order;
+  }
+
+  showAnswer(answer, markers) {
+    if (answer.error) {
+      this.message.textContent = answer.error;
+      return;
+    }
+    if (answer.found) {
+      this.message.textContent = answer.steps === 1 ? 'Path found: 1 step.' : `Path found: ${answer.steps} steps.`;
+    } else if (answer.refused) {
+      this.message.textContent = `No search: ${refusalWords(answer, markers)}.`;
+    } else {
+      this.message.textContent = (answer.expanded === 1
+        ? 'The destination cannot reach the start: OPEN ran empty after 1 node was expanded.'
+        : `The destination cannot reach the start: OPEN ran empty after ${answer.expanded} nodes were expanded.`) +
+        ' The window program shows its error box here and quits.';
+    }
+    this.setFigure('steps', answer.found ? String(answer.steps) : '\u2013');
+    this.setFigure('shortest_steps', answer.shortest_steps === null ? 'no route' : String(answer.shortest_steps));
+    for (const key of ['expanded', 'inserted', 'improved', 'propagated', 'open_max']) this.setFigure(key, String(answer[key]));
+    this.setFigure('microseconds', formatTime(answer.microseconds));
+  }
+
+  setFigure(key, text) {
+    const figure = this.figures.get(key);
+    figure.text = text;
+    figure.value.textContent = text;
+  }
+
+  figureText(key) {
+    return this.figures.get(key).text;
+  }
+
+  // The figures that differ from the other pane's, marked, with the other
+  // value in the tip.
+  markDifferences(other, otherName) {
+    for (const [key, figure] of this.figures) {
+      if (key === 'microseconds' || key === 'frame' || key === 'drag') continue;
+      const theirs = other ? other.figureText(key) : figure.text;
+      const differs = other !== null && theirs !== figure.text;
+      figure.row.classList.toggle('differs', differs);
+      figure.value.title = differs ? `${otherName}: ${theirs}` : '';
+    }
+  }
+
+  showState(state) {
+    this.stepText.textContent = describeStep(state);
+    const open = state ? state.open : [];
+    const lastTile = state && state.last ? state.last.tile : -1;
+    const rows = [];
+    for (let i = 0; i < open.length; ++i) {
+      const [tile, g, h, f, order] = open[i];
+      const above = i > 0 && open[i - 1][3] === f;
+      const below = i + 1 < open.length && open[i + 1][3] === f;
+      const tie = above && below ? '\u2502' : above ? '\u2518' : below ? '\u2510' : '';
+      const row = document.createElement('tr');
+      if (tile === lastTile) row.className = 'last-step';
+      const cells = [String(i + 1), `${columnOf(tile)}, ${rowOf(tile)}`, String(g), String(h), String(f), tie, String(order)];
+      cells.forEach((text, column) => {
+        const cell = document.createElement('td');
+        cell.textContent = text;
+        if (column === 5) cell.className = 'tie';
+        if (tie && column >= 4) cell.classList.add('in-tie');
+        row.append(cell);
+      });
+      if (tie) {
+        row.title = state.frontier === 'list'
+          ? 'Equal f: of these nodes the one put on OPEN last stands first, as its order shows.'
+          : 'Equal f: of these nodes the one put on OPEN first stands first, as its order shows.';
+      }
+      rows.push(row);
+    }
+    this.openBody.replaceChildren(...rows);
+  }
+}
