@@ -124,7 +124,8 @@ export class MapView {
     c.setTransform(s, 0, 0, s, 0, 0);
     if (scene.shortest && scene.layers.shortest) this.drawLine(scene.shortest.map(centreOf), look.shortest, 2, [], 'round');
     if (scene.path && (!scene.layers.pathAtEnd || !scene.state || scene.state.position === scene.state.length)) {
-      this.drawLine(scene.path.map(([col, row]) => [tileCentre(col), tileCentre(row)]), look.path, 1, [], 'round');
+      // Through the middle of the centre pixels, as the window's line covers them.
+      this.drawLine(scene.path.map(([col, row]) => [tileCentre(col) + 0.5, tileCentre(row) + 0.5]), look.path, 1, [], 'round');
     }
     if (scene.state && scene.layers.search && !scene.heat) this.drawStep(scene.state, scene.layers.places);
     this.drawMarker(scene.markers.start, 'start');
