@@ -32,9 +32,11 @@ async function loadCore() {
   const { default: createZandrelCore } = await import(blobUrl(kCoreSource));
   return createZandrelCore();
 }
+// A classic worker: a page opened from a file may not start a module one.
 function makeSurveyWorker() {
-  const source = kCoreSource.replace(/export\\s+default\\s+createZandrelCore;?\\s*$/, '') + '\\n' + kWorkerSource;
-  return new Worker(blobUrl(source), { type: 'module' });
+  const source = kCoreSource.replace('import.meta.url', 'self.location.href')
+    .replace(/export\\s+default\\s+createZandrelCore;?\\s*$/, '') + '\\n' + kWorkerSource;
+  return new Worker(blobUrl(source));
 }
 function tileStripUrl() { return 'data:image/bmp;base64,${strip}'; }
 `;
