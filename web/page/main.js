@@ -97,6 +97,8 @@ class Page {
     this.search();
     if (link.step !== undefined) this.setPosition(link.step);
     this.status(notes.join(' ') || 'Drag the start (green) or the destination (black); paint with the palette.');
+    // Milliseconds from the navigation to the first search drawn, for the benchmarks.
+    document.body.dataset.readyAt = performance.now().toFixed(1);
     document.body.dataset.ready = 'true';
   }
 
