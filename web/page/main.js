@@ -73,8 +73,24 @@ class Page {
   // ---- starting -----------------------------------------------------------
 
   start() {
-    const link = parseLink(location.hash);
+    for (const id of ['toolbar', 'replay', 'panes', 'status']) $(id).hidden = false;
+    this.applyLink(location.hash);
+    // A link pasted into this tab's address opens its view too.
+    window.addEventListener('hashchange', () => {
+      if (location.hash !== this.writtenLink) this.applyLink(location.hash);
+    });
+    // Milliseconds from the navigation to the first search drawn, for the benchmarks.
+    document.body.dataset.readyAt = performance.now().toFixed(1);
+    document.body.dataset.ready = 'true';
+  }
+
+  // The view a link gives; what it lacks is the bundled map and the first
+  // request, and what it gets wrong is said.
+  applyLink(hash) {
+    const link = parseLink(hash);
     const notes = [];
+    this.stopEveryPair();
+    if (this.playing) this.play();
     this.session.loadMap(kBundledMapText);
     let values = this.session.values();
     if (link.digits) values = link.digits;
@@ -84,22 +100,17 @@ class Page {
     this.document.markers.destination = (link.destination ?? kFirstDestination).map(tileCentre);
     this.document.reset(values);
     if (!link.start && !link.destination) placeMarkersOnFloor(this.document);
-    if (link.search) this.choices[0] = link.search;
-    if (link.compare) {
-      this.choices[1] = link.compare;
-      this.compare = true;
-    }
-    if (link.zoom) this.zoom = link.zoom;
-    if (link.survey) this.layers.survey = true;
+    this.choices[0] = link.search ?? { search: 'zandrel', estimate: 'chebyshev', weight: 1 };
+    if (link.compare) this.choices[1] = link.compare;
+    this.compare = Boolean(link.compare);
+    this.layers.survey = Boolean(link.survey);
     this.syncControls();
-    for (const id of ['toolbar', 'replay', 'panes', 'status']) $(id).hidden = false;
-    this.setZoom(this.zoom);
+    this.updateEditButtons();
+    this.setZoom(link.zoom ?? 1);
     this.search();
     if (link.step !== undefined) this.setPosition(link.step);
+    this.draw(true);
     this.status(notes.join(' ') || 'Drag the start (green) or the destination (black); paint with the palette.');
-    // Milliseconds from the navigation to the first search drawn, for the benchmarks.
-    document.body.dataset.readyAt = performance.now().toFixed(1);
-    document.body.dataset.ready = 'true';
   }
 
   // ---- the searches ---------------------------------------------------------
@@ -441,7 +452,8 @@ class Page {
     if (this.linkDue) return;
     this.linkDue = requestAnimationFrame(() => {
       this.linkDue = 0;
-      history.replaceState(null, '', this.link());
+      this.writtenLink = this.link();
+      history.replaceState(null, '', this.writtenLink);
     });
   }
 

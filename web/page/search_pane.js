@@ -12,7 +12,8 @@ const kFigureRows = [
   ['improved', 'Improvements', 'Shorter routes found to a node on OPEN or on CLOSED'],
   ['propagated', 'Propagation steps', 'Successors whose g fell as a shorter route was pushed down'],
   ['open_max', 'Longest OPEN', 'The most nodes OPEN held at any moment'],
-  ['microseconds', 'Search time', 'The path request alone, as the window program runs it'],
+  ['microseconds', 'Search time', 'The path request alone, as the window program runs it' +
+    (globalThis.crossOriginIsolated ? '' : '; this browser\u2019s clock counts tenths of a millisecond here, unless the host isolates the page (see the README)')],
   ['frame', 'Search + drawing', 'From the start of the search to its picture on the page'],
   ['drag', 'Last drag', 'Searches during the last marker drag, and the longest of them with its drawing'],
 ];

@@ -47,6 +47,9 @@ export function serveSite(root, port = 0) {
         'content-type': kTypes[path.extname(file)] ?? 'application/octet-stream',
         'cache-control': 'no-cache',
         'x-content-type-options': 'nosniff',
+        // Isolated, the page's clock counts microseconds, not tenths of a millisecond.
+        'cross-origin-opener-policy': 'same-origin',
+        'cross-origin-embedder-policy': 'require-corp',
       });
       response.end(request.method === 'HEAD' ? undefined : data);
     });
