@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/figures_strip.h"
+#include "render/layer_marks.h"
 #include "render/layer_style.h"
 #include "render/search_picture.h"
 
@@ -46,10 +47,10 @@ void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, cons
       painter.fillRect(inside, HeatColour(tile.value, scale));
       break;
     case HeatTile::Kind::kUnreachable:
-      painter.fillRect(inside, kHeatUnreachable);
+      painter.fillRect(inside, layer_style::kHeatUnreachable);
       break;
     case HeatTile::Kind::kStart:
-      DrawEndMarker(painter, topLeft + QPoint(kTile / 2, kTile / 2), kHeatStartFill);
+      PaintEndMark(painter, EndMark::kStart, TileCentreAt(topLeft));
       break;
   }
 }

@@ -32,8 +32,6 @@ using HeatTiles = std::array<HeatTile, kMapTiles>;  // row by row
 // here they are Qt's.
 [[nodiscard]] QColor HeatColour(double value, const HeatScale& scale);
 
-inline const QColor kHeatUnreachable(kHeatUnreachableRgb.red, kHeatUnreachableRgb.green, kHeatUnreachableRgb.blue);
-inline const QColor kHeatStartFill(kHeatStartFillRgb.red, kHeatStartFillRgb.green, kHeatStartFillRgb.blue);
 inline constexpr int kHeatStripHeight = 58;
 
 // kPictureWidth x (kMapPictureHeight + kHeatStripHeight) RGB32: the map as

@@ -21,9 +21,10 @@ struct HeatRgb {
 };
 
 // The colour of `value`: a pale pink at 0, deepening through rose and
-// magenta to a dark purple at the top of the scale and above.
+// magenta to a dark purple at the top of the scale and above: ColorBrewer's
+// red-purple, pale where the figure is small, so that the tiles that matter
+// stand out, in hues that no tile of the map has.
 [[nodiscard]] HeatRgb HeatRgbOf(double value, const HeatScale& scale);
 
 inline constexpr HeatRgb kHeatUnreachableRgb{60, 60, 60};
-inline constexpr HeatRgb kHeatStartFillRgb{255, 255, 255};
 inline constexpr int kHeatInset = 1;  // pixels of the tile's frame left showing around its colour

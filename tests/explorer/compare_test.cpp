@@ -181,7 +181,7 @@ TEST_F(CompareTest, TheFiguresStandSideBySideWithTheirDifferencesMarked) {
   EXPECT_EQ(theirs.ComparedFigures(), bfs);
   EXPECT_EQ(mine.MarkedFigures(), marks);
   EXPECT_EQ(theirs.MarkedFigures(), marks);
-  EXPECT_EQ(m_pWindow->findChild<QLabel*>(QStringLiteral("Path steps"))->toolTip().section('\n', 1),
+  EXPECT_EQ(m_pWindow->findChild<QLabel*>(QStringLiteral("pathSteps"))->toolTip().section('\n', 1),
             QStringLiteral("bfs: 16"));
   m_pWindow->SearchCommands()->SetComparing(false);
   EXPECT_FALSE(theirs.isVisible());

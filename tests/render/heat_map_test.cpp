@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "gui_support.h"
+#include "mark_tables.h"
 #include "render/heat_map.h"
 #include "tests/support/maps/known_maps.h"
 
@@ -62,8 +63,8 @@ TEST(HeatMap, EachTileShowsItsKindAndTheScaleGoesBelow) {
   EXPECT_TRUE(FirstDifference(picture, plain, QRect(3 * kTile, 0, kTile, kTile)).empty()) << "a plain tile";
   EXPECT_TRUE(FirstDifference(picture, plain, QRect(0, kTile, kMapWidth, kMapHeight - kTile)).empty())
       << "nothing on the other rows";
-  EXPECT_EQ(picture.pixel(4 * kTile + kTile / 2, kTile / 2), qRgb(255, 255, 255)) << "the start's marker";
-  EXPECT_LT(qGray(picture.pixel(4 * kTile + kTile / 2, kTile / 2 - 5)), 100) << "its dark outline, smoothed";
+  // The start as every picture marks it, on floor.
+  EXPECT_EQ(mark_tables::CheckMark(picture, QPoint(4 * kTile, 0), mark_tables::StartMark(qRgb(204, 204, 204))), "");
 
   // The bar below: 0 at its left edge, the top at its right, 458 pixels
   // long, 26 pixels below the map.

@@ -71,6 +71,18 @@ const char* EndName(MapReadEnd end) {
   return "";
 }
 
+const char* FrontierName(FrontierKind frontier) {
+  switch (frontier) {
+    case FrontierKind::kOrderedList:
+      return "list";
+    case FrontierKind::kQueue:
+      return "queue";
+    case FrontierKind::kHeap:
+      return "heap";
+  }
+  return "";
+}
+
 bool IsLayout(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 void WriteCounts(CJsonWriter& json, const SearchCounts& counts) {
@@ -94,7 +106,7 @@ void WriteNode(CJsonWriter& json, std::int32_t cell, const NodeRecord& node) {
   json.BeginArray();
   json.Number(TileIndex(cell));
   json.Number(node.g);
-  json.Number(node.h);
+  json.Real(node.h);
   json.Number(node.f);
   json.Number(node.order);
   json.Real(node.priority);
@@ -261,7 +273,8 @@ int CMapSession::PositionAfterExpansions(int view, int expansions) const {
 }
 
 // Keys: position, length, found, frontier ("list" for this search's OPEN,
-// "heap" for a textbook search's), open ([tile, g, h, f, order, priority]
+// "queue" or "heap" for a textbook search's), open ([tile, g, h, f, order,
+// priority], h the estimate the search used and priority the exact f,
 // from OPEN's first node), closed (the same, in the order taken), expanding
 // (a tile, or -1), route (tiles from the expanding node to the destination),
 // last (the last step: kind, tile, parent, g, f, and whether a node went back
@@ -287,7 +300,7 @@ std::string CMapSession::StateAt(int view, int position) {
   json.Key("found");
   json.Bool(replay.Found());
   json.Key("frontier");
-  json.String(replay.Choice().kind == SearchKind::kZandrel ? "list" : "heap");
+  json.String(FrontierName(FrontierOf(replay.Choice().kind)));
   json.Key("open");
   json.BeginArray();
   for (const std::int32_t cell : state.Open()) WriteNode(json, cell, state.Node(cell));
@@ -391,8 +404,8 @@ std::string CMapSession::SurveySummary() {
 }
 
 // Keys: top and step (the colour scale), largest, and tiles, one per map
-// tile: null for the map's own tile, else [kind, excess, red, green, blue]
-// with kind "excess", "no-route" or "start".
+// tile: null for the map's own tile, ["start", 0] for the start's, else
+// [kind, excess, red, green, blue] with kind "excess" or "no-route".
 std::string CMapSession::SurveyHeat() {
   CJsonWriter json;
   json.BeginObject();
@@ -431,7 +444,11 @@ std::string CMapSession::SurveyHeat() {
         write("no-route", 0, kHeatUnreachableRgb);
         break;
       case SurveyTileHeat::Kind::kStart:
-        write("start", 0, kHeatStartFillRgb);
+        // The start's marker stands there; the page draws it.
+        json.BeginArray();
+        json.String("start");
+        json.Real(0);
+        json.EndArray();
         break;
     }
   }

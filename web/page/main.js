@@ -3,6 +3,7 @@
 // that drive them. The searching is the core's (WebAssembly); this module
 // only asks it and shows the answers.
 import { kBundledMapText } from './bundled_map.js';
+import { costText } from './cost_text.js';
 import { loadCore, makeSurveyWorker, tileStripUrl } from './core_link.js';
 import { kMapTiles, kTile, indexOf, isOnMap, tileAtPixel, tileCentre } from './geometry.js';
 import { formatLink, kEstimateNames, kSearchNames, parseLink } from './link_state.js';
@@ -345,7 +346,7 @@ class Page {
       const open = state.open.find((node) => node[0] === index);
       const closed = state.closed.find((node) => node[0] === index);
       const node = open ?? closed;
-      if (node) text += `, ${open ? 'OPEN' : 'CLOSED'}: g ${node[1]}, h ${node[2]}, f ${node[3]}`;
+      if (node) text += `, ${open ? 'OPEN' : 'CLOSED'}: g ${node[1]}, h ${costText(node[2])}, f ${costText(node[5])}`;
     }
     this.status(text);
   }

@@ -2,6 +2,7 @@
 // the step in words, its figures and its OPEN list, as the explorer's
 // search pane has them.
 import { kColumns, kRows, columnOf, rowOf, tileAtPixel } from './geometry.js';
+import { costText, distinctCostTexts, exactCostText } from './cost_text.js';
 import { describeStep } from './step_text.js';
 
 const kFigureRows = [
@@ -18,25 +19,42 @@ const kFigureRows = [
   ['drag', 'Last drag', 'Searches during the last marker drag, and the longest of them with its drawing'],
 ];
 
-const kListTips = {
-  g: 'g: the steps from the destination to this tile along the node\u2019s route, each step 1, straight or diagonal. The search runs backward, from the destination to the start.',
-  h: 'h: the estimate of the rest of the way, the squared distance in pixels from this tile\u2019s centre to the start\u2019s (16 pixels a tile). It grows with the square of the distance and a step costs only 1, so h dwarfs g: the search goes almost straight for the start and finds a shortest path only where the map lets it.',
-  f: 'f = g + h, fixed when the node goes on OPEN: OPEN is kept in order of f as it was then, and a node whose f falls later keeps its place.',
-  tie: 'Nodes of equal f, bracketed: among equals the newest stands first.',
-  order: 'When the node went on OPEN: 1 for the destination\u2019s node, counting up. Among nodes of equal f the one put on last stands first.',
-};
-
-function heapTips(choice, name) {
+// The OPEN table's header tips, as the explorer gives them for each search.
+function headerTips(choice, name) {
+  const list = choice.search === 'zandrel';
   const estimated = choice.search === 'astar' || choice.search === 'greedy';
+  // Only the textbook estimates and weights give costs that are not whole.
+  const places = estimated
+    ? ' A cost that is not a whole number shows two places, or more where neighbours would read alike; its tool tip gives it exactly.'
+    : '';
+  const place = list ? 'The node\u2019s place on OPEN: the search takes the first one next.'
+    : choice.search === 'bfs'
+      ? `The node\u2019s place on the frontier of ${name}, a first-in first-out queue: the search takes the first one next.`
+      : `The node\u2019s place on the frontier of ${name}, a binary heap: the search takes the first one next.`;
+  const g = list
+    ? 'g: the steps from the destination to this tile along the node\u2019s route, each step 1, straight or diagonal. The search runs backward, from the destination to the start.'
+    : `g: the steps from the destination to this tile along the node\u2019s route, each step 1. Like this program\u2019s search, ${name} runs from the destination to the start.`;
+  const h = list
+    ? 'h: the estimate of the rest of the way, the squared distance in pixels from this tile\u2019s centre to the start\u2019s (16 pixels a tile). It grows with the square of the distance and a step costs only 1, so h dwarfs g: the search goes almost straight for the start and finds a shortest path only where the map lets it.'
+    : !estimated ? 'h: none; this search orders its frontier by g alone.'
+      : `h: the ${choice.estimate} estimate of the steps from this tile to the start, as the search used it.${places}`;
+  const f = {
+    zandrel: 'f = g + h, fixed when the node goes on OPEN: OPEN is kept in order of f as it was then, and a node whose f falls later keeps its place.',
+    bfs: 'f = g: the queue takes its nodes in the order they were queued, which is the order of g.',
+    dijkstra: 'f = g, the node\u2019s priority; a shorter route moves the node to the place of its new f.',
+    astar: `f = g + ${choice.weight} \u00d7 h, the node\u2019s priority; a shorter route moves the node to the place of its new f.${places}`,
+    greedy: `f = h, the node\u2019s priority: its estimate alone.${places}`,
+  }[choice.search];
   return {
-    g: `g: the steps from the destination to this tile along the node\u2019s route, each step 1. Like this program\u2019s search, ${name} runs from the destination to the start.`,
-    h: estimated
-      ? `h: the ${choice.estimate} estimate of the steps from this tile to the start${choice.search === 'astar' ? ', times the weight' : ''}, rounded.`
-      : 'h: none; this search orders its frontier by g alone.',
-    f: choice.search === 'greedy' ? 'f: the node\u2019s priority, its estimate alone, rounded.'
-      : 'f: the node\u2019s priority, rounded; a shorter route moves the node to the place of its new f.',
-    tie: 'Nodes of equal f, bracketed: among equals the one put on first stands first.',
-    order: 'When the node went on OPEN: 1 for the destination\u2019s node, counting up. Among nodes of equal f the one put on first stands first.',
+    place,
+    g,
+    h,
+    f,
+    tie: list ? 'Nodes of equal f, bracketed: among equals the newest stands first.'
+      : 'Nodes of exactly equal f, bracketed: among equals the one put on first stands first.',
+    order: list
+      ? 'When the node went on OPEN: 1 for the destination\u2019s node, counting up. Among nodes of equal f the one put on last stands first.'
+      : 'When the node went on the frontier: 1 for the destination\u2019s node, counting up; a shorter route puts it on anew. Among nodes of equal f the one put on first stands first.',
   };
 }
 
@@ -101,9 +119,10 @@ export class SearchPane {
     this.title.textContent = name;
     this.openTitle.textContent = choice.search === 'zandrel'
       ? `OPEN of ${name}, first node first (hover over the headers):`
-      : `The frontier of ${name}, a binary heap, first node first (hover over the headers):`;
-    const tips = choice.search === 'zandrel' ? kListTips : heapTips(choice, name);
+      : `The frontier of ${name}, ${choice.search === 'bfs' ? 'a first-in first-out queue' : 'a binary heap'}, first node first (hover over the headers):`;
+    const tips = headerTips(choice, name);
     const head = this.element.querySelector('.open-list thead');
+    head.querySelector('th').title = tips.place;
     head.querySelector('.g-head').title = tips.g;
     head.querySelector('.h-head').title = tips.h;
     head.querySelector('.f-head').title = tips.f;
@@ -159,19 +178,25 @@ export class SearchPane {
     const open = state ? state.open : [];
     const lastTile = state && state.last ? state.last.tile : -1;
     const rows = [];
+    // Ties are exact: a textbook search compares its unrounded priorities,
+    // and two that round alike are no tie.
+    const priorities = open.map((node) => node[5]);
+    const fTexts = distinctCostTexts(priorities);
     for (let i = 0; i < open.length; ++i) {
-      const [tile, g, h, f, order] = open[i];
-      const above = i > 0 && open[i - 1][3] === f;
-      const below = i + 1 < open.length && open[i + 1][3] === f;
+      const [tile, g, h, , order, priority] = open[i];
+      const above = i > 0 && priorities[i - 1] === priority;
+      const below = i + 1 < open.length && priorities[i + 1] === priority;
       const tie = above && below ? '\u2502' : above ? '\u2518' : below ? '\u2510' : '';
       const row = document.createElement('tr');
       if (tile === lastTile) row.className = 'last-step';
-      const cells = [String(i + 1), `${columnOf(tile)}, ${rowOf(tile)}`, String(g), String(h), String(f), tie, String(order)];
+      const cells = [String(i + 1), `${columnOf(tile)}, ${rowOf(tile)}`, String(g), costText(h), fTexts[i], tie, String(order)];
       cells.forEach((text, column) => {
         const cell = document.createElement('td');
         cell.textContent = text;
         if (column === 5) cell.className = 'tie';
         if (tie && column >= 4) cell.classList.add('in-tie');
+        if (column === 3 && costText(h) !== exactCostText(h)) cell.title = `h exactly: ${exactCostText(h)}`;
+        if (column === 4 && costText(priority) !== exactCostText(priority)) cell.title = `f exactly: ${exactCostText(priority)}`;
         row.append(cell);
       });
       if (tie) {

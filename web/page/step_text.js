@@ -1,4 +1,5 @@
 // The replay's step in words, as the explorer says it.
+import { costText } from './cost_text.js';
 import { tileName } from './geometry.js';
 
 function pushDownText(push) {
@@ -21,10 +22,11 @@ export function describeStep(state) {
   const at = `Step ${state.position} of ${state.length}: `;
   const atEnd = state.position === state.length;
   if (atEnd && !state.found) return at + 'OPEN is empty: the destination cannot reach the start.';
-  const node = nodeOf(state, step.tile) ?? [step.tile, step.g, step.f - step.g, step.f];
-  const costs = `g ${node[1]}, h ${node[2]}, f ${node[3]}`;
-  // A textbook search keeps its frontier in a heap and pushes nothing down.
-  const heap = state.frontier === 'heap';
+  const node = nodeOf(state, step.tile) ?? [step.tile, step.g, step.f - step.g, step.f, 0, step.f];
+  const costs = `g ${node[1]}, h ${costText(node[2])}, f ${costText(node[5])}`;
+  // Only this program's list keeps a node's place and pushes routes down;
+  // the textbook searches' frontiers move a node to its new priority.
+  const reorders = state.frontier !== 'list';
   const tile = tileName(step.tile);
   const parent = step.parent >= 0 ? tileName(step.parent) : '';
   switch (step.step) {
@@ -36,11 +38,11 @@ export function describeStep(state) {
       if (atEnd && state.found) return at + `the start's node ${tile} is taken from OPEN: the search ends.`;
       return at + `${tile} is taken from OPEN to CLOSED; its neighbours are tried.`;
     case 'improved-open':
-      if (heap) return at + `${tile} on OPEN gets a shorter route through ${parent}, ${costs}; it moves to the place of its new f.`;
+      if (reorders) return at + `${tile} on OPEN gets a shorter route through ${parent}, ${costs}; it moves to the place of its new f.`;
       return at + `${tile} on OPEN gets a shorter route through ${parent}, ${costs}; it keeps its place` +
         (state.push ? pushDownText(state.push) : '.');
     case 'improved-closed':
-      if (heap) return at + `${tile} on CLOSED gets a shorter route through ${parent}, ${costs}; it goes back on OPEN.`;
+      if (reorders) return at + `${tile} on CLOSED gets a shorter route through ${parent}, ${costs}; it goes back on OPEN.`;
       return at + `${tile} on CLOSED gets a shorter route through ${parent}, ${costs}` + pushDownText(state.push);
     case 'propagated':
       return at + `pushed down from ${tileName(state.push.from)}, successor ${state.push.done} of ` +
