@@ -1,10 +1,16 @@
 #include "searches/replay/search_replay.h"
 
 #include <algorithm>
+#include <utility>
 
 void CSearchReplay::SetTrace(const CSearchTrace& trace, const SearchChoice& choice, std::int32_t goal) {
-  m_events = trace.Events();
-  m_bFound = trace.Found();
+  SetTrace(trace.Events(), trace.Found(), choice, goal);
+}
+
+void CSearchReplay::SetTrace(std::vector<TraceEvent> events, bool found, const SearchChoice& choice,
+                             std::int32_t goal) {
+  m_events = std::move(events);
+  m_bFound = found;
   m_choice = choice;
   m_expansionSteps.clear();
   for (std::size_t i = 0; i < m_events.size(); ++i) {

@@ -19,9 +19,13 @@ class CSearchReplay {
   // once it has run. `goal` is the cell the search ran toward (the
   // request's start).
   void SetTrace(const CSearchTrace& trace, const SearchChoice& choice, std::int32_t goal);
+  // The same from steps recorded before; `found`: the search ended by
+  // taking the start's node.
+  void SetTrace(std::vector<TraceEvent> events, bool found, const SearchChoice& choice, std::int32_t goal);
 
   [[nodiscard]] int Position() const { return m_nPosition; }
   [[nodiscard]] int Length() const { return static_cast<int>(m_events.size()); }
+  [[nodiscard]] bool AtStart() const { return m_nPosition == 0; }
   [[nodiscard]] bool AtEnd() const { return m_nPosition == Length(); }
   [[nodiscard]] bool Found() const { return m_bFound; }
   [[nodiscard]] const SearchChoice& Choice() const { return m_choice; }

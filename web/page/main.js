@@ -62,6 +62,10 @@ class Page {
     this.panelsDue = 0;
     this.hovered = null;
     this.fileName = 'map1.txt';
+    const second = $('pane-0').cloneNode(true);
+    second.id = 'pane-1';
+    second.hidden = true;
+    $('pane-0').after(second);
     this.panes = [0, 1].map((view) => {
       const pane = new SearchPane($(`pane-${view}`));
       pane.view = new MapView(pane.canvas, this.picture, this.viewHandlers(view));

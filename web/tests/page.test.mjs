@@ -9,7 +9,7 @@ import { openPage } from './support/browser.mjs';
 import {
   canvasPixels, clickTile, decodePng, dragTiles, pageState, pixelAt,
 } from './support/page_driver.mjs';
-import { bundledMap } from './support/core.mjs';
+import { bundledMap, siteDir } from './support/core.mjs';
 
 const kTimeout = { timeout: 120_000 };
 const kTile = 16;
@@ -325,19 +325,9 @@ test('a map file opened and saved comes back byte for byte', kTimeout, async (t)
 test('the page without its WebAssembly says so in one line', kTimeout, async (t) => {
   const folder = fs.mkdtempSync(`${process.env.TMPDIR ?? '/tmp'}/zandrel-site-`);
   t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
-  const { siteDir } = await import('./support/core.mjs');
   fs.cpSync(siteDir, folder, { recursive: true });
   fs.rmSync(`${folder}/zandrel-core.wasm`);
-  const { serveSite } = await import('../tools/static_server.mjs');
-  const { launchBrowser } = await import('./support/browser.mjs');
-  const server = await serveSite(folder);
-  const browser = await launchBrowser();
-  t.after(async () => {
-    await browser.close();
-    await server.close();
-  });
-  const page = await browser.newPage();
-  await page.goto(server.url);
+  const { page } = await openPage(t, '', { site: folder, ready: false });
   await page.waitForSelector('#fatal:not([hidden])');
   const line = await page.$eval('#fatal', (e) => e.textContent);
   assert.match(line, /^The page's search core \(zandrel-core\.wasm\) could not be loaded/);

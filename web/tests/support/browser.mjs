@@ -27,7 +27,8 @@ export async function launchBrowser() {
 
 // The site served, a browser, a page opened at `hash` and ready (the map
 // drawn and the first search answered); the console's errors are kept.
-export async function openPage(t, hash = '', { site = siteDir, viewport = { width: 1500, height: 1100 } } = {}) {
+// With `ready` false, the page is only loaded.
+export async function openPage(t, hash = '', { site = siteDir, viewport = { width: 1500, height: 1100 }, ready = true } = {}) {
   const server = await serveSite(site);
   const browser = await launchBrowser();
   t.after(async () => {
@@ -40,6 +41,6 @@ export async function openPage(t, hash = '', { site = siteDir, viewport = { widt
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(server.url + 'index.html' + hash);
-  await page.waitForSelector('body[data-ready="true"]');
+  if (ready) await page.waitForSelector('body[data-ready="true"]');
   return { page, browser, server, errors };
 }
