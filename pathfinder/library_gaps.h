@@ -173,14 +173,21 @@ inline std::to_chars_result FormatShortest(char* first, char* last, double value
   if (exponent >= count - 1) {
     plain = digits + std::string(static_cast<std::size_t>(exponent - count + 1), '0');
   } else if (exponent >= 0) {
-    plain = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
-            digits.substr(static_cast<std::size_t>(exponent) + 1);
+    plain = digits;
+    plain.insert(static_cast<std::size_t>(exponent) + 1, 1, '.');
   } else {
-    plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    plain = "0.";
+    plain.append(static_cast<std::size_t>(-exponent - 1), '0');
+    plain += digits;
   }
   char power[16];
   std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  const std::string scientific = digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + power;
+  std::string scientific(1, digits[0]);
+  if (count > 1) {
+    scientific += '.';
+    scientific.append(digits, 1);
+  }
+  scientific += power;
   if (scientific.size() < plain.size()) return Written(first, last, sign + scientific);
   if (exponent >= count) {
     // A whole number beyond the shortest digits is written with every

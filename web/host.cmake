@@ -19,12 +19,18 @@ set(ZANDREL_WEB_DIR ${CMAKE_BINARY_DIR}/web)
 set(ZANDREL_WEB_SINGLE_FILE ${ZANDREL_WEB_DIR}/single/zandrel.html)
 # Emscripten's tools on Debian find their JavaScript parser there.
 set(zandrel_emscripten_env ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+# Ninja where there is one: it asks no make for a share of the jobs.
+find_program(ZANDREL_NINJA ninja)
+set(zandrel_web_generator ${CMAKE_GENERATOR})
+if(ZANDREL_NINJA)
+  set(zandrel_web_generator Ninja)
+endif()
 ExternalProject_Add(zandrel_web_page
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${ZANDREL_WEB_DIR}/build
+  CMAKE_GENERATOR ${zandrel_web_generator}
   CMAKE_COMMAND ${zandrel_emscripten_env} ${CMAKE_COMMAND}
   CMAKE_ARGS
-    -G Ninja
     -DCMAKE_TOOLCHAIN_FILE=${ZANDREL_EMSCRIPTEN_TOOLCHAIN}
     -DCMAKE_BUILD_TYPE=Release
     -DZANDREL_WERROR=${ZANDREL_WERROR}
