@@ -333,3 +333,40 @@ test('the page without its WebAssembly says so in one line', kTimeout, async (t)
   assert.match(line, /^The page's search core \(zandrel-core\.wasm\) could not be loaded/);
   assert.equal(await page.$eval('#panes', (e) => e.hidden), true);
 });
+
+test('a finger drags a marker as the mouse does', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  const [x0, y0] = await page.$eval('#pane-0 canvas.map', (c) => [c.getBoundingClientRect().left, c.getBoundingClientRect().top]);
+  const at = ([column, row]) => [x0 + column * kTile + 8, y0 + row * kTile + 8];
+  await page.touchscreen.touchStart(...at([4, 24]));
+  for (const tile of [[5, 23], [6, 22], [7, 22]]) await page.touchscreen.touchMove(...at(tile));
+  await page.touchscreen.touchEnd();
+  const state = await pageState(page);
+  assert.deepEqual(state.destination, [7, 22]);
+  assert.deepEqual(withoutTime(state.answers[0]), withoutTime(commandJson(['16,8', '7,22'])));
+  assertNoConsoleErrors(errors);
+});
+
+test('at every zoom each map pixel is a whole square of screen pixels', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  const one = await canvasPixels(page);
+  for (const zoom of ['2', '3', '4']) {
+    await page.select('#zoom', zoom);
+    const z = Number(zoom);
+    const big = await canvasPixels(page);
+    assert.equal(big.width, one.width * z);
+    // A tile far from the path and the markers: every pixel of it.
+    for (let y = 2 * kTile; y < 3 * kTile; ++y) {
+      for (let x = 35 * kTile; x < 36 * kTile; ++x) {
+        const expected = pixelAt(one, x, y);
+        for (let dy = 0; dy < z; ++dy) {
+          for (let dx = 0; dx < z; ++dx) {
+            const got = pixelAt(big, x * z + dx, y * z + dy);
+            if (got.join() !== expected.join()) assert.fail(`zoom ${z}: map pixel ${x},${y} is ${expected}, screen pixel ${x * z + dx},${y * z + dy} ${got}`);
+          }
+        }
+      }
+    }
+  }
+  assertNoConsoleErrors(errors);
+});
