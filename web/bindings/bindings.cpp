@@ -24,5 +24,6 @@ EMSCRIPTEN_BINDINGS(zandrel) {
       .function("surveyBegin", &CMapSession::SurveyBegin)
       .function("surveyStep", &CMapSession::SurveyStep)
       .function("surveySummary", &CMapSession::SurveySummary)
-      .function("surveyHeat", &CMapSession::SurveyHeat);
+      .function("surveyHeat", &CMapSession::SurveyHeat)
+      .class_function("heatColour", &CMapSession::HeatColour);
 }

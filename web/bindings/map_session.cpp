@@ -456,3 +456,8 @@ std::string CMapSession::SurveyHeat() {
   json.EndObject();
   return json.Text();
 }
+
+std::string CMapSession::HeatColour(double value, double top) {
+  const HeatRgb rgb = HeatRgbOf(value, HeatScale{top, top});
+  return "rgb(" + std::to_string(rgb.red) + ", " + std::to_string(rgb.green) + ", " + std::to_string(rgb.blue) + ")";
+}

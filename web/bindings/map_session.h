@@ -76,6 +76,9 @@ class CMapSession {
   [[nodiscard]] double SurveyStep(int jobs);
   [[nodiscard]] std::string SurveySummary();
   [[nodiscard]] std::string SurveyHeat();
+  // The heat's colour of `value` on a scale up to `top`, as CSS: for the
+  // legend's samples.
+  [[nodiscard]] static std::string HeatColour(double value, double top);
 
  private:
   struct Searched {

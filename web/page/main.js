@@ -9,6 +9,7 @@ import { kMapTiles, kTile, indexOf, isOnMap, tileAtPixel, tileCentre } from './g
 import { formatLink, kEstimateNames, kSearchNames, parseLink } from './link_state.js';
 import { MapDocument, placeMarkersOnFloor } from './map_document.js';
 import { MapPicture, MapView } from './map_view.js';
+import { look } from './look.js';
 import { kRulesPage } from './rules.js';
 import { SearchPane, describeSearch } from './search_pane.js';
 
@@ -71,6 +72,11 @@ class Page {
       pane.view = new MapView(pane.canvas, this.picture, this.viewHandlers(view));
       return pane;
     });
+    // The panels' highlights are the explorer's.
+    const root = document.documentElement.style;
+    root.setProperty('--last-step-row', look.lastStepRow);
+    root.setProperty('--tie-rows', look.tieRows);
+    root.setProperty('--different-figure', look.differentFigure);
     this.buildControls();
     this.buildLegend();
   }
@@ -680,22 +686,46 @@ class Page {
     entry(tile(8), '8, 9: walls that look alike on the map');
     heading('The search');
     const tinted = (colour) => (c) => { tile(0)(c); c.fillStyle = colour; c.fillRect(0, 0, kTile, kTile); };
-    entry(tinted('rgba(30, 100, 235, 0.4706)'), 'on CLOSED: taken from OPEN');
-    entry(tinted('rgba(255, 150, 0, 0.6275)'), 'on OPEN: still to be tried');
-    entry((c) => { tile(0)(c); c.strokeStyle = 'rgb(215, 0, 215)'; c.lineWidth = 2; c.strokeRect(3, 3, 10, 10); }, 'g lowered by a push-down');
-    entry((c) => { tile(0)(c); c.strokeStyle = 'rgb(255, 230, 0)'; c.lineWidth = 1.5; c.strokeRect(1, 1, 14, 14); }, 'being expanded');
-    const ring = (colour, dash) => (c) => {
-      tile(0)(c); c.strokeStyle = colour; c.lineWidth = dash ? 1.5 : 2; c.setLineDash(dash ? [1.5, 1.5] : []);
-      c.beginPath(); c.arc(8, 8, dash ? 6.7 : 4.8, 0, 2 * Math.PI); c.stroke();
+    entry(tinted(look.closedTint), 'on CLOSED: taken from OPEN');
+    entry(tinted(look.openTint), 'on OPEN: still to be tried');
+    const inset = look.propagatedInset;
+    entry((c) => {
+      tile(0)(c);
+      c.strokeStyle = look.propagatedFrame;
+      c.lineWidth = look.propagatedWidth;
+      c.strokeRect(inset + 1, inset + 1, kTile - 2 * inset - 2, kTile - 2 * inset - 2);
+    }, 'g lowered by a push-down');
+    entry((c) => {
+      tile(0)(c);
+      c.strokeStyle = look.expandingEdge;
+      c.lineWidth = 3;
+      c.strokeRect(1, 1, kTile - 2, kTile - 2);
+      c.strokeStyle = look.expandingFill;
+      c.lineWidth = 1.5;
+      c.strokeRect(1, 1, kTile - 2, kTile - 2);
+    }, 'being expanded');
+    const ring = (colour, dotted) => (c) => {
+      tile(0)(c);
+      c.strokeStyle = colour;
+      c.lineWidth = dotted ? 1.5 : 2;
+      c.setLineDash(dotted ? [1.5, 1.5] : []);
+      c.beginPath();
+      c.arc(kTile / 2, kTile / 2, kTile * (dotted ? 0.42 : 0.3), 0, 2 * Math.PI);
+      c.stroke();
     };
-    entry(ring('rgb(0, 190, 255)'), 'last step: put on OPEN');
-    entry(ring('rgb(140, 60, 255)'), 'last step: a shorter route');
-    entry(ring('rgb(215, 0, 215)'), 'last step: a shorter route pushed down');
-    entry(ring('rgb(215, 0, 215)', true), 'a successor the push-down under way lowers');
+    entry(ring(look.opened), 'last step: put on OPEN');
+    entry(ring(look.improved), 'last step: a shorter route');
+    entry(ring(look.propagated), 'last step: a shorter route pushed down');
+    entry(ring(look.pushedDown, true), 'a successor the push-down under way lowers');
     heading('The survey');
-    entry((c) => { tile(0)(c); c.fillStyle = 'rgb(254, 235, 226)'; c.fillRect(1, 1, 14, 14); }, 'destination on a shortest path');
-    entry((c) => { tile(0)(c); c.fillStyle = 'rgb(122, 1, 119)'; c.fillRect(1, 1, 14, 14); }, 'the longest detour of the scale');
-    entry((c) => { tile(0)(c); c.fillStyle = 'rgb(60, 60, 60)'; c.fillRect(1, 1, 14, 14); }, 'no route joins it');
+    const heat = (colour) => (c) => {
+      tile(0)(c);
+      c.fillStyle = colour;
+      c.fillRect(look.heatInset, look.heatInset, kTile - 2 * look.heatInset, kTile - 2 * look.heatInset);
+    };
+    entry(heat(this.core.MapSession.heatColour(0, 1)), 'destination on a shortest path');
+    entry(heat(this.core.MapSession.heatColour(1, 1)), 'the longest detour of the scale');
+    entry(heat(look.heatUnreachable), 'no route joins it');
   }
 }
 

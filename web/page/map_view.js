@@ -5,6 +5,9 @@
 import { kMapTiles, kTile, kViewHeight, kViewWidth, columnOf, rowOf, tileCentre } from './geometry.js';
 import { look } from './look.js';
 
+// The band beside the map is the window's colour.
+const kBand = 'rgb(255, 255, 255)';
+
 function centreOf(index) {
   return [tileCentre(columnOf(index)), tileCentre(rowOf(index))];
 }
@@ -24,7 +27,7 @@ export class MapPicture {
     if (values === this.values) return;
     const c = this.context;
     if (this.values.length !== kMapTiles) {
-      c.fillStyle = look.band;
+      c.fillStyle = kBand;
       c.fillRect(0, 0, kViewWidth, kViewHeight);
     }
     for (let i = 0; i < kMapTiles; ++i) {
@@ -217,7 +220,7 @@ export class MapView {
     }
     if (places) {
       c.save();
-      c.fillStyle = look.places;
+      c.fillStyle = look.placeNumber;
       c.font = `${kTile * 0.45}px system-ui, sans-serif`;
       c.textAlign = 'center';
       c.textBaseline = 'middle';
