@@ -370,3 +370,16 @@ test('at every zoom each map pixel is a whole square of screen pixels', kTimeout
   }
   assertNoConsoleErrors(errors);
 });
+
+test('How this search works opens the explorer\'s five rules', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  await page.click('#rules');
+  assert.equal(await page.$eval('#rules-page', (d) => d.open), true);
+  const rules = await page.$$eval('#rules-text li b', (items) => items.map((b) => b.textContent));
+  assert.deepEqual(rules, ['It runs backward.', 'Every step costs 1.', 'The estimate is the squared distance.',
+    'OPEN is kept in order of f = g + h, the newest first among equals.',
+    'A shorter route found to a node on CLOSED is pushed down.']);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.$eval('#rules-page', (d) => d.open), false);
+  assertNoConsoleErrors(errors);
+});
