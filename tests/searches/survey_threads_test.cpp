@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "delivery_watch.h"
 #include "recording_window_system.h"
 #include "survey_cases.h"
 #include "searches/survey_threads.h"
@@ -15,12 +16,19 @@
 namespace search_test {
 namespace {
 
+// The survey's rows, under a deadline for each chunk of them: the survey
+// waits on its threads' runner.
 std::vector<SurveyRow> SurveyOnThreads(const MapValues& map, const SurveyPlan& plan, std::size_t jobs) {
   const SearchMap searchMap(map);
   CDistanceTables tables(searchMap.grid);
   std::vector<SurveyRow> rows;
-  RunSurveyOnThreads(map, plan, jobs, tables,
-                     [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); });
+  CDeliveryWatch watch("chunk of rows");
+  watch.Run([&] {
+    RunSurveyOnThreads(map, plan, jobs, tables, [&](std::span<const SurveyRow> chunk) {
+      rows.insert(rows.end(), chunk.begin(), chunk.end());
+      watch.Delivered();
+    });
+  });
   return rows;
 }
 
