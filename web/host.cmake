@@ -1,5 +1,5 @@
 # The browser edition from the desktop build: emscripten builds the page in
-# a tree of its own under this build (web/build), into web/site and the
+# a tree of its own under this build (web/build-GENERATOR), into web/site and the
 # single-file page web/single/zandrel.html, which is installed beside the
 # bundled map. The inner build runs at every build and does nothing when
 # nothing changed.
@@ -25,9 +25,11 @@ set(zandrel_web_generator ${CMAKE_GENERATOR})
 if(ZANDREL_NINJA)
   set(zandrel_web_generator Ninja)
 endif()
+# A tree per generator: CMake keeps a tree to the generator it was made with.
+string(MAKE_C_IDENTIFIER "${zandrel_web_generator}" zandrel_web_tree)
 ExternalProject_Add(zandrel_web_page
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
-  BINARY_DIR ${ZANDREL_WEB_DIR}/build
+  BINARY_DIR ${ZANDREL_WEB_DIR}/build-${zandrel_web_tree}
   CMAKE_GENERATOR ${zandrel_web_generator}
   CMAKE_COMMAND ${zandrel_emscripten_env} ${CMAKE_COMMAND}
   CMAKE_ARGS
@@ -39,7 +41,7 @@ ExternalProject_Add(zandrel_web_page
     -DZANDREL_THREADS=OFF
     -DZANDREL_WEB_SITE_DIR=${ZANDREL_WEB_DIR}/site
     -DZANDREL_WEB_SINGLE_PAGE=${ZANDREL_WEB_SINGLE_FILE}
-  BUILD_COMMAND ${zandrel_emscripten_env} ${CMAKE_COMMAND} --build ${ZANDREL_WEB_DIR}/build
+  BUILD_COMMAND ${zandrel_emscripten_env} ${CMAKE_COMMAND} --build <BINARY_DIR>
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS ${ZANDREL_WEB_SINGLE_FILE}
