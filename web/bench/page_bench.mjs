@@ -125,6 +125,7 @@ try {
   console.log(`sizes: zandrel-core.wasm ${report.bytes.wasm} B, zandrel-core.mjs ${report.bytes.core_js} B, ` +
     `the page's modules ${report.bytes.page_js} B, single file ${report.bytes.single_file} B`);
   console.log(JSON.stringify(report));
+  if (process.env.ZANDREL_BENCH_FRAMES) console.log(JSON.stringify({ alone, compared }));
 } finally {
   await browser.close();
   await server.close();

@@ -138,6 +138,10 @@ class Page {
     for (const view of this.views()) {
       const c = this.choices[view];
       this.answers[view] = JSON.parse(this.session.run(view, c.search, c.estimate, c.weight, sx, sy, dx, dy));
+      // The search time is the request alone, asked again unwatched: the
+      // recorded run pays for its trace, and the page's first run for the
+      // map's first tables.
+      this.answers[view].bare = JSON.parse(this.session.ask(c.search, c.estimate, c.weight, sx, sy, dx, dy)).microseconds;
     }
     this.shortest = this.layers.shortest ? JSON.parse(this.session.shortestRoute(sx, sy, dx, dy)) : null;
     if (this.layers.survey) this.surveyFromStart();

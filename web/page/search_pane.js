@@ -148,7 +148,7 @@ export class SearchPane {
     this.setFigure('steps', answer.found ? String(answer.steps) : '\u2013');
     this.setFigure('shortest_steps', answer.shortest_steps === null ? 'no route' : String(answer.shortest_steps));
     for (const key of ['expanded', 'inserted', 'improved', 'propagated', 'open_max']) this.setFigure(key, String(answer[key]));
-    this.setFigure('microseconds', formatTime(answer.microseconds));
+    this.setFigure('microseconds', formatTime(answer.bare ?? answer.microseconds));
   }
 
   setFigure(key, text) {

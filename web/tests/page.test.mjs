@@ -16,7 +16,7 @@ const kTile = 16;
 const bundled = fs.readFileSync(bundledMap, 'latin1').replace(/[^0-9]/g, '').slice(0, 1200);
 const valueAt = ([column, row]) => bundled[row * 40 + column];
 const withoutTime = (answer) => {
-  const { microseconds, ...rest } = answer;
+  const { microseconds, bare, ...rest } = answer;
   return rest;
 };
 

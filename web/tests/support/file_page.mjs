@@ -23,6 +23,7 @@ export async function checkPageFromFile(t, file) {
   const answer = await page.evaluate(() => window.zandrelPage.answers[0]);
   const expected = commandJson(['16,8', '4,24']);
   delete answer.microseconds;
+  delete answer.bare;
   delete expected.microseconds;
   assert.deepEqual(answer, expected);
   await page.click('#survey-all');
