@@ -257,6 +257,8 @@ class Page {
       pane.setFigure('drag', this.drag.searches === 0 ? '\u2013'
         : `${this.drag.searches} ${this.drag.searches === 1 ? 'search' : 'searches'}, longest ${this.drag.longest.toFixed(2)} ms`);
       pane.surveyLine.textContent = this.layers.survey ? this.surveyLine(view) : '';
+      const heat = this.layers.survey ? (view === 0 && this.everyPair ? this.everyPair.heat : this.heat[view]) : null;
+      pane.showHeatScale(heat && heat.top !== undefined ? heat : null, this.core.MapSession.heatColour);
     }
     if (this.compare) {
       this.panes[0].markDifferences(this.panes[1], describeSearch(this.choices[1]));

@@ -114,6 +114,38 @@ export class SearchPane {
     }
   }
 
+  // The survey's colour scale under the map, as the path command's picture
+  // has it: 0 at the left, the scale's top at the right, a number at every
+  // step. `colourOf(value, top)` is the survey's own colour.
+  showHeatScale(heat, colourOf) {
+    const canvas = this.element.querySelector('canvas.heat-scale');
+    canvas.hidden = !heat;
+    if (!heat || (this.heatTop === heat.top && this.heatStep === heat.step)) return;
+    this.heatTop = heat.top;
+    this.heatStep = heat.step;
+    const c = canvas.getContext('2d');
+    const margin = 8;
+    const width = canvas.width - 2 * margin;
+    c.fillStyle = 'rgb(255, 255, 255)';
+    c.fillRect(0, 0, canvas.width, canvas.height);
+    for (let x = 0; x < width; ++x) {
+      c.fillStyle = colourOf((heat.top * x) / (width - 1), heat.top);
+      c.fillRect(margin + x, 2, 1, 10);
+    }
+    const decimals = heat.step >= 1 ? 0 : Math.ceil(-Math.log10(heat.step) - 1e-9);
+    const ticks = Math.round(heat.top / heat.step);
+    c.fillStyle = 'rgb(0, 0, 0)';
+    c.font = '11px system-ui, sans-serif';
+    c.textBaseline = 'top';
+    for (let i = 0; i <= ticks; ++i) {
+      const x = margin + Math.round(((width - 1) * i) / ticks);
+      c.fillRect(x, 12, 1, 3);
+      const label = (i * heat.step).toFixed(decimals);
+      c.textAlign = i === 0 ? 'left' : i === ticks ? 'right' : 'center';
+      c.fillText(label, x, 16);
+    }
+  }
+
   showChoice(choice) {
     const name = describeSearch(choice);
     this.title.textContent = name;

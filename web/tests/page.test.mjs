@@ -235,6 +235,15 @@ test('the survey layer\'s colours are zandrel-path --survey --png\'s, and a clic
   assert.ok(coloured > 500);
   const state = await pageState(page);
   assert.match(await page.$eval('#pane-0 .survey-line', (e) => e.textContent), /^616 of 754 destinations reached by a shortest path; worst \+26 at \(4, 24\)/);
+  // The scale: 0 to 30 in steps of 10, its ends the survey's palest and darkest colours.
+  const scale = await page.$eval('#pane-0 canvas.heat-scale', (canvas) => {
+    const c = canvas.getContext('2d');
+    const at = (x) => Array.from(c.getImageData(x, 6, 1, 1).data.slice(0, 3));
+    return { hidden: canvas.hidden, left: at(8), right: at(canvas.width - 9) };
+  });
+  assert.equal(scale.hidden, false);
+  assert.deepEqual(scale.left, [254, 235, 226]);
+  assert.deepEqual(scale.right, [122, 1, 119]);
   await clickTile(page, [20, 20]);
   assert.deepEqual((await pageState(page)).destination, [20, 20]);
   assert.equal(state.survey, true);
