@@ -147,13 +147,13 @@ bool SurelyShortest(const SearchChoice& choice) {
 }
 
 // The survey on this thread, or on `jobs` threads through the runner.
-std::vector<SurveyRow> Survey(const MapValues& map, const SurveyPlan& plan, std::size_t jobs, CDistanceTables& tables) {
+std::vector<SurveyRow> Survey(const CSearchGrid& grid, const SurveyPlan& plan, std::size_t jobs, CDistanceTables& tables) {
   std::vector<SurveyRow> rows;
   const auto gather = [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); };
   if (jobs == 1) {
-    RunSurvey(map, plan, tables, gather);
+    RunSurvey(grid, tables, plan, gather);
   } else {
-    RunSurveyOnThreads(map, plan, jobs, tables, gather);
+    RunSurveyOnThreads(grid, tables, plan, jobs, gather);
   }
   return rows;
 }
@@ -325,8 +325,7 @@ void CheckRunner(const Input& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Input input = ReadInput(data, size);
-  const CPathfinder pathfinder(input.map.data(), kWalkThreshold);
-  const CSearchGrid grid(pathfinder);
+  const CSearchGrid grid(input.map);
   const std::vector<std::int32_t>& floor = grid.FloorCells();
 
   const std::int32_t regionTiles = input.columns * input.rows;
@@ -338,18 +337,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ResetRecordedWindowSystem();
   CDistanceTables tables(grid);
-  const std::vector<SurveyRow> rows = Survey(input.map, {input.choice, start}, 1, tables);
+  const std::vector<SurveyRow> rows = Survey(grid, {input.choice, start}, 1, tables);
   CheckRows(rows, starts, floor, input.map, input.choice);
   if (input.jobs > 1 && rows.size() * floor.size() <= kMostThreadedWork) {
     // New tables: the threads fill them as they go.
     CDistanceTables fresh(grid);
-    const std::vector<SurveyRow> threaded = Survey(input.map, {input.choice, start}, input.jobs, fresh);
+    const std::vector<SurveyRow> threaded = Survey(grid, {input.choice, start}, input.jobs, fresh);
     Require(threaded.size() == rows.size() && std::equal(rows.begin(), rows.end(), threaded.begin(), SameRow),
             "the rows on several jobs are not the rows on one");
   }
 
-  CPathfinder asking(input.map.data(), kWalkThreshold);
-  CSearchQuery query(asking, tables);
+  CSearchQuery query(grid, tables);
   for (std::size_t i = 0; i < rows.size() && i < kWalkedRequests; ++i) {
     CheckWalkedPath(query, input.choice, rows[i * rows.size() / std::min(rows.size(), kWalkedRequests)], input.map);
   }

@@ -94,3 +94,7 @@ std::string DescribeSearch(const SearchChoice& choice) {
   }
   return text;
 }
+
+std::string PictureCaption(const SearchChoice& choice) {
+  return choice.kind == SearchKind::kZandrel ? std::string() : DescribeSearch(choice);
+}

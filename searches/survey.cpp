@@ -3,62 +3,53 @@
 #include <algorithm>
 #include <cassert>
 
-#include "searches/search_grid.h"
-
 namespace {
 
 // Destinations answered by one job: enough for the job to outweigh handing
 // it over, few enough that one start's survey still spreads over threads.
 constexpr std::size_t kChunkDestinations = 64;
 
-std::int32_t CentreX(std::int32_t cell) { return TileCentre(TileOfCell(cell).column); }
-std::int32_t CentreY(std::int32_t cell) { return TileCentre(TileOfCell(cell).row); }
-
 }  // namespace
 
-CSurveyJobs::CSurveyJobs(std::span<const std::int32_t> map, const SurveyPlan& plan) {
-  assert(map.size() == static_cast<std::size_t>(kMapTiles));
-  const CPathfinder pathfinder(map.data(), kWalkThreshold);
-  const CSearchGrid grid(pathfinder);
-  m_floor = grid.FloorCells();
+CSurveyJobs::CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan) : m_grid(grid) {
   if (!plan.start) {
-    m_starts = m_floor;
+    m_starts = grid.FloorCells();
   } else if (grid.IsWalkable(*plan.start)) {
     m_starts.push_back(*plan.start);
   }
 }
 
 void CSurveyJobs::ForEach(const std::function<void(const Job&)>& each) const {
+  const std::vector<std::int32_t>& floor = m_grid.FloorCells();
   for (const std::int32_t start : m_starts) {
-    for (std::size_t first = 0; first < m_floor.size(); first += kChunkDestinations) {
-      each({start, std::span(m_floor).subspan(first, std::min(kChunkDestinations, m_floor.size() - first))});
+    for (std::size_t first = 0; first < floor.size(); first += kChunkDestinations) {
+      each({start, std::span(floor).subspan(first, std::min(kChunkDestinations, floor.size() - first))});
     }
   }
 }
 
-CSurveyWorker::CSurveyWorker(std::span<const std::int32_t> map, CDistanceTables& tables)
-    : m_pathfinder(map.data(), kWalkThreshold), m_query(m_pathfinder, tables) {}
-
-std::vector<SurveyRow> CSurveyWorker::Answer(const SearchChoice& choice, const CSurveyJobs::Job& job) {
+std::vector<SurveyRow> AnswerSurveyJob(CSearchQuery& query, const SearchChoice& choice, const CSurveyJobs::Job& job) {
   std::vector<SurveyRow> rows;
   rows.reserve(job.destinations.size());
+  const PixelPoint from = CentreOfCell(job.start);
   for (const std::int32_t destination : job.destinations) {
     if (destination == job.start) {
       continue;
     }
-    const PathAnswer& answer =
-        m_query.Ask(choice, CentreX(job.start), CentreY(job.start), CentreX(destination), CentreY(destination));
+    const PixelPoint to = CentreOfCell(destination);
+    const PathAnswer& answer = query.Ask(choice, from.x, from.y, to.x, to.y);
     rows.push_back({job.start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts});
   }
   return rows;
 }
 
-void RunSurvey(std::span<const std::int32_t> map, const SurveyPlan& plan, CDistanceTables& tables,
+void RunSurvey(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,
                const SurveyDelivery& deliver) {
-  const CSurveyJobs jobs(map, plan);
-  CSurveyWorker worker(map, tables);
+  assert(tables.Grid().IsSameGrid(grid));
+  const CSurveyJobs jobs(grid, plan);
+  CSearchQuery query(grid, tables);
   jobs.ForEach([&](const CSurveyJobs::Job& job) {
-    const std::vector<SurveyRow> rows = worker.Answer(plan.choice, job);
+    const std::vector<SurveyRow> rows = AnswerSurveyJob(query, plan.choice, job);
     deliver(rows);
   });
 }

@@ -7,10 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "pathfinder/pathfinder.h"
 #include "pathfinder/search_counter.h"
 #include "searches/distance_tables.h"
 #include "searches/search_choice.h"
+#include "searches/search_grid.h"
 #include "searches/search_query.h"
 
 // A survey asks one search for every request whose two ends are distinct
@@ -44,13 +44,13 @@ struct SurveyPlan {
 
 using SurveyDelivery = std::function<void(std::span<const SurveyRow>)>;
 
-// Answers the plan's requests on `map` (the map's tile values, row by row),
-// on the calling thread, and hands them to `deliver` in the survey's order,
-// a few destinations of one start at a time. `tables` must be made on the
-// same map; they keep what they learn for the next survey. A start that is
-// not a floor tile has no requests. searches/survey_threads.h spreads the
-// same jobs over threads.
-void RunSurvey(std::span<const std::int32_t> map, const SurveyPlan& plan, CDistanceTables& tables,
+// Answers the plan's requests on the map of `grid`, on the calling thread,
+// and hands them to `deliver` in the survey's order, a few destinations of
+// one start at a time. `tables` must be the tables of `grid`'s map; they
+// keep what they learn for the next survey. A start that is not a floor
+// tile has no requests. searches/survey_threads.h spreads the same jobs
+// over threads.
+void RunSurvey(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,
                const SurveyDelivery& deliver);
 
 // A survey cut into jobs, each a start and a run of its destinations, in
@@ -59,30 +59,21 @@ class CSurveyJobs {
  public:
   struct Job {
     std::int32_t start;
-    std::span<const std::int32_t> destinations;  // into the floor cells the jobs keep
+    std::span<const std::int32_t> destinations;  // into the grid's floor cells, which the jobs keep
   };
 
-  CSurveyJobs(std::span<const std::int32_t> map, const SurveyPlan& plan);
+  CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan);
   CSurveyJobs(const CSurveyJobs&) = delete;
   CSurveyJobs& operator=(const CSurveyJobs&) = delete;
 
   void ForEach(const std::function<void(const Job&)>& each) const;
 
  private:
-  std::vector<std::int32_t> m_floor;
+  CSearchGrid m_grid;  // a copy shares the map's floor cells
   std::vector<std::int32_t> m_starts;
 };
 
-// Answers survey jobs with a pathfinder of its own: one per thread.
-class CSurveyWorker {
- public:
-  CSurveyWorker(std::span<const std::int32_t> map, CDistanceTables& tables);
-  CSurveyWorker(const CSurveyWorker&) = delete;
-  CSurveyWorker& operator=(const CSurveyWorker&) = delete;
-
-  [[nodiscard]] std::vector<SurveyRow> Answer(const SearchChoice& choice, const CSurveyJobs::Job& job);
-
- private:
-  CPathfinder m_pathfinder;
-  CSearchQuery m_query;
-};
+// The rows of one job, each the answer `query` gives to presses at the two
+// tiles' centres.
+[[nodiscard]] std::vector<SurveyRow> AnswerSurveyJob(CSearchQuery& query, const SearchChoice& choice,
+                                                     const CSurveyJobs::Job& job);

@@ -16,7 +16,7 @@ std::vector<SurveyRow> Survey(const MapValues& map, const SurveyPlan& plan) {
   const SearchMap searchMap(map);
   CDistanceTables tables(searchMap.grid);
   std::vector<SurveyRow> rows;
-  RunSurvey(map, plan, tables, [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); });
+  RunSurvey(searchMap.grid, tables, plan, [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); });
   return rows;
 }
 

@@ -24,7 +24,7 @@ std::vector<SurveyRow> SurveyOnThreads(const MapValues& map, const SurveyPlan& p
   std::vector<SurveyRow> rows;
   CDeliveryWatch watch("chunk of rows");
   watch.Run([&] {
-    RunSurveyOnThreads(map, plan, jobs, tables, [&](std::span<const SurveyRow> chunk) {
+    RunSurveyOnThreads(searchMap.grid, tables, plan, jobs, [&](std::span<const SurveyRow> chunk) {
       rows.insert(rows.end(), chunk.begin(), chunk.end());
       watch.Delivered();
     });

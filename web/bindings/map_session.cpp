@@ -9,7 +9,6 @@
 #include "map/map_file.h"
 #include "pathfinder/random_map.h"
 #include "pathfinder/request_cells.h"
-#include "pathfinder/shortest_path.h"
 #include "searches/heat_scale.h"
 #include "web/bindings/json_writer.h"
 #include "web/bindings/web_window_system.h"
@@ -120,10 +119,9 @@ CMapSession::CMapSession() = default;
 CMapSession::Searched& CMapSession::Current() {
   if (!m_searched) {
     Searched searched;
-    searched.pathfinder = std::make_unique<CPathfinder>(m_values.data(), kWalkThreshold);
-    searched.grid = std::make_unique<CSearchGrid>(*searched.pathfinder);
+    searched.grid = std::make_unique<CSearchGrid>(m_values);
     searched.tables = std::make_unique<CDistanceTables>(*searched.grid);
-    searched.query = std::make_unique<CSearchQuery>(*searched.pathfinder, *searched.tables);
+    searched.query = std::make_unique<CSearchQuery>(*searched.grid, *searched.tables);
     m_searched = std::move(searched);
   }
   return *m_searched;
@@ -248,12 +246,13 @@ std::string CMapSession::Compare(const std::string& estimate, double weight, int
 
 std::string CMapSession::ShortestRoute(int sx, int sy, int dx, int dy) {
   Searched& searched = Current();
-  const RequestCells cells = ClassifyRequest(*searched.pathfinder, sx, sy, dx, dy);
+  const RequestCells cells = ClassifyRequest(searched.grid->Walkability(), sx, sy, dx, dy);
   CJsonWriter json;
   json.BeginArray();
   if (cells.refusal == RequestRefusal::kNone) {
-    CShortestPath shortest(*searched.pathfinder);
-    for (const std::int32_t cell : shortest.Route(cells.start, cells.destination)) json.Number(TileIndex(cell));
+    for (const std::int32_t cell : FewestStepsRoute(*searched.grid, cells.start, cells.destination)) {
+      json.Number(TileIndex(cell));
+    }
   }
   json.EndArray();
   return json.Text();
@@ -374,9 +373,9 @@ bool CMapSession::SurveyBegin(const std::string& search, const std::string& esti
   if (startTile >= 0 && startTile < kMapTiles) {
     m_survey.start = CellOf({startTile % kMapColumns, startTile / kMapColumns});
   }
-  m_survey.jobs = std::make_unique<CSurveyJobs>(m_values, SurveyPlan{*choice, m_survey.start});
+  m_survey.jobs = std::make_unique<CSurveyJobs>(*searched.grid, SurveyPlan{*choice, m_survey.start});
   m_survey.jobs->ForEach([&](const CSurveyJobs::Job& job) { m_survey.pending.push_back(job); });
-  m_survey.worker = std::make_unique<CSurveyWorker>(m_values, *searched.tables);
+  m_survey.query = std::make_unique<CSearchQuery>(*searched.grid, *searched.tables);
   m_survey.tally = std::make_unique<CSurveyTally>(searched.grid->Cells());
   return true;
 }
@@ -385,7 +384,7 @@ double CMapSession::SurveyStep(int jobs) {
   if (!m_survey.tally) return 1;
   const auto began = std::chrono::steady_clock::now();
   for (int i = 0; i < jobs && m_survey.next < m_survey.pending.size(); ++i, ++m_survey.next) {
-    for (const SurveyRow& row : m_survey.worker->Answer(m_survey.choice, m_survey.pending[m_survey.next])) {
+    for (const SurveyRow& row : AnswerSurveyJob(*m_survey.query, m_survey.choice, m_survey.pending[m_survey.next])) {
       m_survey.tally->Add(row);
     }
   }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "pathfinder/map_geometry.h"
-#include "pathfinder/pathfinder.h"
 #include "searches/distance_tables.h"
 #include "searches/replay/search_replay.h"
 #include "searches/search_query.h"
@@ -81,8 +80,9 @@ class CMapSession {
   [[nodiscard]] static std::string HeatColour(double value, double top);
 
  private:
+  // The map's one grid and its tables, shared by the query that answers
+  // the page's requests and the survey's own.
   struct Searched {
-    std::unique_ptr<CPathfinder> pathfinder;
     std::unique_ptr<CSearchGrid> grid;
     std::unique_ptr<CDistanceTables> tables;
     std::unique_ptr<CSearchQuery> query;
@@ -93,7 +93,7 @@ class CMapSession {
     std::unique_ptr<CSurveyJobs> jobs;
     std::vector<CSurveyJobs::Job> pending;
     std::size_t next = 0;
-    std::unique_ptr<CSurveyWorker> worker;
+    std::unique_ptr<CSearchQuery> query;
     std::unique_ptr<CSurveyTally> tally;
     double seconds = 0;
   };
