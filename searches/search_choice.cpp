@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "pathfinder/library_gaps.h"
+
 namespace {
 
 struct SearchEntry {
@@ -104,7 +106,7 @@ WeightReading Read(std::string_view text, double& weight) {
   const char* end = text.data() + text.size();
   // from_chars takes neither a plus sign nor blanks, but it does take "inf"
   // and "nan", which no weight can be; a sign is never taken.
-  const auto [at, error] = std::from_chars(text.data(), end, weight);
+  const auto [at, error] = ParseDouble(text.data(), end, weight);
   if (text.empty() || at != end || !(IsDigit(text.front()) || text.front() == '.') ||
       (error != std::errc() && error != std::errc::result_out_of_range)) {
     return text.size() > 1 && text.front() == '-' && !std::isnan(weight) && weight == 0 && error == std::errc()
@@ -143,7 +145,7 @@ std::string WeightProblem(std::string_view text) {
 
 std::string WeightText(double weight) {
   std::array<char, 32> digits{};
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), weight);
+  const auto result = FormatShortest(digits.data(), digits.data() + digits.size(), weight);
   return std::string(digits.data(), result.ptr);
 }
 
