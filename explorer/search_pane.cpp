@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "explorer/view/export_picture.h"
 #include "explorer/panels/figures_panel.h"
 #include "explorer/document/map_pixels.h"
 #include "explorer/view/map_view.h"
@@ -16,6 +15,7 @@
 #include "explorer/model/search_model.h"
 #include "searches/search_choice.h"
 #include "explorer/model/survey_model.h"
+#include "render/replay_picture.h"
 
 namespace {
 
@@ -77,7 +77,9 @@ CSearchPane::~CSearchPane() {
 CReplayModel* CSearchPane::Replay() const { return m_pSearch->Replay(); }
 
 QImage CSearchPane::ExportImage() const {
-  return ExportPicture(m_pDocument->Values(), m_pSearch->Outcome(), *m_pSearch->Replay(), m_pView->ShowsPath());
+  const SearchOutcome& outcome = m_pSearch->Outcome();
+  return RenderReplayStep(m_pDocument->Values(), outcome.answer, outcome.trace,
+                          static_cast<std::size_t>(m_pSearch->Replay()->Position()), m_pView->ShowsPath());
 }
 
 void CSearchPane::ShowPanels() {

@@ -65,6 +65,10 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"render/map_image.cpp", "<QtGui/QPainter>", true},
       {"render/map_image.cpp", "<QWidget>", false},
       {"render/map_image.cpp", "\"framework/window.h\"", false},
+      {"render/replay_picture.cpp", "\"searches/replay/search_trace.h\"", true},
+      {"render/replay_picture.cpp", "\"searches/survey.h\"", false},
+      {"render/replay_picture.cpp", "\"explorer/model/replay_model.h\"", false},
+      {"render/replay_picture.cpp", "\"cli/picture_export.h\"", false},
       {"cli/main.cpp", "<QApplication>", false},
       {"tests/unit/search_test.cpp", "<QImage>", false},
       {"tests/gui/frame_test.cpp", "<QWidget>", true},
@@ -92,7 +96,8 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
                                "tests/unit/node_list.h", "explorer/document/map_tiles.h", "explorer/model/search_map.h",
                                "explorer/model/search_model.h", "explorer/view/map_view.h",
                                "explorer/panels/figures_panel.h", "explorer/search_pane.h",
-                               "explorer/explorer_window.h"}) {
+                               "explorer/explorer_window.h", "explorer/model/replay_model.h",
+                               "searches/replay/search_trace.h", "searches/survey.h", "cli/picture_export.h"}) {
       std::filesystem::create_directories(std::filesystem::path(header).parent_path());
       tree.WriteFile(header, "#pragma once\n");
     }
