@@ -22,10 +22,3 @@ void AppendSearchMessage(std::string& err, std::string_view where) {
 int AnswerExitCode(const PathAnswer& answer) {
   return answer.found ? kExitFound : answer.Unreachable() ? kExitUnreachable : kExitRefused;
 }
-
-QString SearchCaption(const SearchChoice& choice) {
-  if (choice.kind == SearchKind::kZandrel) {
-    return {};
-  }
-  return QString::fromStdString(DescribeSearch(choice));
-}

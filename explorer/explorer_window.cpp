@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "explorer/commands/animation_commands.h"
 #include "explorer/commands/edit_commands.h"
 #include "explorer/panels/figures_panel.h"
 #include "explorer/commands/file_commands.h"
@@ -67,13 +68,20 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
       m_pSearchMap(new CSearchMap(m_pDocument, this)),
       m_pPane(new CSearchPane(m_pDocument, m_pSearchMap, this)),
       m_pSecondPane(new CSearchPane(m_pDocument, m_pSearchMap, this)),
-      m_pFile(new CFileCommands(m_pDocument, m_pPane, this)),
+      m_pFile(new CFileCommands(m_pDocument, [this] { return ExportImage(); }, this)),
       m_pEdit(new CEditCommands(m_pDocument, this)),
       m_pViewCommands(new CViewCommands(this)),
       m_pSearchCommands(new CSearchCommands(m_pPane->Search(), m_pSecondPane->Search(), this)),
       m_pCursor(new CReplayCursor(this)),
       m_pReplay(new CReplayCommands(m_pCursor, this)),
-      m_pHelp(new CHelpCommands(this)) {
+      m_pHelp(new CHelpCommands(this)),
+      m_pAnimation(new CAnimationCommands(
+          m_pDocument,
+          [this] {
+            return m_pSearchCommands->IsComparing() ? std::vector<const CSearchPane*>{m_pPane, m_pSecondPane}
+                                                    : std::vector<const CSearchPane*>{m_pPane};
+          },
+          this)) {
   m_pMaps = new QSplitter(Qt::Horizontal, this);
   m_pMaps->setChildrenCollapsible(false);
   m_pMaps->addWidget(m_pPane->MapArea());
@@ -132,7 +140,15 @@ QImage CExplorerWindow::ExportImage() const { return m_pPane->ExportImage(); }
 QString CExplorerWindow::PointerText() const { return m_pPointerLabel->Text(); }
 
 void CExplorerWindow::CreateMenus() {
-  m_pFile->FillMenu(menuBar()->addMenu(tr("&File")));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  m_pFile->FillMenu(file);
+  // Beside Export Image, which the file commands put before their last
+  // separator.
+  const QList<QAction*> entries = file->actions();
+  const auto image = std::find_if(entries.begin(), entries.end(),
+                                  [](const QAction* action) { return action->objectName() == QStringLiteral("export"); });
+  file->insertAction(image != entries.end() && image + 1 != entries.end() ? *(image + 1) : nullptr,
+                     m_pAnimation->ExportAction());
   m_pEdit->FillMenu(menuBar()->addMenu(tr("&Edit")));
   QMenu* view = menuBar()->addMenu(tr("&View"));
   m_pViewCommands->FillMenu(view);
@@ -279,6 +295,7 @@ void CExplorerWindow::ReadSettings() {
   m_pReplay->ReadSettings(settings);
   m_pViewCommands->ReadSettings(settings);
   m_pSearchCommands->ReadSettings(settings);
+  m_pAnimation->ReadSettings(settings);
 }
 
 void CExplorerWindow::WriteSettings() const {
@@ -289,6 +306,7 @@ void CExplorerWindow::WriteSettings() const {
   m_pReplay->WriteSettings(settings);
   m_pViewCommands->WriteSettings(settings);
   m_pSearchCommands->WriteSettings(settings);
+  m_pAnimation->WriteSettings(settings);
 }
 
 void CExplorerWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <vector>
 
+class CAnimationCommands;
 class CEditCommands;
 class CFiguresPanel;
 class CFileCommands;
@@ -66,6 +67,7 @@ class CExplorerWindow : public QMainWindow {
   [[nodiscard]] CRecentFiles* RecentFiles() const;
   [[nodiscard]] CEditCommands* EditCommands() const { return m_pEdit; }
   [[nodiscard]] CViewCommands* ViewCommands() const { return m_pViewCommands; }
+  [[nodiscard]] CAnimationCommands* AnimationCommands() const { return m_pAnimation; }
   // The status bar's note on the tile under the pointer.
   [[nodiscard]] QString PointerText() const;
 
@@ -102,6 +104,7 @@ class CExplorerWindow : public QMainWindow {
   CReplayCursor* m_pCursor;
   CReplayCommands* m_pReplay;
   CHelpCommands* m_pHelp;
+  CAnimationCommands* m_pAnimation;
   QMenu* m_pPanelsMenu = nullptr;
   QDockWidget* m_pLegendDock = nullptr;
   QDockWidget* m_pFiguresDock = nullptr;

@@ -16,6 +16,7 @@
 #include "searches/search_choice.h"
 #include "explorer/model/survey_model.h"
 #include "render/replay_picture.h"
+#include "render/search_caption.h"
 
 namespace {
 
@@ -76,10 +77,14 @@ CSearchPane::~CSearchPane() {
 
 CReplayModel* CSearchPane::Replay() const { return m_pSearch->Replay(); }
 
-QImage CSearchPane::ExportImage() const {
+QImage CSearchPane::ExportImage(bool beside) const {
   const SearchOutcome& outcome = m_pSearch->Outcome();
-  return RenderReplayStep(m_pDocument->Values(), outcome.answer, outcome.trace,
-                          static_cast<std::size_t>(m_pSearch->Replay()->Position()), m_pView->ShowsPath());
+  const std::size_t position = static_cast<std::size_t>(m_pSearch->Replay()->Position());
+  CReplayPictures pictures(m_pDocument->Values(), outcome.answer, outcome.trace,
+                           SearchCaption(m_pSearch->Choice(), beside));
+  if (!beside) return pictures.AtStep(position, m_pView->ShowsPath());
+  return pictures.AfterExpansions(CExpansionSteps(outcome.trace.Events()).ExpansionsBefore(position),
+                                  m_pView->ShowsPath());
 }
 
 void CSearchPane::ShowPanels() {

@@ -28,7 +28,7 @@ struct LegendItem {
 
 constexpr std::array<LegendItem, 6> kLegend = {{
     {Sample::kClosed, "CLOSED"},
-    {Sample::kOpen, "OPEN at the end"},
+    {Sample::kOpen, nullptr},  // named by the step
     {Sample::kPropagated, "g lowered by propagation"},
     {Sample::kStart, "start"},
     {Sample::kDestination, "destination"},
@@ -87,20 +87,64 @@ QString Outcome(const PathAnswer& answer) {
   return {};
 }
 
+// The counts, named as the strip names them.
+std::array<std::pair<const char*, std::int32_t>, 5> CountItems(const SearchCounts& counts) {
+  return {{{"expanded ", counts.expanded},
+           {"inserted into OPEN ", counts.inserted},
+           {"improved ", counts.improved},
+           {"propagation steps ", counts.propagated},
+           {"longest OPEN ", counts.openMax}}};
+}
+
+const QString kCountSeparator = QStringLiteral(" \u00b7 ");
+
 QString Counts(const SearchCounts& counts) {
-  return QStringLiteral("expanded %1 \u00b7 inserted into OPEN %2 \u00b7 improved %3 \u00b7 propagation steps %4 "
-                        "\u00b7 longest OPEN %5")
-      .arg(counts.expanded)
-      .arg(counts.inserted)
-      .arg(counts.improved)
-      .arg(counts.propagated)
-      .arg(counts.openMax);
+  QString text;
+  for (const auto& [label, value] : CountItems(counts)) {
+    text += (text.isEmpty() ? QString() : kCountSeparator) + QString::fromLatin1(label) + QString::number(value);
+  }
+  return text;
 }
 
 QString StepLine(const StripStep& step) {
+  if (step.unit == StripStep::Unit::kExpansions) {
+    // The count last, so that the line stays in place as it grows.
+    return QStringLiteral("The search is under way, and the figures are those so far: expansion %1 of %2.")
+        .arg(step.position)
+        .arg(step.length);
+  }
   return QStringLiteral("Step %1 of %2: the search is under way; the figures are those so far.")
       .arg(step.position)
       .arg(step.length);
+}
+
+// The counts of a search part-way, each number in a field at least
+// kCountDigits digits wide, so that a number that gains a digit moves none
+// of the others from step to step.
+constexpr int kCountDigits = 3;
+
+void DrawStepCounts(QPainter& painter, const QFontMetrics& metrics, QRect line, const SearchCounts& counts) {
+  const auto items = CountItems(counts);
+  const int field = metrics.horizontalAdvance(QString(kCountDigits, QLatin1Char('0')));
+  int x = line.left();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const QString label = (i == 0 ? QString() : kCountSeparator) + QString::fromLatin1(items[i].first);
+    const QString number = QString::number(items[i].second);
+    painter.drawText(QRect(x, line.top(), metrics.horizontalAdvance(label) + 1, line.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, label);
+    x += metrics.horizontalAdvance(label);
+    painter.drawText(QRect(x, line.top(), metrics.horizontalAdvance(number) + 1, line.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, number);
+    x += std::max(field, metrics.horizontalAdvance(number));
+  }
+}
+
+QString OpenLabel(const StripStep* step) {
+  if (step == nullptr) return QStringLiteral("OPEN at the end");
+  // The second line counts the expansions; a legend that stays as it is
+  // from step to step keeps an animation's frames small.
+  if (step->unit == StripStep::Unit::kExpansions) return QStringLiteral("OPEN now");
+  return QStringLiteral("OPEN at step %1").arg(step->position);
 }
 
 }  // namespace
@@ -128,9 +172,7 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   for (const LegendItem& item : kLegend) {
     DrawSample(painter, QPoint(x, y + (lineHeight - kTile) / 2), item.sample);
     x += kTile + kSampleGap;
-    const QString label = item.sample == Sample::kOpen && step != nullptr
-                              ? QStringLiteral("OPEN at step %1").arg(step->position)
-                              : QString::fromLatin1(item.label);
+    const QString label = item.sample == Sample::kOpen ? OpenLabel(step) : QString::fromLatin1(item.label);
     painter.setPen(layer_style::kStripText);
     painter.drawText(QRect(x, y, metrics.horizontalAdvance(label) + 1, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
                      label);
@@ -141,11 +183,14 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   const int textWidth = strip.width() - 2 * kMargin;
   y += lineHeight + kLineGap;
   painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   step != nullptr ? StepLine(*step)
-                   : search.isEmpty() ? Outcome(answer)
-                                      : search + QStringLiteral(": ") + Outcome(answer));
+                   (search.isEmpty() ? QString() : search + QStringLiteral(": ")) +
+                       (step != nullptr ? StepLine(*step) : Outcome(answer)));
   y += lineHeight;
-  painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   Counts(answer.counts));
+  const QRect counts(strip.left() + kMargin, y, textWidth, lineHeight);
+  if (step != nullptr) {
+    DrawStepCounts(painter, metrics, counts, answer.counts);
+  } else {
+    painter.drawText(counts, Qt::AlignVCenter | Qt::AlignLeft, Counts(answer.counts));
+  }
   painter.restore();
 }

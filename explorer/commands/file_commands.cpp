@@ -21,7 +21,6 @@
 #include "explorer/document/map_io.h"
 #include "explorer/document/marker_placement.h"
 #include "explorer/document/recent_files.h"
-#include "explorer/search_pane.h"
 
 namespace {
 
@@ -35,8 +34,8 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 }  // namespace
 
-CFileCommands::CFileCommands(CMapDocument* document, const CSearchPane* exported, QMainWindow* window)
-    : QObject(window), m_pDocument(document), m_pExported(exported), m_pWindow(window) {
+CFileCommands::CFileCommands(CMapDocument* document, std::function<QImage()> exported, QMainWindow* window)
+    : QObject(window), m_pDocument(document), m_exported(std::move(exported)), m_pWindow(window) {
   QStyle* style = window->style();
   m_pNewAction = MakeAction(this, QStringLiteral("new"), tr("&New"), tr("Start a new map, all floor"));
   m_pNewAction->setShortcut(QKeySequence::New);
@@ -234,7 +233,7 @@ void CFileCommands::OnExport() {
   if (path.isEmpty()) return;
   QSaveFile file(path);
   // Unbuffered, so that a write that fails fails the commit too.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !m_pExported->ExportImage().save(&file, "PNG") ||
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !m_exported().save(&file, "PNG") ||
       !file.commit()) {
     QMessageBox::warning(m_pWindow, tr("Export Image"), tr("%1 cannot be written: %2.").arg(Native(path), file.errorString()));
     return;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class CMapDocument;
 class CRecentFiles;
-class CSearchPane;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -20,8 +21,8 @@ class CFileCommands : public QObject {
   Q_OBJECT
 
  public:
-  // `exported` is the pane whose view Export Image writes.
-  CFileCommands(CMapDocument* document, const CSearchPane* exported, QMainWindow* window);
+  // `exported` makes the picture that Export Image writes.
+  CFileCommands(CMapDocument* document, std::function<QImage()> exported, QMainWindow* window);
 
   void FillMenu(QMenu* menu);
   void FillToolBar(QToolBar* toolBar) const;
@@ -57,7 +58,7 @@ class CFileCommands : public QObject {
   [[nodiscard]] bool MayReplacePartlyRead(const QString& path);
 
   CMapDocument* m_pDocument;
-  const CSearchPane* m_pExported;
+  std::function<QImage()> m_exported;
   QMainWindow* m_pWindow;
   CRecentFiles* m_pRecent = nullptr;
   QAction* m_pNewAction;

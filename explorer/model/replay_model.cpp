@@ -9,10 +9,7 @@ void CReplayModel::SetTrace(std::vector<TraceEvent> events, bool found, const Se
   m_events = std::move(events);
   m_bFound = found;
   m_choice = choice;
-  m_expansionSteps.clear();
-  for (std::size_t i = 0; i < m_events.size(); ++i) {
-    if (m_events[i].step == SearchStep::kExpanded) m_expansionSteps.push_back(static_cast<int>(i));
-  }
+  m_expansions = CExpansionSteps(m_events);
   m_state.SetSearch(choice, goal);
   m_state.Reset();
   for (const TraceEvent& event : m_events) m_state.Apply(event);
@@ -26,9 +23,7 @@ const TraceEvent* CReplayModel::LastStep() const {
 }
 
 int CReplayModel::PositionAfterExpansions(int expansions) const {
-  if (expansions <= 0) return 0;
-  if (expansions >= Expansions()) return Length();
-  return m_expansionSteps[static_cast<std::size_t>(expansions)];
+  return static_cast<int>(m_expansions.PositionAfter(static_cast<std::size_t>(std::max(expansions, 0))));
 }
 
 void CReplayModel::SetPosition(int position) {
@@ -44,16 +39,6 @@ void CReplayModel::SetPosition(int position) {
   emit PositionChanged(m_nPosition);
 }
 
-CReplayModel::PushDown CReplayModel::CurrentPushDown() const {
-  PushDown push;
-  if (m_nPosition == 0) return push;
-  // A run of propagation steps belongs to the step just before it.
-  int first = m_nPosition - 1;
-  while (first > 0 && m_events[static_cast<std::size_t>(first)].step == SearchStep::kPropagated) --first;
-  push.first = first;
-  for (std::size_t i = static_cast<std::size_t>(first) + 1;
-       i < m_events.size() && m_events[i].step == SearchStep::kPropagated; ++i) {
-    push.children.push_back(m_events[i].cell);
-  }
-  return push;
+PushDown CReplayModel::CurrentPushDown() const {
+  return PushDownAt(m_events, static_cast<std::size_t>(m_nPosition));
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <vector>
 
+#include "searches/replay/replay_steps.h"
 #include "searches/replay/search_state.h"
 #include "searches/replay/search_trace.h"
 
@@ -32,12 +33,7 @@ class CReplayModel : public QObject {
   // The step that led to the current position; null at the start.
   [[nodiscard]] const TraceEvent* LastStep() const;
 
-  // A shorter route pushed down from one node to its successors: the step
-  // that found the route, then one step per successor whose g fell.
-  struct PushDown {
-    int first = 0;  // index of the step that found the route
-    std::vector<std::int32_t> children;  // the cells whose g the push lowers, in the order it reaches them
-  };
+  using PushDown = ::PushDown;
   // The push-down the last step belongs to; empty children when it belongs
   // to none.
   [[nodiscard]] PushDown CurrentPushDown() const;
@@ -45,7 +41,7 @@ class CReplayModel : public QObject {
   // The nodes the search expanded, and the position after `expansions` of
   // them with all that the last one led to: just before the next expansion,
   // or the end. 0 is the start, before any step.
-  [[nodiscard]] int Expansions() const { return static_cast<int>(m_expansionSteps.size()); }
+  [[nodiscard]] int Expansions() const { return static_cast<int>(m_expansions.Expansions()); }
   [[nodiscard]] int PositionAfterExpansions(int expansions) const;
 
   // Clamped to 0 .. Length().
@@ -61,7 +57,7 @@ class CReplayModel : public QObject {
 
  private:
   std::vector<TraceEvent> m_events;
-  std::vector<int> m_expansionSteps;  // the index of each expansion among the events
+  CExpansionSteps m_expansions;
   SearchChoice m_choice;
   CSearchState m_state;
   int m_nPosition = 0;

@@ -2,17 +2,11 @@
 
 #include <QColor>
 
-// How the view marks what the renderer's layers leave out: the markers, the
-// replay's current step and the shortest path. Shared by the view and its
-// legend.
+// How the view marks what the renderer's pictures leave out: the markers,
+// the expanding node's route and the shortest path. Shared by the view and
+// its legend; the marks of the replay's step are the renderer's.
 namespace overlay_style {
 
-inline const QColor kExpandingFill(255, 230, 0);  // frame of the node being expanded
-inline const QColor kExpandingEdge(0, 0, 0);
-inline const QColor kOpened(0, 190, 255);       // ring of the node just put on OPEN
-inline const QColor kImproved(140, 60, 255);    // ring of a node that just got a shorter route
-inline const QColor kPropagated(215, 0, 215);   // ring of a child it was just pushed down to
-inline const QColor kPushedDown(215, 0, 215);   // dotted ring: a child the same push-down lowers
 inline const QColor kRoute(60, 60, 60);         // dashed: the expanding node's route to the destination
 inline const QColor kShortest(120, 200, 0, 210);  // a shortest path, beside the search's
 inline const QColor kPath(0, 0, 0);               // the search's path, drawn smooth when zoomed

@@ -1,8 +1,6 @@
 // The marks of the command's --layers picture, on the map and in the
 // legend, pixel by pixel: one table per mark of where in a tile its pixels
-// lie and what colour each has. The colours are those the marks are meant
-// to have, worked out here from the tile strip's floor (204 grey inside a
-// white frame) and each mark's look; none is read back from the renderer.
+// lie and what colour each has (mark_tables.h).
 
 #include <QImage>
 #include <QString>
@@ -13,6 +11,7 @@
 
 #include "command_run.h"
 #include "gui_support.h"
+#include "mark_tables.h"
 #include "pathfinder/path_query.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/search_picture.h"
@@ -22,41 +21,8 @@
 namespace gui_test {
 namespace {
 
-struct MarkPixel {
-  QPoint at;  // in the tile
-  QRgb colour;
-  int tolerance = 0;  // per channel
-};
-using MarkTable = std::vector<MarkPixel>;
-
-// Tints are blended over the tile, s × a + d × (1 − a); Qt's blending
-// rounds within a step of that.
-constexpr int kBlendRounding = 1;
 // The end markers' outline is antialiased: dark, not exactly black.
 constexpr int kOutlineTolerance = 90;
-
-// Pixels clear of the path, which runs through a tile's centre row and
-// column (8) and its diagonals, and past its corners, and of the end
-// markers (radius 5 about the centre): two inside the tile's frame, one on
-// it.
-constexpr QPoint kInside(1, 4);
-constexpr QPoint kInsideLow(14, 11);
-constexpr QPoint kEdge(0, 4);
-
-// The floor and the tints over it. CLOSED is (30, 100, 235) at alpha 120:
-// over 204, 30 × 120/255 + 204 × 135/255 = 122.1, 155.1 and 218.6; over
-// white 149.1, 182.1, 245.6. OPEN is (255, 150, 0) at alpha 160: over 204,
-// 236.0, 170.1, 76.0; over white 255, 189.1, 95.
-const QRgb kFloor = qRgb(204, 204, 204);
-const QRgb kFloorEdge = qRgb(255, 255, 255);
-const QRgb kClosedFloor = qRgb(122, 155, 219);
-const QRgb kClosedEdge = qRgb(149, 182, 246);
-const QRgb kOpenFloor = qRgb(236, 170, 76);
-const QRgb kOpenEdge = qRgb(255, 189, 95);
-
-MarkTable Tinted(QRgb inside, QRgb edge) {
-  return {{kInside, inside, kBlendRounding}, {kInsideLow, inside, kBlendRounding}, {kEdge, edge, kBlendRounding}};
-}
 
 // The propagation frame: a band two pixels wide, two pixels inside the
 // tile's edge, in (215, 0, 215), over whatever the tile shows.
@@ -83,27 +49,6 @@ const QRgb kDestinationFill = qRgb(235, 30, 30);
 MarkTable PathSample() {
   const QRgb black = qRgb(0, 0, 0);
   return {{{0, 8}, black}, {{7, 8}, black}, {{15, 8}, black}, {kInside, kFloor}, {{8, 12}, kFloor}, {kEdge, kFloorEdge}};
-}
-
-std::string Text(QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()).toStdString(); }
-std::string Text(QRgb c) {
-  return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)).toStdString();
-}
-
-// The first pixel of the table that the tile at `topLeft` does not show;
-// empty when it shows them all.
-std::string Check(const QImage& picture, QPoint topLeft, const MarkTable& table) {
-  for (const MarkPixel& pixel : table) {
-    const QRgb seen = picture.pixel(topLeft + pixel.at);
-    const auto near = [&](int a, int b) { return std::abs(a - b) <= pixel.tolerance; };
-    if (!near(qRed(seen), qRed(pixel.colour)) || !near(qGreen(seen), qGreen(pixel.colour)) ||
-        !near(qBlue(seen), qBlue(pixel.colour)))
-      return QStringLiteral("pixel %1 of the tile at %2 is %3, not %4")
-          .arg(QString::fromStdString(Text(pixel.at)), QString::fromStdString(Text(topLeft)),
-               QString::fromStdString(Text(seen)), QString::fromStdString(Text(pixel.colour)))
-          .toStdString();
-  }
-  return "";
 }
 
 QPoint TileTopLeft(std::int32_t cell) { return {TileOfCell(cell).column * kTile, TileOfCell(cell).row * kTile}; }
@@ -194,10 +139,7 @@ TEST_F(MarkPixelsTest, TheLegendShowsEachMarkOnAFloorTile) {
       {"destination", kFloor, EndMarker(kDestinationFill, kFloor)},
       {"path", kFloor, PathSample()},
   };
-  const auto like = [](QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) <= kBlendRounding && std::abs(qGreen(a) - qGreen(b)) <= kBlendRounding &&
-           std::abs(qBlue(a) - qBlue(b)) <= kBlendRounding;
-  };
+  const auto like = [](QRgb a, QRgb b) { return Near(a, b); };
   // Tiles row by row, left to right, in the strip below the map.
   std::vector<QPoint> found;
   for (int y = kMapHeight; y + kTile <= m_picture.height(); ++y) {
