@@ -76,7 +76,7 @@ int RunCompareCommand(const CommandOptions& options, CSearchQuery& query, const 
   int code = AnswerExitCode(entries.front().answer);
   std::vector<AnimatedSearch> searches;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    searches.push_back({&entries[i].answer, &traces[i], SearchCaption(entries[i].choice)});
+    searches.push_back({&entries[i].answer, &traces[i], SearchCaption(entries[i].choice, true)});
   }
   if (options.pngPath) {
     code = WritePictures(options, map, entries, cells, searches, code);

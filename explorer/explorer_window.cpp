@@ -1,6 +1,7 @@
 #include "explorer/explorer_window.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -37,6 +38,7 @@
 #include "explorer/model/search_map.h"
 #include "explorer/model/search_model.h"
 #include "explorer/search_pane.h"
+#include "render/side_by_side.h"
 #include "explorer/panels/tile_palette.h"
 #include "explorer/commands/view_commands.h"
 
@@ -136,7 +138,11 @@ CRecentFiles* CExplorerWindow::RecentFiles() const { return m_pFile->RecentFiles
 bool CExplorerWindow::LoadFile(const QString& path) { return m_pFile->LoadFile(path); }
 bool CExplorerWindow::SaveTo(const QString& path) { return m_pFile->SaveTo(path); }
 void CExplorerWindow::OpenStartMap() { m_pFile->OpenStartMap(); }
-QImage CExplorerWindow::ExportImage() const { return m_pPane->ExportImage(); }
+QImage CExplorerWindow::ExportImage() const {
+  if (!m_pSearchCommands->IsComparing()) return m_pPane->ExportImage();
+  const std::array pictures = {m_pPane->ExportImage(true), m_pSecondPane->ExportImage(true)};
+  return SideBySide(pictures);
+}
 QString CExplorerWindow::PointerText() const { return m_pPointerLabel->Text(); }
 
 void CExplorerWindow::CreateMenus() {

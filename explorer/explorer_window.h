@@ -71,7 +71,8 @@ class CExplorerWindow : public QMainWindow {
   // The status bar's note on the tile under the pointer.
   [[nodiscard]] QString PointerText() const;
 
-  // The picture File > Export Image writes.
+  // The picture File > Export Image writes: the view's, or in compare mode
+  // both views' side by side.
   [[nodiscard]] QImage ExportImage() const;
 
  protected:

@@ -1,7 +1,9 @@
 // What the explorer exports is what zandrel-path draws for the same map and
-// request: Export Animation writes the command's --animate file for the
-// same pace, byte for byte; its dialog's settings reach the file; a cancel
-// leaves nothing.
+// request: in compare mode Export Image sets both views side by side, each
+// naming its search, as the command's step pictures; Export Animation
+// writes the command's --animate file for the same pace, byte for byte,
+// alone and in compare mode; its dialog's settings reach the file; a
+// cancel leaves nothing.
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -21,6 +24,10 @@
 #include "explorer/commands/animation_commands.h"
 #include "explorer/commands/animation_dialog.h"
 #include "explorer/commands/search_commands.h"
+#include "explorer/model/replay_cursor.h"
+#include "render/figures_strip.h"
+#include "render/map_picture.h"
+#include "render/search_picture.h"
 #include "explorer_fixture.h"
 #include "tests/support/maps/map_text.h"
 
@@ -59,8 +66,64 @@ class ExportTest : public ExplorerTest {
     return Bytes(QString::fromStdString(path));
   }
 
+  // The command's pictures of the same request, `options` before it.
+  void RunCommand(std::vector<std::string> options) {
+    std::vector<std::string> arguments = {"--map", m_folder.filePath(QStringLiteral("map.txt")).toStdString()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), {"16,8", "4,24"});
+    const CommandRun run = RunZandrelPath({arguments, "", m_folder.path().toStdString()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+  }
+  [[nodiscard]] QImage Png(const char* name) const {
+    return QImage(m_folder.filePath(QString::fromLatin1(name))).convertToFormat(QImage::Format_RGB32);
+  }
+
   QTemporaryDir m_folder;
 };
+
+// Two pictures side by side, eight white pixels apart.
+QImage Beside(const QImage& left, const QImage& right) {
+  constexpr int kGap = 8;
+  QImage both(left.width() + kGap + right.width(), left.height(), QImage::Format_RGB32);
+  both.fill(Qt::white);
+  QPainter painter(&both);
+  painter.drawImage(0, 0, left);
+  painter.drawImage(left.width() + kGap, 0, right);
+  return both;
+}
+
+TEST_F(ExportTest, InCompareModeTheImageIsBothViewsEachNamingItsSearch) {
+  m_pWindow->SearchCommands()->SetSecondChoice({SearchKind::kAStar, EstimateKind::kOctile, 1.0});
+  m_pWindow->SearchCommands()->SetComparing(true);
+  m_pWindow->findChild<QAction*>(QStringLiteral("pathAtEnd"))->setChecked(true);
+  Settle();
+  const std::vector<std::string> compared = {"--compare", "--search", "zandrel", "--search", "astar", "--estimate",
+                                             "octile"};
+  // astar with octile ends after 18 expansions and waits; zandrel takes 85.
+  for (const int k : {0, 9, 18, 40, 85}) {
+    SCOPED_TRACE(testing::Message() << "after " << k << " expansions");
+    m_pWindow->Cursor()->SetPosition(k);
+    Settle();
+    std::vector<std::string> options = compared;
+    options.insert(options.end(), {"--png", "step.png", "--step", std::to_string(k)});
+    RunCommand(options);
+    const QImage expected = Beside(Png("step-zandrel.png"), Png("step-astar.png"));
+    EXPECT_TRUE(m_pWindow->ExportImage() == expected) << "not the command's two pictures side by side";
+  }
+  // At the end, with the path shown all along: the command's pictures of the
+  // request, each naming its search, zandrel's too.
+  m_pWindow->findChild<QAction*>(QStringLiteral("pathAtEnd"))->setChecked(false);
+  Settle();
+  std::vector<std::string> options = compared;
+  options.insert(options.end(), {"--png", "end.png", "--layers"});
+  RunCommand(options);
+  EXPECT_TRUE(m_pWindow->ExportImage() == Beside(Png("end-zandrel.png"), Png("end-astar.png")));
+  RunCommand({"--png", "alone.png", "--layers"});
+  const QImage alone = Png("alone.png");
+  const QRect outcomeLine(0, kMapPictureHeight + 24, kPictureWidth, 20);
+  EXPECT_FALSE(m_pWindow->ExportImage().copy(outcomeLine) == alone.copy(outcomeLine))
+      << "zandrel's strip beside another names no search";
+}
 
 TEST_F(ExportTest, TheExportIsTheCommandsFileAloneAndSideBySide) {
   struct Case {
@@ -70,10 +133,13 @@ TEST_F(ExportTest, TheExportIsTheCommandsFileAloneAndSideBySide) {
     AnimationPace pace;
     std::vector<std::string> options;
   };
+  const SearchChoice octile{SearchKind::kAStar, EstimateKind::kOctile, 1.0};
   const Case cases[] = {
       {"zandrel at the defaults", {}, std::nullopt, {}, {}},
       {"bfs, one in five, slow, once", {SearchKind::kBreadthFirst}, std::nullopt, {7.5, 5, 1.25, false},
        {"--search", "bfs"}},
+      {"zandrel beside astar", {}, octile, {25, 2, 0, true},
+       {"--compare", "--search", "zandrel", "--search", "astar", "--estimate", "octile"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
