@@ -28,17 +28,17 @@ constexpr int kDragPanelMilliseconds = 100;
 
 }  // namespace
 
-CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QObject* parent)
-    : QObject(parent),
+CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QWidget* host)
+    : QObject(host),
       m_pDocument(document),
       m_pSearch(new CSearchModel(document, map, this)),
       m_pSurvey(new CSurveyModel(document, map, m_pSearch, this)),
-      m_pView(new CMapView(document, m_pSearch, m_pSurvey)),
-      m_pScroll(new QScrollArea),
-      m_pMapArea(new QWidget),
+      m_pMapArea(new QWidget(host)),
+      m_pScroll(new QScrollArea(m_pMapArea)),
+      m_pView(new CMapView(document, m_pSearch, m_pSurvey, m_pScroll)),
       m_pTitle(new QLabel(m_pMapArea)),
-      m_pReplayPanel(new CReplayPanel(m_pSearch->Replay())),
-      m_pFigures(new CFiguresPanel) {
+      m_pReplayPanel(new CReplayPanel(m_pSearch->Replay(), host)),
+      m_pFigures(new CFiguresPanel(host)) {
   m_pScroll->setWidget(m_pView);
   m_pScroll->setWidgetResizable(true);
   m_pScroll->setBackgroundRole(QPalette::Base);
@@ -65,14 +65,6 @@ CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QObject* paren
   connect(m_pView, &CMapView::PointerMoved, this, &CSearchPane::OnPointerMoved);
   connect(m_pView, &CMapView::SurveyTileChosen, this,
           [this](MapTile tile) { m_pDocument->SetMarker(Marker::kDestination, CentrePixel(tile)); });
-}
-
-// The widgets go with the window that holds them; any it never took go here.
-CSearchPane::~CSearchPane() {
-  for (QWidget* widget : {static_cast<QWidget*>(m_pMapArea), static_cast<QWidget*>(m_pReplayPanel),
-                          static_cast<QWidget*>(m_pFigures)}) {
-    if (widget->parent() == nullptr) delete widget;
-  }
 }
 
 CReplayModel* CSearchPane::Replay() const { return m_pSearch->Replay(); }

@@ -39,7 +39,6 @@ constexpr std::array<LegendItem, 6> kLegend = {{
 void DrawSample(QPainter& painter, QPoint topLeft, Sample sample) {
   constexpr std::int32_t kFloor = 0;
   PaintTile(painter, topLeft, kFloor);
-  const QPoint centre = topLeft + QPoint(kTile / 2, kTile / 2);
   switch (sample) {
     case Sample::kClosed:
       TintTile(painter, topLeft, layer_style::kClosedTint);
@@ -51,15 +50,15 @@ void DrawSample(QPainter& painter, QPoint topLeft, Sample sample) {
       FrameTile(painter, topLeft);
       break;
     case Sample::kStart:
-      DrawEndMarker(painter, centre, layer_style::kStartFill);
+      PaintEndMark(painter, EndMark::kStart, TileCentreAt(topLeft));
       break;
     case Sample::kDestination:
-      DrawEndMarker(painter, centre, layer_style::kDestinationFill);
+      PaintEndMark(painter, EndMark::kDestination, TileCentreAt(topLeft));
       break;
     case Sample::kPath:
       painter.save();
       painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setPen(QPen(Qt::black, 1));
+      painter.setPen(QPen(layer_style::kPath, 1));
       painter.drawLine(topLeft + QPoint(0, kTile / 2), topLeft + QPoint(kTile - 1, kTile / 2));
       painter.restore();
       break;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/figures_strip.h"
+#include "render/layer_marks.h"
 #include "render/layer_style.h"
 #include "render/search_picture.h"
 
@@ -19,16 +20,7 @@ constexpr int kLabelHeight = 14;
 constexpr int kLegendWidth = 170;  // right of the bar: the marks and their names
 constexpr int kSampleGap = 4;
 
-// ColorBrewer's red-purple at equal distances: pale where the figure is
-// small, so that the tiles that matter stand out, and in hues that no tile
-// of the map has.
-constexpr std::array<std::array<int, 3>, 5> kStops = {{
-    {254, 235, 226},
-    {251, 180, 185},
-    {247, 104, 161},
-    {197, 27, 138},
-    {122, 1, 119},
-}};
+constexpr const auto& kStops = layer_style::kHeatStops;
 
 QString Number(double value, double step) {
   const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
@@ -82,10 +74,10 @@ void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, cons
       painter.fillRect(inside, HeatColour(tile.value, scale));
       break;
     case HeatTile::Kind::kUnreachable:
-      painter.fillRect(inside, kHeatUnreachable);
+      painter.fillRect(inside, layer_style::kHeatUnreachable);
       break;
     case HeatTile::Kind::kStart:
-      DrawEndMarker(painter, topLeft + QPoint(kTile / 2, kTile / 2), kHeatStartFill);
+      PaintEndMark(painter, EndMark::kStart, TileCentreAt(topLeft));
       break;
   }
 }

@@ -40,8 +40,6 @@ struct HeatScale {
 // magenta to a dark purple at the top of the scale and above.
 [[nodiscard]] QColor HeatColour(double value, const HeatScale& scale);
 
-inline const QColor kHeatUnreachable(60, 60, 60);
-inline const QColor kHeatStartFill(255, 255, 255);
 inline constexpr int kHeatInset = 1;  // pixels of the tile's frame left showing around its colour
 inline constexpr int kHeatStripHeight = 58;
 

@@ -31,7 +31,7 @@ void DrawCellLayers(QPainter& painter, const CSearchCellRecorder& cells) {
   }
 }
 
-QPointF CentreOf(std::int32_t cell) { return QPointF(TopLeftOf(cell)) + QPointF(kTile / 2.0, kTile / 2.0); }
+QPointF CentreOf(std::int32_t cell) { return TileCentreAt(TopLeftOf(cell)); }
 
 // At 1x, as the explorer's view draws them at its zoom.
 void DrawStepMarks(QPainter& painter, const StepMarks& marks) {
@@ -48,9 +48,9 @@ void DrawStepMarks(QPainter& painter, const StepMarks& marks) {
   }
 }
 
-void DrawEnd(QPainter& painter, std::int32_t cell, const QColor& fill) {
+void DrawEnd(QPainter& painter, std::int32_t cell, EndMark mark) {
   if (IsMapCell(cell)) {
-    DrawEndMarker(painter, TopLeftOf(cell) + QPoint(kTile / 2, kTile / 2), fill);
+    PaintEndMark(painter, mark, TileCentreAt(TopLeftOf(cell)));
   }
 }
 
@@ -80,8 +80,8 @@ QImage RenderSearchPicture(const QImage& tiles, const PathAnswer& answer, const 
   {
     QPainter painter(&picture);
     if (marks != nullptr) DrawStepMarks(painter, *marks);
-    DrawEnd(painter, answer.cells.start, layer_style::kStartFill);
-    DrawEnd(painter, answer.cells.destination, layer_style::kDestinationFill);
+    DrawEnd(painter, answer.cells.start, EndMark::kStart);
+    DrawEnd(painter, answer.cells.destination, EndMark::kDestination);
     DrawFiguresStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kFiguresStripHeight), answer, search,
                      step);
   }

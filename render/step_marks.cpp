@@ -40,7 +40,7 @@ void PaintStepRing(QPainter& painter, QPointF centre, std::optional<QPointF> par
 void PaintPushedDownRing(QPainter& painter, QPointF centre, double zoom) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(layer_style::kPushedDownRing, 1.5 * zoom, Qt::DotLine));
+  painter.setPen(QPen(layer_style::kPushedDown, 1.5 * zoom, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
   const double radius = TileAt(zoom) * 0.42;
   painter.drawEllipse(centre, radius, radius);
@@ -50,12 +50,12 @@ void PaintPushedDownRing(QPainter& painter, QPointF centre, double zoom) {
 QColor StepRingColour(SearchStep step) {
   switch (step) {
     case SearchStep::kOpened:
-      return layer_style::kOpenedRing;
+      return layer_style::kOpened;
     case SearchStep::kImprovedOpen:
     case SearchStep::kImprovedClosed:
-      return layer_style::kImprovedRing;
+      return layer_style::kImproved;
     case SearchStep::kPropagated:
-      return layer_style::kPropagatedRing;
+      return layer_style::kPropagated;
     case SearchStep::kExpanded:
       break;
   }

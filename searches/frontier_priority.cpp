@@ -36,3 +36,7 @@ double FrontierPriority(const SearchChoice& choice, std::int32_t cell, std::int3
   }
   return 0;
 }
+
+double FrontierEstimate(const SearchChoice& choice, std::int32_t cell, std::int32_t goal) {
+  return UsesEstimate(choice.kind) ? Estimate(choice.estimate, cell, goal) : 0;
+}

@@ -11,3 +11,7 @@
 // search's own order needs it whole. 0 for `zandrel`, whose f is exact.
 [[nodiscard]] double FrontierPriority(const SearchChoice& choice, std::int32_t cell, std::int32_t g,
                                       std::int32_t goal);
+// The estimate in that priority, before the weight: the chosen estimate
+// from `cell` to `goal` for `astar` and `greedy`, 0 for the searches that
+// take none, and 0 for `zandrel`, whose estimate is its f less its g.
+[[nodiscard]] double FrontierEstimate(const SearchChoice& choice, std::int32_t cell, std::int32_t goal);

@@ -66,6 +66,11 @@ void CSurveyModel::Survey() {
   }
   const SurveyHeat heat = HeatOfSurvey(tally, grid, m_nStart);
   m_tiles = HeatTilesOf(heat);
+  // The view draws the start marker itself, at its zoom; the heat's own,
+  // painted at 1x and scaled, would show round its edge.
+  for (HeatTile& tile : m_tiles) {
+    if (tile.kind == HeatTile::Kind::kStart) tile.kind = HeatTile::Kind::kPlain;
+  }
   m_scale = HeatScaleFor(heat.largest);
   const SurveySummary& summary = tally.Summary();
   if (!grid.IsWalkable(m_nStart)) {

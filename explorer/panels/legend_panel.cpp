@@ -117,7 +117,7 @@ CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
   add(QStringLiteral("route"), Sample({}, [](QPainter& p, QPointF c) { HorizontalLine(p, c, RoutePen(kSampleZoom)); }),
       tr("route of the node being expanded"));
   add(QStringLiteral("path"), Sample([](QPainter& p) {
-        p.setPen(QPen(Qt::black, 1));
+        p.setPen(QPen(layer_style::kPath, 1));
         p.drawLine(0, kTileSize / 2, kTileSize - 1, kTileSize / 2);
       },
                                      {}),

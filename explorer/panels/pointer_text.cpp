@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "explorer/document/map_pixels.h"
+#include "explorer/panels/cost_text.h"
 #include "searches/replay/search_state.h"
 
 namespace {
@@ -24,8 +25,7 @@ QString DescribeTileAt(QPoint mapPixel, const MapTiles& values, const CSearchSta
     text += Tr(", %1: g %2, h %3, f %4")
                 .arg(node.list == NodeList::kOpen ? Tr("OPEN") : Tr("CLOSED"))
                 .arg(node.g)
-                .arg(node.h)
-                .arg(node.f);
+                .arg(CostText(node.h), CostText(node.priority));
   }
   return text;
 }

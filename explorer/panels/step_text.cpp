@@ -5,6 +5,7 @@
 
 #include "explorer/document/map_tiles.h"
 #include "explorer/model/replay_model.h"
+#include "explorer/panels/cost_text.h"
 
 namespace {
 
@@ -48,9 +49,10 @@ QString DescribeStep(const CReplayModel& replay) {
     return at + Tr("OPEN is empty: the destination cannot reach the start.");
   }
   const NodeRecord& node = replay.State().Node(step->cell);
-  const QString costs = Tr("g %1, h %2, f %3").arg(node.g).arg(node.h).arg(node.f);
-  // A textbook search keeps its frontier in a heap and pushes nothing down.
-  const bool heap = replay.Choice().kind != SearchKind::kZandrel;
+  const QString costs = Tr("g %1, h %2, f %3").arg(node.g).arg(CostText(node.h), CostText(node.priority));
+  // Only this program's list keeps a node's place and pushes routes down;
+  // the textbook searches' frontiers move a node to its new priority.
+  const bool reorders = FrontierOf(replay.Choice().kind) != FrontierKind::kOrderedList;
   const int index = replay.Position() - 1;
   const bool putBack = index > 0 && replay.Events()[static_cast<std::size_t>(index - 1)].step == SearchStep::kImprovedClosed &&
                        replay.Events()[static_cast<std::size_t>(index - 1)].cell == step->cell;
@@ -65,7 +67,7 @@ QString DescribeStep(const CReplayModel& replay) {
       }
       return at + Tr("%1 is taken from OPEN to CLOSED; its neighbours are tried.").arg(CellName(step->cell));
     case SearchStep::kImprovedOpen: {
-      if (heap) {
+      if (reorders) {
         return at + Tr("%1 on OPEN gets a shorter route through %2, %3; it moves to the place of its new f.")
                         .arg(CellName(step->cell), CellName(step->parent), costs);
       }
@@ -75,7 +77,7 @@ QString DescribeStep(const CReplayModel& replay) {
       return at + text + (push.children.empty() ? Tr(".") : PushDownText(push));
     }
     case SearchStep::kImprovedClosed:
-      if (heap) {
+      if (reorders) {
         return at + Tr("%1 on CLOSED gets a shorter route through %2, %3; it goes back on OPEN.")
                         .arg(CellName(step->cell), CellName(step->parent), costs);
       }

@@ -10,6 +10,7 @@
 #include "explorer/document/map_pixels.h"
 #include "explorer/view/overlay_painting.h"
 #include "render/step_marks.h"
+#include "render/layer_style.h"
 #include "explorer/model/path_search.h"
 #include "render/map_picture.h"
 #include "explorer/model/replay_model.h"
@@ -179,7 +180,7 @@ void CMapView::PaintOverlays(QPainter& painter) const {
     QFont font = painter.font();
     font.setPixelSize(std::max(6, static_cast<int>(tile * 0.45)));
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(layer_style::kPlaceNumber);
     const std::vector<std::int32_t>& open = state.Open();
     for (std::size_t place = 0; place < open.size(); ++place) {
       const QPointF centre = ViewCentreOf(open[place]);

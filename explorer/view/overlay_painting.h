@@ -11,8 +11,8 @@
 // centred on its tile, besides the replay's step (render/step_marks.h).
 // The legend draws its samples with the same pieces.
 
-// The start a green disc, the destination a black diamond, each with a
-// white edge, lettered S and D from 2x on; inside the tile, edge included.
+// The marker as every picture draws it (PaintEndMark): the start a green
+// disc, the destination a dark diamond.
 void PaintMarkerAt(QPainter& painter, Marker marker, QPointF centre, double zoom);
 // The expanding node's route back to the destination.
 [[nodiscard]] QPen RoutePen(double zoom);

@@ -101,7 +101,7 @@ TEST_F(SearchTest, TheFiguresCountTheSearchesOfADrag) {
   PlaceMarkers({10, 0}, {39, 29});
   // 25 tiles on the way, each a search of its own.
   DragMarker(Marker::kDestination, {24, 4});
-  const auto* drag = m_pWindow->Figures()->findChild<QLabel*>(QStringLiteral("Last drag"));
+  const auto* drag = m_pWindow->Figures()->findChild<QLabel*>(QStringLiteral("lastDrag"));
   ASSERT_NE(drag, nullptr);
   EXPECT_TRUE(drag->text().startsWith(QStringLiteral("25 searches, longest "))) << drag->text().toStdString();
 }

@@ -169,6 +169,36 @@ TEST_F(SurveyTest, ItFollowsTheStartAndTheMapAndAClickChoosesTheDestination) {
   EXPECT_NE(m_pWindow->Document()->Values(), values);
 }
 
+// A survey is of the search chosen: another choice, with the start where
+// it was, surveys again with that search, in either view.
+TEST_F(SurveyTest, ANewChoiceOfSearchSurveysAgain) {
+  UseMap(BundledMap());
+  PlaceMarkers({16, 8}, {4, 24});
+  ShowSurvey();
+  m_pWindow->SearchCommands()->SetComparing(true);
+  Settle();
+  const SearchChoice choices[] = {
+      {SearchKind::kGreedy, EstimateKind::kManhattan, 1.0},
+      {SearchKind::kAStar, EstimateKind::kSquared, 1.0},
+      {SearchKind::kBreadthFirst},
+  };
+  for (const bool second : {false, true}) {
+    const CSurveyModel& survey = *(second ? m_pWindow->SecondPane() : m_pWindow->Pane())->Survey();
+    for (const SearchChoice& choice : choices) {
+      SCOPED_TRACE(testing::Message() << DescribeSearch(choice) << (second ? " beside it" : ""));
+      const int before = survey.Serial();
+      if (second) {
+        m_pWindow->SearchCommands()->SetSecondChoice(choice);
+      } else {
+        m_pWindow->SearchCommands()->SetFirstChoice(choice);
+      }
+      Settle();
+      EXPECT_EQ(survey.Serial(), before + 1) << "one survey for the new choice";
+      EXPECT_EQ(survey.Excess(), SurveyFrom(m_pWindow->Document()->Values(), choice, {16, 8}).excess);
+    }
+  }
+}
+
 TEST_F(SurveyTest, ASurveyIsFastEnoughToFollowADrag) {
   UseMap(BundledMap());
   PlaceMarkers({16, 8}, {4, 24});

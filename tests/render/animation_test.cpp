@@ -32,6 +32,14 @@
 namespace gui_test {
 namespace {
 
+using mark_tables::kClosedEdge;
+using mark_tables::kClosedFloor;
+using mark_tables::kFloor;
+using mark_tables::kFloorEdge;
+using mark_tables::kOpenEdge;
+using mark_tables::kOpenFloor;
+using mark_tables::Near;
+
 const std::vector<std::string> kSearches = {"zandrel", "bfs", "dijkstra", "astar", "greedy"};
 
 std::string Position(test_map::Cell cell) { return std::to_string(cell.column) + "," + std::to_string(cell.row); }

@@ -1,6 +1,8 @@
 // The marks of the command's --layers picture, on the map and in the
 // legend, pixel by pixel: one table per mark of where in a tile its pixels
-// lie and what colour each has (mark_tables.h).
+// lie and what colour each has (mark_tables.h), worked out from the tile
+// strip's floor (204 grey inside a white frame) and each mark's look; none
+// is read back from the renderer.
 
 #include <QImage>
 #include <QString>
@@ -11,18 +13,29 @@
 
 #include "command_run.h"
 #include "gui_support.h"
-#include "mark_tables.h"
 #include "pathfinder/path_query.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/search_picture.h"
 #include "tests/support/maps/known_maps.h"
 #include "tests/support/maps/map_text.h"
+#include "mark_tables.h"
 
 namespace gui_test {
 namespace {
 
-// The end markers' outline is antialiased: dark, not exactly black.
-constexpr int kOutlineTolerance = 90;
+using mark_tables::MarkPixel;
+using mark_tables::MarkTable;
+
+using mark_tables::kBlendRounding;
+using mark_tables::kClosedEdge;
+using mark_tables::kClosedFloor;
+using mark_tables::kEdge;
+using mark_tables::kFloor;
+using mark_tables::kFloorEdge;
+using mark_tables::kInside;
+using mark_tables::kOpenEdge;
+using mark_tables::kOpenFloor;
+using mark_tables::Tinted;
 
 // The propagation frame: a band two pixels wide, two pixels inside the
 // tile's edge, in (215, 0, 215), over whatever the tile shows.
@@ -33,22 +46,14 @@ MarkTable PropagationFrame(QRgb inside) {
           {{14, 5}, inside, kBlendRounding}, {{5, 9}, inside, kBlendRounding}, {{4, 5}, inside, kBlendRounding}};
 }
 
-// An end: a disc of radius 5 in its colour about the centre, outlined dark,
-// over the tile.
-MarkTable EndMarker(QRgb fill, QRgb beneath) {
-  const QRgb black = qRgb(0, 0, 0);
-  return {{{8, 8}, fill},        {{6, 10}, fill},         {{10, 6}, fill},
-          {{11, 9}, fill},       {{8, 3}, black, kOutlineTolerance}, {{13, 8}, black, kOutlineTolerance},
-          {{1, 1}, beneath, kBlendRounding}, {{14, 14}, beneath, kBlendRounding}};
-}
-
-const QRgb kStartFill = qRgb(0, 200, 0);
-const QRgb kDestinationFill = qRgb(235, 30, 30);
-
 // The legend's path sample: a black line along the centre row.
 MarkTable PathSample() {
   const QRgb black = qRgb(0, 0, 0);
   return {{{0, 8}, black}, {{7, 8}, black}, {{15, 8}, black}, {kInside, kFloor}, {{8, 12}, kFloor}, {kEdge, kFloorEdge}};
+}
+
+std::string Check(const QImage& picture, QPoint topLeft, const MarkTable& table) {
+  return mark_tables::CheckMark(picture, topLeft, table);
 }
 
 QPoint TileTopLeft(std::int32_t cell) { return {TileOfCell(cell).column * kTile, TileOfCell(cell).row * kTile}; }
@@ -106,8 +111,8 @@ TEST_F(MarkPixelsTest, EachTileOnTheMapShowsItsMarks) {
   EXPECT_GT(tinted, 0);
   EXPECT_GT(framed, 0);
   // The start is expanded last, so it lies on CLOSED; the destination too.
-  EXPECT_EQ(Check(m_picture, TileTopLeft(m_answer.cells.start), EndMarker(kStartFill, kClosedFloor)), "");
-  EXPECT_EQ(Check(m_picture, TileTopLeft(m_answer.cells.destination), EndMarker(kDestinationFill, kClosedFloor)),
+  EXPECT_EQ(Check(m_picture, TileTopLeft(m_answer.cells.start), mark_tables::StartMark(kClosedFloor)), "");
+  EXPECT_EQ(Check(m_picture, TileTopLeft(m_answer.cells.destination), mark_tables::DestinationMark(kClosedFloor)),
             "");
 }
 
@@ -135,11 +140,11 @@ TEST_F(MarkPixelsTest, TheLegendShowsEachMarkOnAFloorTile) {
       {"CLOSED", kClosedFloor, Tinted(kClosedFloor, kClosedEdge)},
       {"OPEN", kOpenFloor, Tinted(kOpenFloor, kOpenEdge)},
       {"propagation", kFloor, PropagationFrame(kFloor)},
-      {"start", kFloor, EndMarker(kStartFill, kFloor)},
-      {"destination", kFloor, EndMarker(kDestinationFill, kFloor)},
+      {"start", kFloor, mark_tables::StartMark(kFloor)},
+      {"destination", kFloor, mark_tables::DestinationMark(kFloor)},
       {"path", kFloor, PathSample()},
   };
-  const auto like = [](QRgb a, QRgb b) { return Near(a, b); };
+  const auto like = [](QRgb a, QRgb b) { return mark_tables::Near(a, b); };
   // Tiles row by row, left to right, in the strip below the map.
   std::vector<QPoint> found;
   for (int y = kMapHeight; y + kTile <= m_picture.height(); ++y) {

@@ -18,9 +18,10 @@
 namespace gui_test {
 namespace {
 
-// A tile's pixel clear of the white frame, the propagation frame and the
-// path, which crosses a tile through its centre row, column or diagonals.
-constexpr QPoint kInsidePixel(1, 4);
+// A tile's pixel clear of the white frame, the propagation frame, the end
+// markers and the path, which crosses a tile through its centre row,
+// column or diagonals.
+constexpr QPoint kInsidePixel(1, 2);
 // On the left band of the propagation frame.
 constexpr QPoint kFramePixel(layer_style::kPropagatedInset, kTile / 2 - 3);
 

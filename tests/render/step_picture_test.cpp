@@ -22,6 +22,10 @@
 namespace gui_test {
 namespace {
 
+using mark_tables::kBlendRounding;
+using mark_tables::kClosedFloor;
+using mark_tables::MarkTable;
+
 // The steps of a search as a plain list, counted here on their own.
 struct Step {
   bool expansion;
@@ -135,10 +139,10 @@ TEST_F(StepPictureTest, FramesTheExpandingNodeAndRingsTheLastStep) {
     const QImage picture = pictures.AfterExpansions(k);
     const QPoint ringSide = StepBetween(expanding, last.cell);
     if (expanding != m_answer.cells.destination) {
-      EXPECT_EQ(Check(picture, TopLeft(expanding), ExpandingFrame(kClosedFloor, ringSide)), "");
+      EXPECT_EQ(mark_tables::CheckMark(picture, TopLeft(expanding), ExpandingFrame(kClosedFloor, ringSide)), "");
     }
     const QRgb ring = last.opened ? qRgb(0, 190, 255) : qRgb(140, 60, 255);
-    EXPECT_EQ(Check(picture, TopLeft(last.cell), StepRing(ring, StepBetween(last.cell, last.parent))), "");
+    EXPECT_EQ(mark_tables::CheckMark(picture, TopLeft(last.cell), StepRing(ring, StepBetween(last.cell, last.parent))), "");
     // No path before the end, and the strip counts expansions.
     PathAnswer soFar = m_answer;
     soFar.path.clear();

@@ -35,4 +35,20 @@ struct SearchMap {
 [[nodiscard]] std::vector<Cell> RunChoice(const SearchMap& map, const SearchChoice& choice, Cell from, Cell to,
                                           SearchArrays& arrays, CSearchObserver& observer);
 
+// A request on a map of its own, named for messages.
+struct NamedRequest {
+  const char* name;
+  MapValues map;
+  Cell from, to;
+};
+// Requests whose searches show every kind of event: shorter routes pushed
+// down and nodes put back, a start no route reaches, long searches round
+// walls, the bundled map, and a few drawn at random.
+[[nodiscard]] std::vector<NamedRequest> EventfulRequests();
+
+// Asks the window program's search of `map` for a request from `from` to
+// `to`, as two presses at their centres make it, with `observer` watching;
+// returns whether it found a path.
+bool RunZandrel(SearchMap& map, Cell from, Cell to, CSearchObserver& observer);
+
 }  // namespace search_test

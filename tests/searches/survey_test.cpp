@@ -9,6 +9,7 @@
 
 #include "pathfinder/path_query.h"
 #include "pathfinder/shortest_path.h"
+#include "delivery_watch.h"
 #include "recording_window_system.h"
 #include "search_cases.h"
 #include "searches/search_query.h"
@@ -27,11 +28,19 @@ MapValues SparseMap(std::mt19937& random) {
   return map;
 }
 
+// The survey's rows, under a deadline for each chunk of them: the survey
+// waits on its threads' runner.
 std::vector<SurveyRow> Survey(const MapValues& map, const SurveyPlan& plan) {
   const SearchMap searchMap(map);
   CDistanceTables tables(searchMap.grid);
   std::vector<SurveyRow> rows;
-  RunSurvey(map, plan, tables, [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); });
+  CDeliveryWatch watch("chunk of rows");
+  watch.Run([&] {
+    RunSurvey(map, plan, tables, [&](std::span<const SurveyRow> chunk) {
+      rows.insert(rows.end(), chunk.begin(), chunk.end());
+      watch.Delivered();
+    });
+  });
   return rows;
 }
 
