@@ -105,16 +105,31 @@ QString Counts(const SearchCounts& counts) {
   return text;
 }
 
-QString StepLine(const StripStep& step) {
-  if (step.unit == StripStep::Unit::kExpansions) {
-    // The count last, so that the line stays in place as it grows.
-    return QStringLiteral("The search is under way, and the figures are those so far: expansion %1 of %2.")
-        .arg(step.position)
-        .arg(step.length);
+const QString kUnderWay = QStringLiteral(": under way; the figures are those so far.");
+
+// The second line of a search part-way: "Step 30 of 300: under way …", or
+// "Expansion 30 of 85: under way …" with the count in a field as wide as
+// the last one's, so that the line stays in place from step to step.
+void DrawStepLine(QPainter& painter, const QFontMetrics& metrics, QRect line, const QString& prefix,
+                  const StripStep& step) {
+  const QString total = QString::number(step.length);
+  if (step.unit == StripStep::Unit::kSteps) {
+    painter.drawText(line, Qt::AlignVCenter | Qt::AlignLeft,
+                     prefix + QStringLiteral("Step %1 of %2").arg(step.position).arg(total) + kUnderWay);
+    return;
   }
-  return QStringLiteral("Step %1 of %2: the search is under way; the figures are those so far.")
-      .arg(step.position)
-      .arg(step.length);
+  const QString head = prefix + QStringLiteral("Expansion ");
+  const QString number = QString::number(step.position);
+  const int field = std::max(metrics.horizontalAdvance(QString(total.size(), QLatin1Char('0'))),
+                             metrics.horizontalAdvance(number));
+  int x = line.left();
+  painter.drawText(QRect(x, line.top(), metrics.horizontalAdvance(head) + 1, line.height()),
+                   Qt::AlignVCenter | Qt::AlignLeft, head);
+  x += metrics.horizontalAdvance(head);
+  painter.drawText(QRect(x, line.top(), field, line.height()), Qt::AlignVCenter | Qt::AlignRight, number);
+  x += field;
+  painter.drawText(QRect(x, line.top(), line.right() - x + 1, line.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral(" of ") + total + kUnderWay);
 }
 
 // The counts of a search part-way, each number in a field at least
@@ -181,9 +196,13 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   painter.setPen(layer_style::kStripText);
   const int textWidth = strip.width() - 2 * kMargin;
   y += lineHeight + kLineGap;
-  painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   (search.isEmpty() ? QString() : search + QStringLiteral(": ")) +
-                       (step != nullptr ? StepLine(*step) : Outcome(answer)));
+  const QString named = search.isEmpty() ? QString() : search + QStringLiteral(": ");
+  const QRect second(strip.left() + kMargin, y, textWidth, lineHeight);
+  if (step != nullptr) {
+    DrawStepLine(painter, metrics, second, named, *step);
+  } else {
+    painter.drawText(second, Qt::AlignVCenter | Qt::AlignLeft, named + Outcome(answer));
+  }
   y += lineHeight;
   const QRect counts(strip.left() + kMargin, y, textWidth, lineHeight);
   if (step != nullptr) {

@@ -40,6 +40,7 @@ CAnimationDialog::CAnimationDialog(const AnimationPace& pace, QWidget* parent)
 
   m_pEvery->setRange(1, AnimationPace::kMostEvery);
   m_pEvery->setPrefix(tr("one expansion in "));
+  m_pEvery->setSpecialValueText(tr("every expansion"));
   m_pEvery->setValue(pace.every);
   m_pEvery->setToolTip(tr("A frame for every expansion, or for one in so many, for long searches"));
   row(tr("&Frames:"), m_pEvery, QStringLiteral("every"));

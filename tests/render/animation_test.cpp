@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -217,6 +218,19 @@ TEST_F(AnimationTest, ImageMagickReadsTheSameFrames) {
 }
 
 TEST_F(AnimationTest, MemoryDoesNotGrowWithTheFrames) {
+#ifdef __SANITIZE_ADDRESS__
+  // AddressSanitizer holds freed memory back, up to 256 MB, before it
+  // reuses it: the frames written and freed would count as kept. The
+  // command runs without that hold-back.
+  const char* const given = std::getenv("ASAN_OPTIONS");
+  const std::string before = given != nullptr ? given : "";
+  setenv("ASAN_OPTIONS", (before + (before.empty() ? "" : ":") + "quarantine_size_mb=0").c_str(), 1);
+  struct CRestore {
+    const char* given;
+    std::string before;
+    ~CRestore() { given != nullptr ? setenv("ASAN_OPTIONS", before.c_str(), 1) : unsetenv("ASAN_OPTIONS"); }
+  } restore{given, before};
+#endif
   // bfs expands 229 nodes here: 230 frames, or 4 with one in a hundred.
   const auto peak = [&](const std::string& every) {
     const CommandRun run = RunZandrelPath(
