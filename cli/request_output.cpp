@@ -20,5 +20,13 @@ void AppendSearchMessage(std::string& err, std::string_view where) {
 }
 
 int AnswerExitCode(const PathAnswer& answer) {
-  return answer.found ? kExitFound : answer.Unreachable() ? kExitUnreachable : kExitRefused;
+  switch (answer.Outcome()) {
+    case PathOutcome::kFound:
+      return kExitFound;
+    case PathOutcome::kUnreachable:
+      return kExitUnreachable;
+    case PathOutcome::kRefused:
+      break;
+  }
+  return kExitRefused;
 }

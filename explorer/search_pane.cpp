@@ -83,7 +83,7 @@ void CSearchPane::ShowPanels() {
   m_panelTimer.stop();
   if (m_bFiguresStale) {
     const SearchOutcome& outcome = m_pSearch->Outcome();
-    m_pFigures->ShowOutcome(outcome, outcome.Result() == SearchResult::kRefused ? 0 : m_pSearch->SearchNanoseconds());
+    m_pFigures->ShowOutcome(outcome, outcome.Result() == PathOutcome::kRefused ? 0 : m_pSearch->SearchNanoseconds());
     m_bFiguresStale = false;
   }
   if (m_nPaintNanoseconds >= 0) m_pFigures->ShowPaintTime(m_nPaintNanoseconds);
@@ -117,15 +117,15 @@ void CSearchPane::OnSearched() {
     ShowPanels();
   }
   switch (outcome.Result()) {
-    case SearchResult::kRefused:
+    case PathOutcome::kRefused:
       emit SearchNote(tr("Refused: %1.").arg(outcome.Refusal()));
       m_bNoteShown = true;
       break;
-    case SearchResult::kUnreachable:
-      emit SearchNote(tr("No path: the destination cannot reach the start."));
+    case PathOutcome::kUnreachable:
+      emit SearchNote(tr("No path: %1.").arg(QString::fromLatin1(kUnreachableWords)));
       m_bNoteShown = true;
       break;
-    case SearchResult::kFound:
+    case PathOutcome::kFound:
       if (m_bNoteShown) emit SearchNote({});
       m_bNoteShown = false;
       break;

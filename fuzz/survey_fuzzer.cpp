@@ -145,9 +145,9 @@ bool SurelyShortest(const SearchChoice& choice) {
   return false;
 }
 
-std::vector<SurveyRow> Survey(const MapValues& map, const SurveyPlan& plan, CDistanceTables& tables) {
+std::vector<SurveyRow> Survey(const CSearchGrid& grid, const SurveyPlan& plan, CDistanceTables& tables) {
   std::vector<SurveyRow> rows;
-  RunSurvey(map, plan, tables, [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); });
+  RunSurvey(grid, tables, plan, [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); });
   return rows;
 }
 
@@ -318,8 +318,7 @@ void CheckRunner(const Input& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Input input = ReadInput(data, size);
-  const CPathfinder pathfinder(input.map.data(), kWalkThreshold);
-  const CSearchGrid grid(pathfinder);
+  const CSearchGrid grid(input.map);
   const std::vector<std::int32_t>& floor = grid.FloorCells();
 
   const std::int32_t regionTiles = input.columns * input.rows;
@@ -331,18 +330,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ResetRecordedWindowSystem();
   CDistanceTables tables(grid);
-  const std::vector<SurveyRow> rows = Survey(input.map, {input.choice, start, 1}, tables);
+  const std::vector<SurveyRow> rows = Survey(grid, {input.choice, start, 1}, tables);
   CheckRows(rows, starts, floor, input.map, input.choice);
   if (input.jobs > 1 && rows.size() * floor.size() <= kMostThreadedWork) {
     // New tables: the threads fill them as they go.
     CDistanceTables fresh(grid);
-    const std::vector<SurveyRow> threaded = Survey(input.map, {input.choice, start, input.jobs}, fresh);
+    const std::vector<SurveyRow> threaded = Survey(grid, {input.choice, start, input.jobs}, fresh);
     Require(threaded.size() == rows.size() && std::equal(rows.begin(), rows.end(), threaded.begin(), SameRow),
             "the rows on several jobs are not the rows on one");
   }
 
-  CPathfinder asking(input.map.data(), kWalkThreshold);
-  CSearchQuery query(asking, tables);
+  CSearchQuery query(grid, tables);
   for (std::size_t i = 0; i < rows.size() && i < kWalkedRequests; ++i) {
     CheckWalkedPath(query, input.choice, rows[i * rows.size() / std::min(rows.size(), kWalkedRequests)], input.map);
   }

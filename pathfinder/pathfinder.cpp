@@ -74,10 +74,7 @@ CPathfinder::CPathfinder(const std::int32_t* map, std::int32_t threshold)
     : m_grid(map, threshold), m_pool(kGridCells) {}
 
 RequestRefusal CPathfinder::RefusalOf(PixelPoint start, PixelPoint destination) const {
-  if (IsWalkable(destination.x, destination.y) == 0) return RequestRefusal::kDestinationBlocked;
-  if (IsWalkable(start.x, start.y) == 0) return RequestRefusal::kStartBlocked;
-  if (TileIndex(start.x, start.y) == TileIndex(destination.x, destination.y)) return RequestRefusal::kSameCell;
-  return RequestRefusal::kNone;
+  return m_grid.RefusalOf(start, destination);
 }
 
 std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {
@@ -241,3 +238,5 @@ void CPathfinder::PropagateImprovement(PathNode* improved, CNodePool::CCells cel
     }
   }
 }
+
+CPathfinder::CPathfinder(const CWalkabilityGrid& grid) : m_grid(grid), m_pool(kGridCells) {}

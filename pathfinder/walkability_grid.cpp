@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -10,8 +11,13 @@ constexpr std::int32_t kBorderCells = kGridColumns - kMapColumns;
 
 }  // namespace
 
-CWalkabilityGrid::CWalkabilityGrid(const std::int32_t* map, std::int32_t threshold)
-    : m_pTiles(std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells))) {
+CWalkabilityGrid::CWalkabilityGrid(const std::int32_t* map, std::int32_t threshold) {
+  auto cells = std::make_shared<Cells>();
+  cells->tiles = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells));
+  cells->neighbourMasks = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_nCells));
+  m_pTiles = cells->tiles.get();
+  m_pNeighbourMasks = cells->neighbourMasks.get();
+  m_pCells = std::move(cells);
   BuildGrid(map, threshold);
   BuildNeighbourMasks();
 }
@@ -52,7 +58,6 @@ void CWalkabilityGrid::BuildNeighbourMasks() {
   // The answers IsWalkable gives at the neighbours' centres. Only map cells
   // hold nodes; their neighbours all lie inside the grid.
   static_assert(kNeighbourCount <= std::numeric_limits<std::uint8_t>::digits, "a bit per neighbour");
-  m_pNeighbourMasks = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_nCells));
   for (std::int32_t row = 0; row < kMapRows; ++row) {
     for (std::int32_t column = 0; column < kMapColumns; ++column) {
       const PixelPoint centre = CentreOf({column, row});

@@ -67,23 +67,15 @@ void DrawSample(QPainter& painter, QPoint topLeft, Sample sample) {
 
 QString Outcome(const PathAnswer& answer) {
   const QString shortest = answer.shortestSteps ? QString::number(*answer.shortestSteps) : QStringLiteral("none");
-  if (answer.found) {
-    return QStringLiteral("Path found: %1 steps; the shortest possible has %2.").arg(answer.Steps()).arg(shortest);
-  }
-  if (answer.Unreachable()) {
-    return QStringLiteral("No path: the destination cannot reach the start.");
-  }
-  switch (answer.cells.refusal) {
-    case RequestRefusal::kDestinationBlocked:
-      return QStringLiteral("Refused: the destination is not on a floor tile.");
-    case RequestRefusal::kStartBlocked:
-      return QStringLiteral("Refused: the start is not on a floor tile.");
-    case RequestRefusal::kSameCell:
-      return QStringLiteral("Refused: the start and the destination are one tile.");
-    case RequestRefusal::kNone:
+  switch (answer.Outcome()) {
+    case PathOutcome::kFound:
+      return QStringLiteral("Path found: %1 steps; the shortest possible has %2.").arg(answer.Steps()).arg(shortest);
+    case PathOutcome::kUnreachable:
+      return QStringLiteral("No path: %1.").arg(QString::fromLatin1(kUnreachableWords));
+    case PathOutcome::kRefused:
       break;
   }
-  return {};
+  return QStringLiteral("Refused: %1.").arg(QString::fromStdString(RefusalWords(answer.cells)));
 }
 
 // The counts, named as the strip names them.

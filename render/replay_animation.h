@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "pathfinder/path_query.h"
+#include "pathfinder/path_answer.h"
 #include "render/gif_writer.h"
 #include "render/map_picture.h"
 #include "searches/replay/animation_pace.h"

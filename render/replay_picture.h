@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstddef>
 
-#include "pathfinder/path_query.h"
+#include "pathfinder/path_answer.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "pathfinder/search_counter.h"
 #include "render/map_picture.h"

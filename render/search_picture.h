@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "pathfinder/path_query.h"
+#include "pathfinder/path_answer.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/layer_marks.h"
 #include "render/map_picture.h"

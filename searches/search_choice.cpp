@@ -92,3 +92,7 @@ std::string DescribeSearch(const SearchChoice& choice) {
   }
   return text;
 }
+
+std::string PictureCaption(const SearchChoice& choice, bool beside) {
+  return choice.kind == SearchKind::kZandrel && !beside ? std::string() : DescribeSearch(choice);
+}

@@ -68,3 +68,7 @@ enum class FrontierKind : std::uint8_t { kOrderedList, kQueue, kHeap };
 // The search with what it was given, for people: "astar (octile, weight 2)",
 // "greedy (manhattan)", "bfs".
 [[nodiscard]] std::string DescribeSearch(const SearchChoice& choice);
+// What a picture of the search names below the map: the search described,
+// or alone nothing for `zandrel`, whose picture is the window program's
+// own; every search where several stand side by side (`beside`).
+[[nodiscard]] std::string PictureCaption(const SearchChoice& choice, bool beside = false);

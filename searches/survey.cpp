@@ -1,13 +1,12 @@
 #include "searches/survey.h"
 
+#include <algorithm>
 #include <cassert>
-#include <memory>
 #include <vector>
 
-#include "pathfinder/pathfinder.h"
 #include "searches/ordered_runner.h"
-#include "searches/search_grid.h"
 #include "searches/search_query.h"
+#include "searches/worker_queries.h"
 
 namespace {
 
@@ -15,42 +14,27 @@ namespace {
 // it over, few enough that one start's survey still spreads over threads.
 constexpr std::size_t kChunkDestinations = 64;
 
-std::int32_t CentreX(std::int32_t cell) { return TileCentre(TileOfCell(cell).column); }
-std::int32_t CentreY(std::int32_t cell) { return TileCentre(TileOfCell(cell).row); }
-
-// Answers survey requests with a pathfinder of its own: one per thread.
-class CSurveyWorker {
- public:
-  CSurveyWorker(std::span<const std::int32_t> map, CDistanceTables& tables)
-      : m_pathfinder(map.data(), kWalkThreshold), m_query(m_pathfinder, tables) {}
-
-  std::vector<SurveyRow> Answer(const SearchChoice& choice, std::int32_t start,
-                                std::span<const std::int32_t> destinations) {
-    std::vector<SurveyRow> rows;
-    rows.reserve(destinations.size());
-    for (const std::int32_t destination : destinations) {
-      if (destination == start) {
-        continue;
-      }
-      const PathAnswer& answer =
-          m_query.Ask(choice, CentreX(start), CentreY(start), CentreX(destination), CentreY(destination));
-      rows.push_back({start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts});
+std::vector<SurveyRow> AnswerChunk(CSearchQuery& query, const SearchChoice& choice, std::int32_t start,
+                                   std::span<const std::int32_t> destinations) {
+  std::vector<SurveyRow> rows;
+  rows.reserve(destinations.size());
+  const PixelPoint from = CentreOfCell(start);
+  for (const std::int32_t destination : destinations) {
+    if (destination == start) {
+      continue;
     }
-    return rows;
+    const PixelPoint to = CentreOfCell(destination);
+    const PathAnswer& answer = query.Ask(choice, from.x, from.y, to.x, to.y);
+    rows.push_back({start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts});
   }
-
- private:
-  CPathfinder m_pathfinder;
-  CSearchQuery m_query;
-};
+  return rows;
+}
 
 }  // namespace
 
-void RunSurvey(std::span<const std::int32_t> map, const SurveyPlan& plan, CDistanceTables& tables,
+void RunSurvey(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,
                const std::function<void(std::span<const SurveyRow>)>& deliver) {
-  assert(map.size() == static_cast<std::size_t>(kMapTiles));
-  const CPathfinder pathfinder(map.data(), kWalkThreshold);
-  const CSearchGrid grid(pathfinder);
+  assert(tables.Grid().IsSameGrid(grid));
   const std::vector<std::int32_t>& floor = grid.FloorCells();
   std::vector<std::int32_t> starts = floor;
   if (plan.start) {
@@ -60,18 +44,15 @@ void RunSurvey(std::span<const std::int32_t> map, const SurveyPlan& plan, CDista
     }
   }
 
-  const std::size_t jobs = std::max<std::size_t>(plan.jobs, 1);
-  std::vector<std::unique_ptr<CSurveyWorker>> workers;
-  for (std::size_t i = 0; i < jobs; ++i) {
-    workers.push_back(std::make_unique<CSurveyWorker>(map, tables));
-  }
-  COrderedRunner<std::vector<SurveyRow>> runner(jobs, [&](std::vector<SurveyRow>& rows) { deliver(rows); });
+  CWorkerQueries queries(grid, tables, plan.jobs);
+  COrderedRunner<std::vector<SurveyRow>> runner(queries.Workers(),
+                                                [&](std::vector<SurveyRow>& rows) { deliver(rows); });
   for (const std::int32_t start : starts) {
     for (std::size_t first = 0; first < floor.size(); first += kChunkDestinations) {
       const std::span<const std::int32_t> destinations =
           std::span(floor).subspan(first, std::min(kChunkDestinations, floor.size() - first));
       runner.Submit([&, start, destinations](std::size_t worker) {
-        return workers[worker]->Answer(plan.choice, start, destinations);
+        return AnswerChunk(queries[worker], plan.choice, start, destinations);
       });
     }
   }

@@ -9,6 +9,7 @@
 #include "pathfinder/search_counter.h"
 #include "searches/distance_tables.h"
 #include "searches/search_choice.h"
+#include "searches/search_grid.h"
 
 // A survey asks one search for every request whose two ends are distinct
 // floor tiles, each as the window would answer presses at the tiles'
@@ -40,10 +41,10 @@ struct SurveyPlan {
   std::size_t jobs = 1;               // threads that answer the requests
 };
 
-// Answers the plan's requests on `map` (the map's tile values, row by row)
-// and hands them to `deliver` on the calling thread, in the survey's order,
-// a few destinations of one start at a time, whatever the number of jobs.
-// `tables` must be made on the same map; they keep what they learn for the
-// next survey. A start that is not a floor tile has no requests.
-void RunSurvey(std::span<const std::int32_t> map, const SurveyPlan& plan, CDistanceTables& tables,
+// Answers the plan's requests on the map of `grid` and hands them to
+// `deliver` on the calling thread, in the survey's order, a few
+// destinations of one start at a time, whatever the number of jobs.
+// `tables` must be the tables of `grid`'s map; they keep what they learn
+// for the next survey. A start that is not a floor tile has no requests.
+void RunSurvey(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,
                const std::function<void(std::span<const SurveyRow>)>& deliver);

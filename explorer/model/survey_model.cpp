@@ -10,15 +10,6 @@
 #include "searches/survey.h"
 #include "searches/survey_tally.h"
 
-namespace {
-
-QString TileName(std::int32_t cell) {
-  const MapTile tile = TileOfCell(cell);
-  return QStringLiteral("(%1, %2)").arg(tile.column).arg(tile.row);
-}
-
-}  // namespace
-
 CSurveyModel::CSurveyModel(const CMapDocument* document, CSearchMap* map, const CSearchModel* search,
                            QObject* parent)
     : QObject(parent), m_pDocument(document), m_pMap(map), m_pSearch(search) {
@@ -57,7 +48,7 @@ void CSurveyModel::Survey() {
     // One job on this thread: the search's error box and quit request, which
     // the explorer answers quietly, are never called from two threads.
     const SurveyPlan plan{m_pSearch->Choice(), m_nStart, 1};
-    RunSurvey(m_pMap->Values(), plan, m_pMap->Tables(), [&](std::span<const SurveyRow> rows) {
+    RunSurvey(grid, m_pMap->Tables(), plan, [&](std::span<const SurveyRow> rows) {
       for (const SurveyRow& row : rows) {
         tally.Add(row);
         m_excess[MapIndexOf(TileOfCell(row.destination))] = row.Excess();
@@ -84,7 +75,7 @@ void CSurveyModel::Survey() {
                        .arg(summary.shortest)
                        .arg(summary.requests)
                        .arg(summary.maxExcess)
-                       .arg(TileName(summary.worst->destination));
+                       .arg(CellName(summary.worst->destination));
   }
   ++m_nSerial;
   m_nNanoseconds =

@@ -25,6 +25,8 @@ QString Duration(std::int64_t nanoseconds) {
 
 QString Dash() { return QStringLiteral("\u2013"); }
 
+QString Unreachable() { return QString::fromLatin1(kUnreachableWords); }
+
 // A figure that differs from the other search's.
 QString DifferentStyle() {
   return QStringLiteral("QLabel { background: %1; font-weight: bold; }").arg(layer_style::kDifferentFigure.name());
@@ -101,26 +103,26 @@ QString CFiguresPanel::Message() const { return m_pMessage->text(); }
 
 void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome, std::int64_t searchNanoseconds) {
   const PathAnswer& answer = outcome.answer;
-  const SearchResult result = outcome.Result();
-  const bool searched = result != SearchResult::kRefused;
+  const PathOutcome result = outcome.Result();
+  const bool searched = result != PathOutcome::kRefused;
   switch (result) {
-    case SearchResult::kFound:
+    case PathOutcome::kFound:
       m_pMessage->setText(answer.Steps() == 1 ? tr("Path found: 1 step.")
                                               : tr("Path found: %1 steps.").arg(answer.Steps()));
       break;
-    case SearchResult::kRefused:
+    case PathOutcome::kRefused:
       m_pMessage->setText(tr("No search: %1.").arg(outcome.Refusal()));
       break;
-    case SearchResult::kUnreachable:
+    case PathOutcome::kUnreachable:
       m_pMessage->setText(
           (answer.counts.expanded == 1
-               ? tr("The destination cannot reach the start: OPEN ran empty after 1 node was expanded.")
-               : tr("The destination cannot reach the start: OPEN ran empty after %1 nodes were expanded.")
-                     .arg(answer.counts.expanded)) +
+               ? tr("No path: %1; OPEN ran empty after 1 node was expanded.").arg(Unreachable())
+               : tr("No path: %1; OPEN ran empty after %2 nodes were expanded.")
+                     .arg(Unreachable(), QString::number(answer.counts.expanded))) +
           tr(" The window program shows its error box here and quits."));
       break;
   }
-  SetFigure(kPathSteps, result == SearchResult::kFound ? QString::number(answer.Steps()) : Dash());
+  SetFigure(kPathSteps, result == PathOutcome::kFound ? QString::number(answer.Steps()) : Dash());
   SetFigure(kShortestSteps, searched && answer.shortestSteps ? QString::number(*answer.shortestSteps) : Dash());
   const auto count = [searched](std::int32_t value) { return searched ? QString::number(value) : Dash(); };
   SetFigure(kExpanded, count(answer.counts.expanded));

@@ -3,22 +3,15 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "explorer/document/map_pixels.h"
 #include "explorer/document/map_tiles.h"
 #include "explorer/model/replay_model.h"
 #include "explorer/panels/cost_text.h"
+#include "pathfinder/path_answer.h"
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("StepText", text); }
-
-}  // namespace
-
-QString CellName(std::int32_t cell) {
-  const MapTile tile = TileOfCell(cell);
-  return QStringLiteral("(%1, %2)").arg(tile.column).arg(tile.row);
-}
-
-namespace {
 
 QString CellNames(const std::vector<std::int32_t>& cells) {
   QStringList names;
@@ -46,7 +39,7 @@ QString DescribeStep(const CReplayModel& replay) {
   if (step == nullptr) return Tr("Before the first step: OPEN and CLOSED are empty.");
   const QString at = Tr("Step %1 of %2: ").arg(replay.Position()).arg(replay.Length());
   if (replay.AtEnd() && !replay.Found()) {
-    return at + Tr("OPEN is empty: the destination cannot reach the start.");
+    return at + Tr("OPEN is empty: %1.").arg(QString::fromLatin1(kUnreachableWords));
   }
   const NodeRecord& node = replay.State().Node(step->cell);
   const QString costs = Tr("g %1, h %2, f %3").arg(node.g).arg(CostText(node.h), CostText(node.priority));

@@ -42,15 +42,15 @@ LibraryAnswer AskLibrary(const MapTiles& values, const SearchChoice& choice, QPo
     answer.found = pathfinder.RequestPath(start.x(), start.y(), destination.x(), destination.y()) == 1;
     ReadPathPoints(pathfinder, answer.path);
   } else {
-    const RequestCells cells = ClassifyRequest(pathfinder, start.x(), start.y(), destination.x(), destination.y());
-    const CSearchGrid grid(pathfinder);
+    const CSearchGrid grid(values);
+    const RequestCells cells =
+        ClassifyRequest(grid.Walkability(), start.x(), start.y(), destination.x(), destination.y());
     SearchArrays arrays;
     answer.found = cells.refusal == RequestRefusal::kNone &&
                    RunTextbookSearch(choice, grid, cells.destination, cells.start, arrays, counter);
     if (answer.found) {
       for (const std::int32_t cell : RouteFrom(arrays, cells.start)) {
-        const PixelPoint centre = CentreOf(TileOfCell(cell));
-        answer.path.push_back({centre.x, centre.y});
+        answer.path.push_back(CentreOfCell(cell));
       }
     }
   }

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "explorer/document/map_pixels.h"
 #include "explorer/panels/open_list_model.h"
 #include "explorer/model/replay_model.h"
 #include "explorer/panels/replay_panel.h"

@@ -31,12 +31,11 @@ struct LibrarySurvey {
 };
 
 LibrarySurvey SurveyFrom(const MapTiles& values, const SearchChoice& choice, MapTile start) {
-  const CPathfinder pathfinder(values.data(), kWalkThreshold);
-  const CSearchGrid grid(pathfinder);
+  const CSearchGrid grid(values);
   CDistanceTables tables(grid);
   CSurveyTally tally(grid.Cells());
   LibrarySurvey survey{std::vector<std::optional<std::int32_t>>(static_cast<std::size_t>(kMapTiles)), {}};
-  RunSurvey(values, {choice, CellOf(start), 1}, tables, [&](std::span<const SurveyRow> rows) {
+  RunSurvey(grid, tables, {choice, CellOf(start), 1}, [&](std::span<const SurveyRow> rows) {
     for (const SurveyRow& row : rows) {
       tally.Add(row);
       survey.excess[MapIndexOf(TileOfCell(row.destination))] = row.Excess();

@@ -13,7 +13,7 @@
 
 #include "explorer/view/map_view.h"
 #include "explorer/model/replay_model.h"
-#include "pathfinder/path_query.h"
+#include "searches/search_query.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/layer_style.h"
 #include "render/figures_strip.h"
@@ -95,11 +95,12 @@ class ViewTest : public ExplorerTest {
     const MapTiles& values = m_pWindow->Document()->Values();
     const QPoint start = m_pWindow->Document()->MarkerAt(Marker::kStart);
     const QPoint destination = m_pWindow->Document()->MarkerAt(Marker::kDestination);
-    CPathfinder pathfinder(values.data(), kWalkThreshold);
-    CPathQuery query(pathfinder);
+    const CSearchGrid grid(values);
+    CDistanceTables tables(grid);
+    CSearchQuery query(grid, tables);
     CSearchCellRecorder cells;
     CFirstSteps first(cells, steps);
-    PathAnswer answer = query.Ask(start.x(), start.y(), destination.x(), destination.y(), &first);
+    PathAnswer answer = query.Ask(SearchChoice{}, start.x(), start.y(), destination.x(), destination.y(), &first);
     if (!withPath) answer.path.clear();
     return RenderSearchPicture(values, answer, cells);
   }
@@ -333,13 +334,14 @@ TEST_F(ViewTest, TheExportIsWhatTheViewShowsAtTheReplaysStep) {
       replay.SetPosition(position);
       // The lists and the counts of the first `position` events, counted
       // here by a counter of the pathfinder's own.
-      CPathfinder pathfinder(values.data(), kWalkThreshold);
-      CPathQuery query(pathfinder);
+      const CSearchGrid grid(values);
+      CDistanceTables tables(grid);
+      CSearchQuery query(grid, tables);
       CSearchCellRecorder cells;
       CSearchCounter counter;
       CSearchObserverPair both(cells, counter);
       CFirstSteps first(both, static_cast<std::size_t>(position));
-      PathAnswer answer = query.Ask(start.x(), start.y(), destination.x(), destination.y(), &first);
+      PathAnswer answer = query.Ask(SearchChoice{}, start.x(), start.y(), destination.x(), destination.y(), &first);
       answer.counts = counter.Counts();
       if (pathAtEnd) answer.path.clear();
       const StripStep step{position, length};

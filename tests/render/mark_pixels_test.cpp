@@ -13,7 +13,7 @@
 
 #include "command_run.h"
 #include "gui_support.h"
-#include "pathfinder/path_query.h"
+#include "searches/search_query.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/search_picture.h"
 #include "tests/support/maps/known_maps.h"
@@ -69,9 +69,10 @@ class MarkPixelsTest : public testing::Test {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     m_picture = QImage(QString::fromStdString(m_scratch.Path() + "/layers.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(m_picture.size(), QSize(kMapWidth, kMapHeight + kFiguresStripHeight));
-    m_pPathfinder = std::make_unique<CPathfinder>(map.data(), kWalkThreshold);
-    m_pQuery = std::make_unique<CPathQuery>(*m_pPathfinder);
-    m_answer = m_pQuery->Ask(8, 8, 168, 8, &m_cells);
+    const CSearchGrid grid(map);
+    CDistanceTables tables(grid);
+    CSearchQuery query(grid, tables);
+    m_answer = query.Ask(SearchChoice{}, 8, 8, 168, 8, &m_cells);
     ASSERT_TRUE(m_answer.found);
   }
 
@@ -83,8 +84,6 @@ class MarkPixelsTest : public testing::Test {
 
   CScratchDirectory m_scratch;
   QImage m_picture;
-  std::unique_ptr<CPathfinder> m_pPathfinder;
-  std::unique_ptr<CPathQuery> m_pQuery;
   CSearchCellRecorder m_cells;
   PathAnswer m_answer;
 };

@@ -4,12 +4,11 @@
 // the strip counting expansions; at the end, the request's own picture.
 
 #include <QImage>
-#include <memory>
 #include <vector>
 
 #include "gui_support.h"
 #include "mark_tables.h"
-#include "pathfinder/path_query.h"
+#include "pathfinder/path_answer.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "pathfinder/search_counter.h"
 #include "pathfinder/search_observer_pair.h"
@@ -17,6 +16,7 @@
 #include "render/replay_picture.h"
 #include "render/search_picture.h"
 #include "searches/replay/search_trace.h"
+#include "searches/search_query.h"
 #include "tests/support/maps/known_maps.h"
 
 namespace gui_test {
@@ -97,11 +97,12 @@ QPoint StepBetween(std::int32_t from, std::int32_t to) {
 class StepPictureTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_pPathfinder = std::make_unique<CPathfinder>(m_map.data(), kWalkThreshold);
-    m_pQuery = std::make_unique<CPathQuery>(*m_pPathfinder);
+    const CSearchGrid grid(m_map);
+    CDistanceTables tables(grid);
+    CSearchQuery query(grid, tables);
     CSearchObserverPair both(m_trace, m_list);
     // Around the wall's end: from (2, 4) to (9, 4).
-    m_answer = m_pQuery->Ask(2 * kTile + 8, 4 * kTile + 8, 9 * kTile + 8, 4 * kTile + 8, &both);
+    m_answer = query.Ask({}, 2 * kTile + 8, 4 * kTile + 8, 9 * kTile + 8, 4 * kTile + 8, &both);
     ASSERT_TRUE(m_answer.found);
   }
 
@@ -117,8 +118,6 @@ class StepPictureTest : public testing::Test {
   }
 
   MapValues m_map = test_map::ColumnFiveWall();
-  std::unique_ptr<CPathfinder> m_pPathfinder;
-  std::unique_ptr<CPathQuery> m_pQuery;
   CSearchTrace m_trace;
   CStepList m_list;
   PathAnswer m_answer;

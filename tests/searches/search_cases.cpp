@@ -42,6 +42,19 @@ std::vector<Cell> RunChoice(const SearchMap& map, const SearchChoice& choice, Ce
   return route;
 }
 
+WindowAnswer AskThePathfinder(CPathfinder& pathfinder, std::int32_t sx, std::int32_t sy, std::int32_t dx,
+                              std::int32_t dy) {
+  WindowAnswer answer;
+  answer.refusal = pathfinder.RefusalOf({SnapToCentre(sx), SnapToCentre(sy)}, {SnapToCentre(dx), SnapToCentre(dy)});
+  CSearchCounter counter;
+  pathfinder.SetObserver(&counter);
+  answer.found = pathfinder.RequestPath(sx, sy, dx, dy) == 1;
+  pathfinder.SetObserver(nullptr);
+  answer.counts = counter.Counts();
+  ReadPathPoints(pathfinder, answer.path);
+  return answer;
+}
+
 std::vector<NamedRequest> EventfulRequests() {
   std::vector<NamedRequest> requests = {
       {"shorter routes pushed down", test_map::ColumnFiveWall(), {0, 0}, {10, 0}},

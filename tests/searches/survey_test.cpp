@@ -7,8 +7,6 @@
 #include <random>
 #include <vector>
 
-#include "pathfinder/path_query.h"
-#include "pathfinder/shortest_path.h"
 #include "delivery_watch.h"
 #include "recording_window_system.h"
 #include "search_cases.h"
@@ -36,7 +34,7 @@ std::vector<SurveyRow> Survey(const MapValues& map, const SurveyPlan& plan) {
   std::vector<SurveyRow> rows;
   CDeliveryWatch watch("chunk of rows");
   watch.Run([&] {
-    RunSurvey(map, plan, tables, [&](std::span<const SurveyRow> chunk) {
+    RunSurvey(searchMap.grid, tables, plan, [&](std::span<const SurveyRow> chunk) {
       rows.insert(rows.end(), chunk.begin(), chunk.end());
       watch.Delivered();
     });
@@ -90,16 +88,15 @@ TEST(Survey, EveryPairOfFloorTilesOnceInTheOrderOfTheTiles) {
 }
 
 // Each row of zandrel's survey is the window program's answer to presses at
-// the two tiles' centres, as the path query gives it; the other searches'
-// rows are their single requests.
+// the two tiles' centres, as the pathfinder itself gives it; the other
+// searches' rows are their single requests.
 TEST(Survey, EachRowIsTheAnswerToASingleRequest) {
   std::mt19937 random(11);
   const MapValues map = SparseMap(random);
   SearchMap searchMap(map);
-  CPathQuery pathQuery(searchMap.pathfinder);
-  CPathfinder second(map.data(), kWalkThreshold);
+  CPathfinder pathfinder(map.data(), kWalkThreshold);
   CDistanceTables tables(searchMap.grid);
-  CSearchQuery searchQuery(second, tables);
+  CSearchQuery searchQuery(searchMap.grid, tables);
   for (const SearchChoice& choice : {SearchChoice{}, SearchChoice{SearchKind::kAStar, EstimateKind::kSquared, 1.0},
                                      SearchChoice{SearchKind::kGreedy, EstimateKind::kManhattan}}) {
     SCOPED_TRACE(DescribeSearch(choice));
@@ -113,12 +110,19 @@ TEST(Survey, EachRowIsTheAnswerToASingleRequest) {
       };
       const std::int32_t sx = centre(row.start, true), sy = centre(row.start, false);
       const std::int32_t dx = centre(row.destination, true), dy = centre(row.destination, false);
-      const PathAnswer& answer = choice.kind == SearchKind::kZandrel ? pathQuery.Ask(sx, sy, dx, dy)
-                                                                      : searchQuery.Ask(choice, sx, sy, dx, dy);
+      const PathAnswer& answer = searchQuery.Ask(choice, sx, sy, dx, dy);
       ASSERT_EQ(answer.cells.refusal, RequestRefusal::kNone);
       ASSERT_EQ(row.found, answer.found);
       ASSERT_EQ(row.steps, answer.Steps());
       ASSERT_EQ(row.shortestSteps, answer.shortestSteps);
+      if (choice.kind == SearchKind::kZandrel) {
+        const WindowAnswer window = AskThePathfinder(pathfinder, sx, sy, dx, dy);
+        ASSERT_EQ(row.found, window.found);
+        ASSERT_EQ(row.steps, window.path.empty() ? 0 : static_cast<std::int32_t>(window.path.size()) - 1);
+        ASSERT_EQ(row.counts.expanded, window.counts.expanded);
+        ASSERT_EQ(row.counts.inserted, window.counts.inserted);
+        ASSERT_EQ(row.counts.openMax, window.counts.openMax);
+      }
       ASSERT_EQ(row.counts.expanded, answer.counts.expanded);
       ASSERT_EQ(row.counts.inserted, answer.counts.inserted);
       ASSERT_EQ(row.counts.improved, answer.counts.improved);
@@ -128,9 +132,9 @@ TEST(Survey, EachRowIsTheAnswerToASingleRequest) {
     }
     EXPECT_GT(unreachable, 0) << "the map's pieces leave requests unreachable";
     if (choice.kind == SearchKind::kZandrel) {
-      // The survey's unreachable requests on four threads, and the path
-      // query's one by one, each showed the search's error box.
-      EXPECT_EQ(RecordedWindowSystem().boxes.size(), 2u * static_cast<std::size_t>(unreachable));
+      // The survey's unreachable requests on four threads, and the query's
+      // and the pathfinder's one by one, each showed the search's error box.
+      EXPECT_EQ(RecordedWindowSystem().boxes.size(), 3u * static_cast<std::size_t>(unreachable));
     }
   }
 }

@@ -49,7 +49,7 @@ const std::vector<std::string_view> kPathfinderCore = {
 // core and each other.
 const std::vector<std::string_view> kPathfinderTools = {
     "pathfinder/request_cells.",        "pathfinder/search_counter.", "pathfinder/search_cell_recorder.",
-    "pathfinder/search_observer_pair.", "pathfinder/shortest_path.",  "pathfinder/path_query.",
+    "pathfinder/search_observer_pair.", "pathfinder/path_answer.",
     "pathfinder/random_map.",
 };
 
