@@ -17,7 +17,7 @@
 #include "render/survey_heat.h"
 #include "searches/distance_tables.h"
 #include "searches/search_grid.h"
-#include "searches/survey.h"
+#include "searches/survey_threads.h"
 #include "searches/survey_tally.h"
 
 namespace {
@@ -118,9 +118,10 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   }
   CDistanceTables tables(grid);
   CSurveyTally tally(grid.Cells());
-  const SurveyPlan plan{options.search, start, options.jobs ? *options.jobs : AvailableProcessors()};
+  const SurveyPlan plan{options.search, start};
+  const std::size_t jobs = options.jobs ? *options.jobs : AvailableProcessors();
   const auto begin = std::chrono::steady_clock::now();
-  RunSurvey(grid, tables, plan, [&](std::span<const SurveyRow> chunk) {
+  RunSurveyOnThreads(grid, tables, plan, jobs, [&](std::span<const SurveyRow> chunk) {
     for (const SurveyRow& row : chunk) {
       tally.Add(row);
       if (rows) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pathfinder/library_gaps.h"
 #include "searches/textbook_search.h"
 
 CDistanceTables::CDistanceTables(const CSearchGrid& grid)
@@ -19,7 +20,7 @@ std::span<const std::int16_t> CDistanceTables::TableTo(std::int32_t destination)
     // steps to it.
     SearchArrays arrays;
     static_cast<void>(BreadthFirstSearch(m_grid, destination, kNoCell, arrays, NoSearchObserver()));
-    auto steps = std::make_unique_for_overwrite<std::int16_t[]>(cells);
+    auto steps = MakeUniqueForOverwrite<std::int16_t[]>(cells);
     for (std::size_t cell = 0; cell < cells; ++cell) {
       steps[cell] = arrays.marks[cell] == SearchArrays::Mark::kUnseen
                         ? kUnreached

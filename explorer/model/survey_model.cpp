@@ -45,9 +45,9 @@ void CSurveyModel::Survey() {
   CSurveyTally tally(grid.Cells());
   m_excess.assign(static_cast<std::size_t>(kMapTiles), std::nullopt);
   if (grid.IsWalkable(m_nStart)) {
-    // One job on this thread: the search's error box and quit request, which
-    // the explorer answers quietly, are never called from two threads.
-    const SurveyPlan plan{m_pSearch->Choice(), m_nStart, 1};
+    // On this thread: the search's error box and quit request, which the
+    // explorer answers quietly, are never called from two threads.
+    const SurveyPlan plan{m_pSearch->Choice(), m_nStart};
     RunSurvey(grid, m_pMap->Tables(), plan, [&](std::span<const SurveyRow> rows) {
       for (const SurveyRow& row : rows) {
         tally.Add(row);

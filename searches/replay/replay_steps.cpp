@@ -27,7 +27,7 @@ PushDown PushDownAt(const std::vector<TraceEvent>& events, std::size_t position)
   // A run of propagation steps belongs to the step just before it.
   std::size_t first = position - 1;
   while (first > 0 && events[first].step == SearchStep::kPropagated) --first;
-  push.first = first;
+  push.first = static_cast<int>(first);
   for (std::size_t i = first + 1; i < events.size() && events[i].step == SearchStep::kPropagated; ++i) {
     push.children.push_back(events[i].cell);
   }

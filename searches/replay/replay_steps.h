@@ -30,7 +30,7 @@ class CExpansionSteps {
 // A shorter route pushed down from one node to its successors: the step
 // that found the route, then one step per successor whose g fell.
 struct PushDown {
-  std::size_t first = 0;               // index of the step that found the route
+  int first = 0;                       // index of the step that found the route
   std::vector<std::int32_t> children;  // the cells whose g the push lowers, in the order it reaches them
 };
 

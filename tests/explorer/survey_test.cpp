@@ -35,7 +35,7 @@ LibrarySurvey SurveyFrom(const MapTiles& values, const SearchChoice& choice, Map
   CDistanceTables tables(grid);
   CSurveyTally tally(grid.Cells());
   LibrarySurvey survey{std::vector<std::optional<std::int32_t>>(static_cast<std::size_t>(kMapTiles)), {}};
-  RunSurvey(grid, tables, {choice, CellOf(start), 1}, [&](std::span<const SurveyRow> rows) {
+  RunSurvey(grid, tables, {choice, CellOf(start)}, [&](std::span<const SurveyRow> rows) {
     for (const SurveyRow& row : rows) {
       tally.Add(row);
       survey.excess[MapIndexOf(TileOfCell(row.destination))] = row.Excess();

@@ -44,7 +44,7 @@ TEST(ReplaySteps, PositionsGoByExpansions) {
 TEST(ReplaySteps, APushDownRunsFromTheShorterRouteToItsLastChild) {
   struct Case {
     std::size_t position;
-    std::size_t first;
+    int first;
     std::vector<std::int32_t> children;
   };
   const Case cases[] = {
