@@ -1,6 +1,7 @@
 #include "explorer/explorer_window.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "explorer/commands/animation_commands.h"
 #include "explorer/commands/edit_commands.h"
 #include "explorer/panels/figures_panel.h"
 #include "explorer/commands/file_commands.h"
@@ -39,6 +41,7 @@
 #include "explorer/model/search_model.h"
 #include "explorer/model/survey_model.h"
 #include "explorer/search_pane.h"
+#include "render/side_by_side.h"
 #include "explorer/panels/tile_palette.h"
 #include "explorer/commands/view_commands.h"
 
@@ -89,13 +92,20 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
       m_pSearchMap(new CSearchMap(m_pDocument, this)),
       m_pPane(new CSearchPane(m_pDocument, m_pSearchMap, this)),
       m_pSecondPane(new CSearchPane(m_pDocument, m_pSearchMap, this)),
-      m_pFile(new CFileCommands(m_pDocument, m_pPane, this)),
+      m_pFile(new CFileCommands(m_pDocument, [this] { return ExportImage(); }, this)),
       m_pEdit(new CEditCommands(m_pDocument, this)),
       m_pViewCommands(new CViewCommands(this)),
       m_pSearchCommands(new CSearchCommands(m_pPane->Search(), m_pSecondPane->Search(), this)),
       m_pCursor(new CReplayCursor(this)),
       m_pReplay(new CReplayCommands(m_pCursor, this)),
-      m_pHelp(new CHelpCommands(this)) {
+      m_pHelp(new CHelpCommands(this)),
+      m_pAnimation(new CAnimationCommands(
+          m_pDocument,
+          [this] {
+            return m_pSearchCommands->IsComparing() ? std::vector<const CSearchPane*>{m_pPane, m_pSecondPane}
+                                                    : std::vector<const CSearchPane*>{m_pPane};
+          },
+          this)) {
   // A column a search: its map, and in compare mode its figures and OPEN
   // beneath it, so that OPEN has the height of the window's lower part and
   // each search's figures stand level with the other's.
@@ -171,11 +181,23 @@ bool CExplorerWindow::SaveTo(const QString& path) { return m_pFile->SaveTo(path)
 bool CExplorerWindow::ExportTo(const QString& path) { return m_pFile->ExportTo(path); }
 void CExplorerWindow::OpenStartMap() { m_pFile->OpenStartMap(); }
 void CExplorerWindow::OpenStartFile(const QString& path) { m_pFile->OpenStartFile(path); }
-QImage CExplorerWindow::ExportImage() const { return m_pPane->ExportImage(); }
+QImage CExplorerWindow::ExportImage() const {
+  if (!m_pSearchCommands->IsComparing()) return m_pPane->ExportImage();
+  const std::array pictures = {m_pPane->ExportImage(true), m_pSecondPane->ExportImage(true)};
+  return SideBySide(pictures);
+}
 QString CExplorerWindow::PointerText() const { return m_pPointerLabel->Text(); }
 
 void CExplorerWindow::CreateMenus() {
-  m_pFile->FillMenu(menuBar()->addMenu(tr("&File")));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  m_pFile->FillMenu(file);
+  // Beside Export Image, which the file commands put before their last
+  // separator.
+  const QList<QAction*> entries = file->actions();
+  const auto image = std::find_if(entries.begin(), entries.end(),
+                                  [](const QAction* action) { return action->objectName() == QStringLiteral("export"); });
+  file->insertAction(image != entries.end() && image + 1 != entries.end() ? *(image + 1) : nullptr,
+                     m_pAnimation->ExportAction());
   m_pEdit->FillMenu(menuBar()->addMenu(tr("&Edit")));
   QMenu* view = menuBar()->addMenu(tr("&View"));
   m_pViewCommands->FillMenu(view);
@@ -393,6 +415,7 @@ void CExplorerWindow::ReadSettings() {
     const QList<QVariant> shown = settings.value(kDocksBeforeCompareKey).toList();
     for (qsizetype i = 0; i < std::min<qsizetype>(shown.size(), 2); ++i) m_docksBeforeCompare[i] = shown[i].toBool();
   }
+  m_pAnimation->ReadSettings(settings);
 }
 
 void CExplorerWindow::WriteSettings() const {
@@ -408,6 +431,7 @@ void CExplorerWindow::WriteSettings() const {
   m_pReplay->WriteSettings(settings);
   m_pViewCommands->WriteSettings(settings);
   m_pSearchCommands->WriteSettings(settings);
+  m_pAnimation->WriteSettings(settings);
 }
 
 void CExplorerWindow::closeEvent(QCloseEvent* event) {

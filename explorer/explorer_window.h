@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+class CAnimationCommands;
 class CEditCommands;
 class CFiguresPanel;
 class CFileCommands;
@@ -73,6 +74,7 @@ class CExplorerWindow : public QMainWindow {
   [[nodiscard]] CRecentFiles* RecentFiles() const;
   [[nodiscard]] CEditCommands* EditCommands() const { return m_pEdit; }
   [[nodiscard]] CViewCommands* ViewCommands() const { return m_pViewCommands; }
+  [[nodiscard]] CAnimationCommands* AnimationCommands() const { return m_pAnimation; }
   // The status bar's note on the tile under the pointer.
   [[nodiscard]] QString PointerText() const;
 
@@ -85,7 +87,8 @@ class CExplorerWindow : public QMainWindow {
   // Offers the edits that an end without asking kept.
   void OfferRecovery();
 
-  // The picture File > Export Image writes.
+  // The picture File > Export Image writes: the view's, or in compare mode
+  // both views' side by side.
   [[nodiscard]] QImage ExportImage() const;
 
  protected:
@@ -126,6 +129,7 @@ class CExplorerWindow : public QMainWindow {
   CReplayCursor* m_pCursor;
   CReplayCommands* m_pReplay;
   CHelpCommands* m_pHelp;
+  CAnimationCommands* m_pAnimation;
   QMenu* m_pPanelsMenu = nullptr;
   QDockWidget* m_pLegendDock = nullptr;
   QDockWidget* m_pFiguresDock = nullptr;

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "explorer/view/export_picture.h"
 #include "explorer/panels/figures_panel.h"
 #include "explorer/document/map_pixels.h"
 #include "explorer/view/map_view.h"
@@ -16,6 +15,8 @@
 #include "explorer/model/search_model.h"
 #include "searches/search_choice.h"
 #include "explorer/model/survey_model.h"
+#include "render/replay_picture.h"
+#include "render/search_caption.h"
 
 namespace {
 
@@ -68,8 +69,14 @@ CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QWidget* host)
 
 CReplayModel* CSearchPane::Replay() const { return m_pSearch->Replay(); }
 
-QImage CSearchPane::ExportImage() const {
-  return ExportPicture(m_pDocument->Values(), m_pSearch->Outcome(), *m_pSearch->Replay(), m_pView->ShowsPath());
+QImage CSearchPane::ExportImage(bool beside) const {
+  const SearchOutcome& outcome = m_pSearch->Outcome();
+  const std::size_t position = static_cast<std::size_t>(m_pSearch->Replay()->Position());
+  CReplayPictures pictures(m_pDocument->Values(), outcome.answer, outcome.trace,
+                           SearchCaption(m_pSearch->Choice(), beside));
+  if (!beside) return pictures.AtStep(position, m_pView->ShowsPath());
+  return pictures.AfterExpansions(CExpansionSteps(outcome.trace.Events()).ExpansionsBefore(position),
+                                  m_pView->ShowsPath());
 }
 
 void CSearchPane::ShowPanels() {

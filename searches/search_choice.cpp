@@ -159,6 +159,6 @@ std::string DescribeSearch(const SearchChoice& choice) {
   return text;
 }
 
-std::string PictureCaption(const SearchChoice& choice) {
-  return choice.kind == SearchKind::kZandrel ? std::string() : DescribeSearch(choice);
+std::string PictureCaption(const SearchChoice& choice, bool beside) {
+  return choice.kind == SearchKind::kZandrel && !beside ? std::string() : DescribeSearch(choice);
 }

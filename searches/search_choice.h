@@ -80,5 +80,6 @@ inline constexpr double kMaxWeight = 1000;
 // "greedy (manhattan)", "bfs".
 [[nodiscard]] std::string DescribeSearch(const SearchChoice& choice);
 // What a picture of the search names below the map: the search described,
-// or nothing for `zandrel`, whose picture is the window program's own.
-[[nodiscard]] std::string PictureCaption(const SearchChoice& choice);
+// or alone nothing for `zandrel`, whose picture is the window program's
+// own; every search where several stand side by side (`beside`).
+[[nodiscard]] std::string PictureCaption(const SearchChoice& choice, bool beside = false);

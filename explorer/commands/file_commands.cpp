@@ -27,7 +27,6 @@
 #include "explorer/document/marker_placement.h"
 #include "explorer/document/recent_files.h"
 #include "explorer/document/replace_map_command.h"
-#include "explorer/search_pane.h"
 
 namespace {
 
@@ -75,8 +74,8 @@ QString WhyNoMap(const QString& path) {
 
 }  // namespace
 
-CFileCommands::CFileCommands(CMapDocument* document, const CSearchPane* exported, QMainWindow* window)
-    : QObject(window), m_pDocument(document), m_pExported(exported), m_pWindow(window) {
+CFileCommands::CFileCommands(CMapDocument* document, std::function<QImage()> exported, QMainWindow* window)
+    : QObject(window), m_pDocument(document), m_exported(std::move(exported)), m_pWindow(window) {
   QStyle* style = window->style();
   m_pNewAction = MakeAction(this, QStringLiteral("new"), tr("&New"), tr("Start a new map, all floor"));
   m_pNewAction->setShortcut(QKeySequence::New);
@@ -330,7 +329,7 @@ bool CFileCommands::ExportTo(const QString& path) {
   buffer.open(QIODevice::WriteOnly);
   // Encoded whole first, then saved as a map is: a failure at any point
   // leaves the picture that was there.
-  const FileSaveResult result = m_pExported->ExportImage().save(&buffer, "PNG")
+  const FileSaveResult result = m_exported().save(&buffer, "PNG")
                                     ? SaveFileSafely(path, png)
                                     : FileSaveResult{false, tr("the picture could not be encoded as PNG")};
   if (!result.saved) {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class CMapDocument;
 class CRecentFiles;
-class CSearchPane;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -21,8 +22,8 @@ class CFileCommands : public QObject {
   Q_OBJECT
 
  public:
-  // `exported` is the pane whose view Export Image writes.
-  CFileCommands(CMapDocument* document, const CSearchPane* exported, QMainWindow* window);
+  // `exported` makes the picture that Export Image writes.
+  CFileCommands(CMapDocument* document, std::function<QImage()> exported, QMainWindow* window);
 
   void FillMenu(QMenu* menu);
   void FillToolBar(QToolBar* toolBar) const;
@@ -79,7 +80,7 @@ class CFileCommands : public QObject {
   [[nodiscard]] bool MayReplacePartlyRead(const QString& path);
 
   CMapDocument* m_pDocument;
-  const CSearchPane* m_pExported;
+  std::function<QImage()> m_exported;
   QMainWindow* m_pWindow;
   CRecentFiles* m_pRecent = nullptr;
   QAction* m_pNewAction;

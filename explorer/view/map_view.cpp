@@ -9,6 +9,7 @@
 
 #include "explorer/document/map_pixels.h"
 #include "explorer/view/overlay_painting.h"
+#include "render/step_marks.h"
 #include "render/layer_style.h"
 #include "explorer/model/path_search.h"
 #include "render/map_picture.h"
@@ -29,21 +30,6 @@ constexpr double kWheelNotch = 120.0;
 // they run.
 constexpr double kGhostShiftX = 0.375;
 constexpr double kGhostShiftY = 0.1875;
-
-QColor StepColour(SearchStep step) {
-  switch (step) {
-    case SearchStep::kOpened:
-      return layer_style::kOpened;
-    case SearchStep::kImprovedOpen:
-    case SearchStep::kImprovedClosed:
-      return layer_style::kImproved;
-    case SearchStep::kPropagated:
-      return layer_style::kPropagated;
-    case SearchStep::kExpanded:
-      break;
-  }
-  return layer_style::kExpandingFill;
-}
 
 // Tiles on the straight line between two tiles, both ends included, so that
 // a fast drag leaves no gaps in the stroke.
@@ -187,7 +173,7 @@ void CMapView::PaintOverlays(QPainter& painter) const {
     if (const TraceEvent* step = replay.LastStep(); step != nullptr && step->step != SearchStep::kExpanded) {
       PaintStepRing(painter, ViewCentreOf(step->cell),
                     step->parent >= 0 ? std::optional(ViewCentreOf(step->parent)) : std::nullopt,
-                    StepColour(step->step), m_dZoom);
+                    StepRingColour(step->step), m_dZoom);
     }
   }
   if (m_layers.search && !m_layers.survey && m_layers.places) {

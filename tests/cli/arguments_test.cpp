@@ -55,6 +55,31 @@ TEST(Arguments, TheSearchOptionsComeInEitherForm) {
       << "the estimate and weight for the searches of the comparison that take them";
 }
 
+TEST(Arguments, AnAnimationIsPacedAsAskedOrByTheDefaults) {
+  const ArgumentsRead plain = Read({"--animate", "a.gif", "1,1", "2,2"});
+  ASSERT_EQ(plain.error, "");
+  EXPECT_EQ(plain.options.animatePath, "a.gif");
+  EXPECT_EQ(plain.options.pace, AnimationPace{});
+  EXPECT_EQ(plain.options.pace.framesPerSecond, 20);
+  EXPECT_EQ(plain.options.pace.holdSeconds, 3);
+  EXPECT_TRUE(plain.options.pace.loop);
+  EXPECT_FALSE(plain.options.step);
+  const ArgumentsRead paced =
+      Read({"--animate=a.gif", "--fps", "12.5", "--every=3", "--hold", "0", "--no-loop", "--png", "s.png", "--step=7",
+            "1,1", "2,2"});
+  ASSERT_EQ(paced.error, "");
+  EXPECT_EQ(paced.options.pace, (AnimationPace{12.5, 3, 0.0, false}));
+  EXPECT_EQ(paced.options.step, 7u);
+  EXPECT_TRUE(Read({"--animate", "a.gif", "--no-loop", "--loop", "1,1", "2,2"}).options.pace.loop) << "the last wins";
+}
+
+TEST(Arguments, ACompareWithSearchesNamedComparesThoseInOrder) {
+  const ArgumentsRead read = Read({"--search", "astar", "--compare", "--search=zandrel", "1,1", "2,2"});
+  ASSERT_EQ(read.error, "");
+  EXPECT_EQ(read.options.searches, (std::vector<SearchKind>{SearchKind::kAStar, SearchKind::kZandrel}));
+  EXPECT_TRUE(Read({"--compare", "1,1", "2,2"}).options.searches.empty()) << "every search";
+}
+
 TEST(Arguments, ASurveyTakesNoPositions) {
   const ArgumentsRead read = Read({"--survey", "--from=3,4", "--csv", "rows.csv", "--jobs", "6", "--json"});
   ASSERT_EQ(read.error, "");
