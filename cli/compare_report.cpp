@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr int kCostDecimals = 4;
 constexpr std::array<const char*, 7> kHeadings = {"search",   "steps",    "shortest",    "expanded",
                                                   "inserted", "open_max", "microseconds"};
 constexpr std::array<const char*, 8> kCostHeadings = {"search",   "steps",    "cost",     "least",
@@ -24,8 +25,14 @@ std::vector<std::string> RowOf(const CompareEntry& entry, bool costs) {
   std::string microseconds;
   AppendMicroseconds(microseconds, answer.elapsed);
   if (costs) {
+    // Whole costs as they are, others to four places in the table; the
+    // least column is told exactly.
     std::string cost;
-    AppendCost(cost, answer.cost);
+    if (answer.cost.roots == 0) {
+      AppendCost(cost, answer.cost);
+    } else {
+      AppendDecimal(cost, answer.cost.Value(), kCostDecimals);
+    }
     const char* least = !answer.found ? "-" : answer.Cheapest() ? "yes" : "no";
     return {DescribeSearch(entry.choice),   number(answer.Steps()),         cost,
             least,                          number(answer.counts.expanded), number(answer.counts.inserted),
@@ -69,8 +76,7 @@ bool Skipped(SearchKind kind, const SearchRules& rules) {
 
 // Only jump point search has rules of its own that it will not leave.
 std::string WhySkipped(SearchKind /*kind*/) {
-  return "not run under these rules: it walks only by its own, eight moves with --corners no-cut --diagonal "
-         "sqrt2, floor alone";
+  return "not run: it takes only its own rules (--corners no-cut --diagonal sqrt2)";
 }
 
 }  // namespace
@@ -116,8 +122,7 @@ void AppendCompareTable(std::string& out, std::span<const CompareEntry> entries,
   const bool withZandrel = std::any_of(entries.begin(), entries.end(),
                                        [](const CompareEntry& e) { return e.choice.kind == SearchKind::kZandrel; });
   if (withZandrel && !rules.IsDefault()) {
-    out += "zandrel: walks by its own rules, eight moves, a diagonal whatever lies beside it, every step 1, floor "
-           "alone; its figures are under them\n";
+    out += "zandrel: under its own rules (eight moves, corners cut, every step 1, floor alone)\n";
   }
   for (const SearchKind kind : skipped) {
     out += std::string(SearchName(kind)) + ": " + WhySkipped(kind) + '\n';

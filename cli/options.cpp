@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cli/animation_options.h"
 #include "cli/output_text.h"
 #include "cli/rules_options.h"
 #include "cli/search_options.h"
@@ -49,8 +50,10 @@ class CArgumentReader {
         equals == std::string_view::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
     CommandOptions& options = m_read.options;
     std::string error;
-    if (m_searchOptions.Read(name, attached, [this] { return NextValue(); }, options, error) ||
-        m_rulesOptions.Read(name, attached, [this] { return NextValue(); }, options, error)) {
+    const auto next = [this] { return NextValue(); };
+    if (m_searchOptions.Read(name, attached, next, options, error) ||
+        m_rulesOptions.Read(name, attached, next, options, error) ||
+        m_animationOptions.Read(name, attached, next, options, error)) {
       if (!error.empty()) {
         Fail(std::move(error));
       }
@@ -107,6 +110,8 @@ class CArgumentReader {
       Fail(std::move(error));
     } else if (std::string rules = m_rulesOptions.Settle(m_read.options); !rules.empty()) {
       Fail(std::move(rules));
+    } else if (std::string animationError = m_animationOptions.CheckCombination(options); !animationError.empty()) {
+      Fail(std::move(animationError));
     } else if (options.layers && !options.pngPath) {
       Fail("option --layers needs --png FILE");
     } else if (options.batch && options.pngPath) {
@@ -154,6 +159,7 @@ class CArgumentReader {
   std::vector<std::string_view> m_positions;
   CSearchOptionReader m_searchOptions;
   CRulesOptionReader m_rulesOptions;
+  CAnimationOptionReader m_animationOptions;
   ArgumentsRead m_read;
 };
 

@@ -1,6 +1,9 @@
 #include "cli/output_text.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "pathfinder/library_gaps.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ void AppendJsonFigure(std::string& out, const char* key, std::int64_t value) {
 
 void AppendDecimal(std::string& out, double value, int decimals) {
   char digits[kNumberRoom + 320];  // a double's integer part may have 309 digits
-  const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+  const auto result = FormatFixed(digits, digits + sizeof digits, value, decimals);
   out.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
@@ -47,7 +50,7 @@ void AppendCost(std::string& out, PathCost cost) {
     return;
   }
   char digits[kNumberRoom];
-  const auto result = std::to_chars(digits, digits + sizeof digits, cost.Value());
+  const auto result = FormatShortest(digits, digits + sizeof digits, cost.Value());
   out.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
@@ -95,8 +98,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }
 
 std::string QuotedForMessage(std::string_view text) {
+  // Cut where a character begins, never inside one.
+  std::size_t shown = std::min(text.size(), kMostQuotedBytes);
+  while (shown < text.size() && shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
   std::string quoted = "'";
-  for (const char c : text) {
+  for (const char c : text.substr(0, shown)) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) {
       quoted += "\\x";
@@ -106,5 +112,6 @@ std::string QuotedForMessage(std::string_view text) {
       quoted += c;
     }
   }
+  if (shown < text.size()) return quoted + "...' (" + std::to_string(text.size()) + " bytes)";
   return quoted + "'";
 }

@@ -1,5 +1,7 @@
 #include "cli/rules_options.h"
 
+#include <algorithm>
+
 #include "cli/options.h"
 #include "cli/output_text.h"
 
@@ -55,10 +57,15 @@ std::string CRulesOptionReader::Settle(CommandOptions& options) const {
     return "the rules options apply to the textbook searches: " + RulesProblem(options.search) +
            "; name another search with --search, or set it beside them with --compare";
   }
-  if (kind == SearchKind::kJumpPoint && !options.compare) {
-    // Its own rules where none are given; what is given must be its own.
+  // Jump point search named, to answer or among those compared, walks by
+  // its own rules, which every search compared then walks by too: taken
+  // where none are given; what is given must be its own.
+  const bool jumpPoints = options.compare ? std::find(options.searches.begin(), options.searches.end(),
+                                                      SearchKind::kJumpPoint) != options.searches.end()
+                                          : kind == SearchKind::kJumpPoint;
+  if (jumpPoints) {
     if (!m_bGiven) rules = JumpPointRules();
-    if (std::string problem = RulesProblem(options.search); !problem.empty()) {
+    if (std::string problem = RulesProblem({SearchKind::kJumpPoint, {}, 1.0, rules}); !problem.empty()) {
       return problem + " (--corners no-cut --diagonal sqrt2, no --cost)";
     }
   }

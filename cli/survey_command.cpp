@@ -18,7 +18,7 @@
 #include "render/survey_heat.h"
 #include "searches/distance_tables.h"
 #include "searches/search_grid.h"
-#include "searches/survey.h"
+#include "searches/survey_threads.h"
 #include "searches/survey_tally.h"
 
 namespace {
@@ -107,8 +107,15 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   if (options.from) {
     start = CellOf({options.from->x, options.from->y});
   }
-  // The rows file is opened first: a survey that could not keep its rows
-  // is not begun.
+  // Every output is seen to first: a survey that could not keep its
+  // picture or its rows is not begun. The picture comes last, so its place
+  // is only looked at; the rows file is opened.
+  if (options.pngPath) {
+    if (const std::string error = CheckPictureDestination(*options.pngPath); !error.empty()) {
+      Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
+      return kExitCannotCreate;
+    }
+  }
   std::optional<CRowsFile> rows;
   if (options.csvPath) {
     rows.emplace(*options.csvPath, RulesOf(options));
@@ -129,9 +136,10 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   }
   CDistanceTables tables(grid);
   CSurveyTally tally(grid.Cells());
-  const SurveyPlan plan{options.search, start, options.jobs ? *options.jobs : AvailableProcessors()};
+  const SurveyPlan plan{options.search, start};
+  const std::size_t jobs = options.jobs ? *options.jobs : AvailableProcessors();
   const auto begin = std::chrono::steady_clock::now();
-  RunSurvey(grid, tables, plan, [&](std::span<const SurveyRow> chunk) {
+  RunSurveyOnThreads(grid, tables, plan, jobs, [&](std::span<const SurveyRow> chunk) {
     for (const SurveyRow& row : chunk) {
       tally.Add(row);
       if (rows) {

@@ -96,14 +96,18 @@ void AppendSurveyText(std::string& out, const std::string& search, const SurveyS
   out += std::string(words.meanText) + ": ";
   AppendMean(out, summary.MeanExcess(), "none");
   out += '\n' + std::string(words.maxText) + ": ";
-  if (summary.worst) {
+  if (summary.found > 0) {
     AppendCost(out, summary.maxExcess);
-    out += "\nworst: ";
+  } else {
+    out += "none";
+  }
+  out += "\nworst: ";
+  if (summary.worst) {
     AppendTile(out, summary.worst->start, ',');
     out += ' ';
     AppendTile(out, summary.worst->destination, ',');
   } else {
-    out += "none\nworst: none";
+    out += "none";
   }
   out += '\n' + std::string(words.histogramText) + '\n';
   for (const auto& [excess, count] : summary.histogram) {
@@ -140,15 +144,19 @@ void AppendSurveyJson(std::string& out, const SurveySummary& summary, double sec
   AppendJsonKey(out, words.meanKey);
   AppendMean(out, summary.MeanExcess(), "null");
   AppendJsonKey(out, words.maxKey);
-  if (summary.worst) {
+  if (summary.found > 0) {
     AppendCost(out, summary.maxExcess);
+  } else {
+    out += "null";
+  }
+  if (summary.worst) {
     out += ",\"worst\":[";
     AppendTile(out, summary.worst->start, ',');
     out += ',';
     AppendTile(out, summary.worst->destination, ',');
     out += ']';
   } else {
-    out += "null,\"worst\":null";
+    out += ",\"worst\":null";
   }
   AppendJsonKey(out, words.histogramKey);
   out += '{';

@@ -21,6 +21,19 @@ search unchanged, so that the answer is the window's for presses there.
   --png FILE    also write a picture of the map and the path to FILE (PNG)
   --layers      with --png: show the search's cells, the ends and a strip
                 with the legend and the figures below the map
+  --step K      with --png: the search after K expansions, as frame K of
+                --animate shows it; the end from its last expansion on
+  --animate FILE
+                also write the search's replay to FILE, an animated GIF:
+                a frame per expansion, then the end with the path, held;
+                with --compare, the searches side by side in step
+  --fps N       the animation's frames a second, 0.1 to 50 (default: 20)
+  --every K     keep one expansion in K (default: 1)
+  --hold SECONDS
+                how long the last frame stays, 0 to 655.35 (default: 3;
+                0: as long as the others)
+  --loop, --no-loop
+                play the animation again and again (the default), or once
   --batch       read requests "SX SY DX DY" from standard input, one a line,
                 and answer each on one line of its own
   --search NAME answer with this search (default: zandrel):
@@ -39,6 +52,20 @@ search unchanged, so that the answer is the window's for presses there.
                 manhattan, or squared (zandrel's); which never overestimate
                 depends on the rules (below)
   --weight W    astar's f = g + W * h, W a number from 0 up (default: 1)
+  --compare     answer the one request with every search, or with those
+                named by two or more --search: a table, or with --json
+                {"searches":[...]}; with --png FILE a picture per search,
+                its name before FILE's extension (a-bfs.png)
+  --survey      answer every request between two distinct floor tiles
+                with the search, as presses at their centres, and print
+                a summary; with --png FILE a heat map of the excess steps
+  --from COL,ROW
+                survey only the requests from this start
+  --csv FILE    write the survey's requests to FILE, a row each
+  --jobs N      survey, or answer the batch, on N threads (default: the
+                processors available); the output is the same for every N
+  -h, --help    print this help and exit
+  --version     print the version and exit
 
 Rules of the textbook searches (zandrel's are its own and fixed):
   --moves 8|4   eight moves (default) or the four straight ones
@@ -51,25 +78,11 @@ Rules of the textbook searches (zandrel's are its own and fixed):
   --cost D=N[,D=N...]
                 tiles of digit D (1 to 9) passable, each step onto one
                 costing N (1 to 1000); floor's steps cost 1
-  jps walks only by its own rules: --corners no-cut --diagonal sqrt2, no
-  --cost; with --search jps they are taken when none are given.
-  Estimates that never overestimate, so that astar at weight 1 and
-  bidirectional-astar find the least cost: chebyshev always; octile and
-  euclidean with --moves 4 or --diagonal sqrt2; manhattan with --moves 4;
-  squared never.
-  --compare     answer the one request with every search: a table, or with
-                --json {"searches":[...]}; with --png FILE a picture per
-                search, its name before FILE's extension (a-bfs.png)
-  --survey      answer every request between two distinct floor tiles
-                with the search, as presses at their centres, and print
-                a summary; with --png FILE a heat map of the excess steps
-  --from COL,ROW
-                survey only the requests from this start
-  --csv FILE    write the survey's requests to FILE, a row each
-  --jobs N      survey, or answer the batch, on N threads (default: the
-                processors available); the output is the same for every N
-  -h, --help    print this help and exit
-  --version     print the version and exit
+jps walks only by its own rules, --corners no-cut --diagonal sqrt2 and no
+--cost, which --search jps takes when none are given. The estimates that
+never overestimate, so that astar at weight 1 and bidirectional-astar find
+the least cost: chebyshev always; octile and euclidean with --moves 4 or
+--diagonal sqrt2; manhattan with --moves 4; squared never.
 
 Figures:
   steps            steps of the path found (its tiles less one), 0 without
@@ -114,7 +127,8 @@ Exit status:
   64  bad usage (rules for zandrel, or jps under other rules, among them)
   65  a malformed line in a batch
   66  the map file cannot be read
-  73  the picture or the survey's rows cannot be written
-  74  reading standard input or writing the output failed
+  73  the picture, the animation or the survey's rows cannot be written
+  74  reading standard input or writing the output failed, or writing
+      the animation failed part-way (the old file stays)
 )";
 }

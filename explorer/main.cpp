@@ -2,15 +2,18 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "explorer/end_signals.h"
 #include "explorer/explorer_window.h"
 #include "framework/exit_codes.h"
 #include "framework/platform_start.h"
 #include "map/map_file.h"
 #include "explorer/commands/search_commands.h"
+#include "explorer/rules_options.h"
 #include "explorer/search_options.h"
 
 namespace {
@@ -28,6 +31,7 @@ void DescribeOptions(QCommandLineParser& parser) {
   parser.addHelpOption();
   parser.addVersionOption();
   DescribeSearchOptions(parser);
+  DescribeRulesOptions(parser);
   parser.addPositionalArgument(QStringLiteral("FILE"), QCoreApplication::translate("main", "The map file to open."),
                                QStringLiteral("[FILE]"));
 }
@@ -67,9 +71,11 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   SearchOptions searches;
-  if (const QString error = ReadSearchOptions(parser, searches); !error.isEmpty()) {
-    std::fprintf(stderr, "zandrel-explorer: %s See --help.\n", qPrintable(error));
-    return kExitUsage;
+  for (const auto read : {ReadSearchOptions, ReadRulesOptions}) {
+    if (const QString error = read(parser, searches); !error.isEmpty()) {
+      std::fprintf(stderr, "zandrel-explorer: %s See --help.\n", qPrintable(error));
+      return kExitUsage;
+    }
   }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
@@ -91,11 +97,16 @@ int main(int argc, char** argv) {
     window.SearchCommands()->SetSecondChoice(*searches.second);
     window.SearchCommands()->SetComparing(true);
   }
+  // A desktop that logs out, or a kill, ends the explorer without its
+  // question, keeping the unsaved edits for the next start.
+  const CEndSignals ends;
+  QObject::connect(&ends, &CEndSignals::EndRequested, &window, &CExplorerWindow::EndWithoutAsking);
   window.show();
   if (!files.isEmpty()) {
-    window.LoadFile(files.front());
+    window.OpenStartFile(files.front());
   } else {
     window.OpenStartMap();
   }
+  QTimer::singleShot(0, &window, &CExplorerWindow::OfferRecovery);
   return QApplication::exec();
 }

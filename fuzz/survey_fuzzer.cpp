@@ -54,6 +54,7 @@
 #include "searches/search_query.h"
 #include "searches/survey.h"
 #include "searches/survey_tally.h"
+#include "searches/survey_threads.h"
 
 namespace {
 
@@ -151,9 +152,15 @@ bool SurelyShortest(const SearchChoice& choice) {
   return false;
 }
 
-std::vector<SurveyRow> Survey(const CSearchGrid& grid, const SurveyPlan& plan, CDistanceTables& tables) {
+// The survey on this thread, or on `jobs` threads through the runner.
+std::vector<SurveyRow> Survey(const CSearchGrid& grid, const SurveyPlan& plan, std::size_t jobs, CDistanceTables& tables) {
   std::vector<SurveyRow> rows;
-  RunSurvey(grid, tables, plan, [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); });
+  const auto gather = [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); };
+  if (jobs == 1) {
+    RunSurvey(grid, tables, plan, gather);
+  } else {
+    RunSurveyOnThreads(grid, tables, plan, jobs, gather);
+  }
   return rows;
 }
 
@@ -242,7 +249,9 @@ void CheckTally(const CSurveyTally& tally, const std::vector<SurveyRow>& rows, c
     excess += over;
     if (over > most) {
       most = over;
-      worst = row;
+      // The worst request is one whose path is longer: none where every
+      // path found is a shortest one.
+      worst = over > 0 ? std::optional(row) : std::nullopt;
     }
   }
   const auto requests = static_cast<std::int64_t>(rows.size());
@@ -336,12 +345,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ResetRecordedWindowSystem();
   CDistanceTables tables(grid);
-  const std::vector<SurveyRow> rows = Survey(grid, {input.choice, start, 1}, tables);
+  const std::vector<SurveyRow> rows = Survey(grid, {input.choice, start}, 1, tables);
   CheckRows(rows, starts, floor, input.map, input.choice);
   if (input.jobs > 1 && rows.size() * floor.size() <= kMostThreadedWork) {
     // New tables: the threads fill them as they go.
     CDistanceTables fresh(grid);
-    const std::vector<SurveyRow> threaded = Survey(grid, {input.choice, start, input.jobs}, fresh);
+    const std::vector<SurveyRow> threaded = Survey(grid, {input.choice, start}, input.jobs, fresh);
     Require(threaded.size() == rows.size() && std::equal(rows.begin(), rows.end(), threaded.begin(), SameRow),
             "the rows on several jobs are not the rows on one");
   }

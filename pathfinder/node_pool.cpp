@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "pathfinder/library_gaps.h"
+
 CNodePool::CNodePool(std::int32_t cells)
     : m_nCells(cells),
-      m_pKeys(std::make_unique_for_overwrite<CCells::Key[]>(static_cast<std::size_t>(cells))),
+      m_pKeys(MakeUniqueForOverwrite<CCells::Key[]>(static_cast<std::size_t>(cells))),
       m_pNodes(std::make_unique<PathNode*[]>(static_cast<std::size_t>(cells))) {
   // A g never exceeds the number of cells, so no met cell's key reaches kUnmet.
   assert(cells >= 0 && 2 * cells + 1 < CCells::kUnmet);

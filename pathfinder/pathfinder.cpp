@@ -39,7 +39,7 @@
 
 #include <cstdio>
 
-#include "framework/window_system.h"
+#include "pathfinder/window_system.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include <sanitizer/asan_interface.h>
 
+#include "pathfinder/library_gaps.h"
+
 // Zero-filled records of one plain type, handed out from chunks that never
 // move, and taken back all at once. A search makes hundreds of nodes and
 // drops them together at the start of the next, so one allocation per node
@@ -60,7 +62,7 @@ class CRecordArena {
   // Once a chunk's worth of records: kept out of the caller's loop.
   [[gnu::noinline, gnu::cold]] void StartNextChunk() {
     if (m_nNextChunk == m_chunks.size()) {
-      m_chunks.push_back(std::make_unique_for_overwrite<T[]>(kChunkRecords));
+      m_chunks.push_back(MakeUniqueForOverwrite<T[]>(kChunkRecords));
       ASAN_POISON_MEMORY_REGION(m_chunks.back().get(), kChunkBytes);
     }
     m_pFree = m_chunks[m_nNextChunk].get();

@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "pathfinder/library_gaps.h"
+
 namespace {
 
 // The border ring takes one cell at either end of each row and column.
@@ -13,7 +15,7 @@ constexpr std::int32_t kBorderCells = kGridColumns - kMapColumns;
 
 CWalkabilityGrid::CWalkabilityGrid(const std::int32_t* map, std::int32_t threshold) {
   auto cells = std::make_shared<Cells>();
-  cells->tiles = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells));
+  cells->tiles = MakeUniqueForOverwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells));
   cells->neighbourMasks = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_nCells));
   m_pTiles = cells->tiles.get();
   m_pNeighbourMasks = cells->neighbourMasks.get();

@@ -20,8 +20,6 @@ constexpr int kLabelHeight = 14;
 constexpr int kLegendWidth = 170;  // right of the bar: the marks and their names
 constexpr int kSampleGap = 4;
 
-constexpr const auto& kStops = layer_style::kHeatStops;
-
 QString Number(double value, double step) {
   const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
   return QString::number(value, 'f', decimals);
@@ -35,34 +33,9 @@ void DrawSample(QPainter& painter, QPoint topLeft, const HeatTile& tile, const H
 
 }  // namespace
 
-HeatScale HeatScaleFor(double largest) {
-  constexpr double kTicks = 5;
-  if (!(largest > 0)) {
-    largest = 1;
-  }
-  const double raw = largest / kTicks;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  double step = 10 * magnitude;
-  for (const double factor : {1.0, 2.0, 5.0}) {
-    if (factor * magnitude >= raw * (1 - 1e-9)) {
-      step = factor * magnitude;
-      break;
-    }
-  }
-  return {std::ceil(largest / step - 1e-9) * step, step};
-}
-
 QColor HeatColour(double value, const HeatScale& scale) {
-  const double at = std::clamp(value / scale.top, 0.0, 1.0) * static_cast<double>(kStops.size() - 1);
-  const auto below = std::min(static_cast<std::size_t>(at), kStops.size() - 2);
-  const double share = at - static_cast<double>(below);
-  std::array<int, 3> rgb{};
-  for (std::size_t i = 0; i < rgb.size(); ++i) {
-    const double low = kStops[below][i];
-    const double high = kStops[below + 1][i];
-    rgb[i] = static_cast<int>(std::lround(low + (high - low) * share));
-  }
-  return QColor(rgb[0], rgb[1], rgb[2]);
+  const HeatRgb rgb = HeatRgbOf(value, scale);
+  return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, const HeatScale& scale) {
@@ -82,7 +55,8 @@ void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, cons
   }
 }
 
-void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale, const QString& caption) {
+void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale, const QString& caption,
+                   bool showsStart) {
   painter.save();
   const QFontMetrics metrics = BeginStrip(painter, strip);
   painter.setPen(layer_style::kStripText);
@@ -117,6 +91,7 @@ void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale
       {{HeatTile::Kind::kStart, 0}, "start"},
   }};
   for (const auto& [tile, name] : marks) {
+    if (tile.kind == HeatTile::Kind::kStart && !showsStart) continue;  // a mark the map does not hold
     DrawSample(painter, QPoint(x, sampleTop), tile, scale);
     x += kTile + kSampleGap;
     const QString label = QString::fromLatin1(name);
@@ -126,6 +101,10 @@ void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale
     x += metrics.horizontalAdvance(label) + 2 * kMargin;
   }
   painter.restore();
+}
+
+bool HoldsStart(const HeatTiles& tiles) {
+  return std::any_of(tiles.begin(), tiles.end(), [](const HeatTile& tile) { return tile.kind == HeatTile::Kind::kStart; });
 }
 
 QImage RenderHeatMap(TileMapView map, const HeatTiles& tiles, const HeatScale& scale, const QString& caption) {
@@ -138,6 +117,7 @@ QImage RenderHeatMap(TileMapView map, const HeatTiles& tiles, const HeatScale& s
                          static_cast<int>(i) / kMapColumns * kTile);
     PaintHeatTile(painter, topLeft, tiles[i], scale);
   }
-  DrawHeatStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kHeatStripHeight), scale, caption);
+  DrawHeatStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kHeatStripHeight), scale, caption,
+                HoldsStart(tiles));
   return picture;
 }

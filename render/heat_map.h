@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "render/map_picture.h"
+#include "searches/heat_scale.h"
 
 // A heat map of a survey: the map with tiles coloured by a figure along one
 // colour scale, and below it the scale with its numbers.
@@ -27,20 +28,10 @@ struct HeatTile {
 };
 using HeatTiles = std::array<HeatTile, kMapTiles>;  // row by row
 
-// The range a heat map's colours run over: 0 to `top`, numbered every `step`.
-struct HeatScale {
-  double top = 1;
-  double step = 1;
-};
-// The scale for figures up to `largest`: steps of 1, 2 or 5 times a power of
-// ten, about five of them, and the top the first step at or above `largest`.
-[[nodiscard]] HeatScale HeatScaleFor(double largest);
-
-// The colour of `value`: a pale pink at 0, deepening through rose and
-// magenta to a dark purple at the top of the scale and above.
+// The scale and the colours are the survey's own (searches/heat_scale.h);
+// here they are Qt's.
 [[nodiscard]] QColor HeatColour(double value, const HeatScale& scale);
 
-inline constexpr int kHeatInset = 1;  // pixels of the tile's frame left showing around its colour
 inline constexpr int kHeatStripHeight = 58;
 
 // kPictureWidth x (kMapPictureHeight + kHeatStripHeight) RGB32: the map as
@@ -49,6 +40,10 @@ inline constexpr int kHeatStripHeight = 58;
 [[nodiscard]] QImage RenderHeatMap(TileMapView map, const HeatTiles& tiles, const HeatScale& scale,
                                    const QString& caption);
 
-// The pieces, for other views of a survey.
+// The pieces, for other views of a survey. The strip names the start's
+// mark only where `showsStart`: a survey of every pair has no one start.
 void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, const HeatScale& scale);
-void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale, const QString& caption);
+void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale, const QString& caption,
+                   bool showsStart);
+// Whether one of the tiles is the survey's start.
+[[nodiscard]] bool HoldsStart(const HeatTiles& tiles);

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <array>
 
+#include "searches/heat_scale.h"
+
 // How every mark of a search looks, wherever it is shown: the pictures of
 // `zandrel-path` and Export Image, the explorer's view, its legend and its
 // panels. One look per mark, so that a picture looks like the view a
@@ -27,7 +29,7 @@ inline const QColor kStartFill(0, 200, 0);
 inline const QColor kDestinationFill(20, 20, 20);
 inline const QColor kMarkerEdge(255, 255, 255);
 
-// The replay's marks, which only the explorer's view shows.
+// The replay's marks, in the explorer's view and in the pictures of a step.
 inline const QColor kExpandingFill(255, 230, 0);  // frame of the node being expanded
 inline const QColor kExpandingEdge(0, 0, 0);
 inline const QColor kOpened(0, 190, 255);           // ring of the node just put on OPEN
@@ -38,17 +40,10 @@ inline const QColor kRoute(60, 60, 60);             // dashed: the expanding nod
 inline const QColor kShortest(120, 200, 0, 210);    // a shortest path, beside the search's
 inline const QColor kPlaceNumber(0, 0, 0);          // OPEN's places written on their tiles
 
-// A survey's heat: ColorBrewer's red-purple at equal distances, pale where
-// the figure is small, so that the tiles that matter stand out, and in
-// hues that no tile of the map has; dark where no route joins.
-inline constexpr std::array<std::array<int, 3>, 5> kHeatStops = {{
-    {254, 235, 226},
-    {251, 180, 185},
-    {247, 104, 161},
-    {197, 27, 138},
-    {122, 1, 119},
-}};
-inline const QColor kHeatUnreachable(60, 60, 60);
+// A survey's heat: its scale of colours and the colour where no route
+// joins are the survey's own (searches/heat_scale.h), which the browser
+// edition paints too.
+inline const QColor kHeatUnreachable(kHeatUnreachableRgb.red, kHeatUnreachableRgb.green, kHeatUnreachableRgb.blue);
 
 // The strip below a picture.
 inline const QColor kStripBackground(255, 255, 255);

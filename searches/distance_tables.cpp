@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pathfinder/library_gaps.h"
 #include "searches/textbook_search.h"
 
 namespace {
@@ -15,7 +16,7 @@ using Mark = SearchSide::Mark;
 template <typename Value, typename Read>
 std::unique_ptr<Value[]> TableOf(const SearchArrays& arrays, Value unreached, Read read) {
   const auto cells = static_cast<std::size_t>(kGridCells);
-  auto table = std::make_unique_for_overwrite<Value[]>(cells);
+  auto table = MakeUniqueForOverwrite<Value[]>(cells);
   for (std::size_t cell = 0; cell < cells; ++cell) {
     table[cell] = arrays.marks[cell] == Mark::kUnseen ? unreached : read(arrays.costSoFar[cell]);
   }

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <vector>
 
 #include "searches/grid_moves.h"
-#include "searches/ordered_runner.h"
-#include "searches/search_query.h"
-#include "searches/worker_queries.h"
 
 namespace {
 
@@ -15,50 +11,49 @@ namespace {
 // it over, few enough that one start's survey still spreads over threads.
 constexpr std::size_t kChunkDestinations = 64;
 
-std::vector<SurveyRow> AnswerChunk(CSearchQuery& query, const SearchChoice& choice, std::int32_t start,
-                                   std::span<const std::int32_t> destinations) {
+}  // namespace
+
+CSurveyJobs::CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan)
+    : m_pMoves(grid.MovesUnder(TakesRules(plan.choice.kind) ? plan.choice.rules : SearchRules{})) {
+  if (!plan.start) {
+    m_starts = m_pMoves->PassableCells();
+  } else if (m_pMoves->IsPassable(*plan.start)) {
+    m_starts.push_back(*plan.start);
+  }
+}
+
+void CSurveyJobs::ForEach(const std::function<void(const Job&)>& each) const {
+  const std::vector<std::int32_t>& floor = m_pMoves->PassableCells();
+  for (const std::int32_t start : m_starts) {
+    for (std::size_t first = 0; first < floor.size(); first += kChunkDestinations) {
+      each({start, std::span(floor).subspan(first, std::min(kChunkDestinations, floor.size() - first))});
+    }
+  }
+}
+
+std::vector<SurveyRow> AnswerSurveyJob(CSearchQuery& query, const SearchChoice& choice, const CSurveyJobs::Job& job) {
   std::vector<SurveyRow> rows;
-  rows.reserve(destinations.size());
-  const PixelPoint from = CentreOfCell(start);
-  for (const std::int32_t destination : destinations) {
-    if (destination == start) {
+  rows.reserve(job.destinations.size());
+  const PixelPoint from = CentreOfCell(job.start);
+  for (const std::int32_t destination : job.destinations) {
+    if (destination == job.start) {
       continue;
     }
     const PixelPoint to = CentreOfCell(destination);
     const SearchAnswer& answer = query.Ask(choice, from.x, from.y, to.x, to.y);
-    rows.push_back({start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts,
+    rows.push_back({job.start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts,
                     answer.cost, answer.leastCost});
   }
   return rows;
 }
 
-}  // namespace
-
 void RunSurvey(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,
-               const std::function<void(std::span<const SurveyRow>)>& deliver) {
+               const SurveyDelivery& deliver) {
   assert(tables.Grid().IsSameGrid(grid));
-  const std::shared_ptr<const CMoveGrid> moves =
-      grid.MovesUnder(TakesRules(plan.choice.kind) ? plan.choice.rules : SearchRules{});
-  const std::vector<std::int32_t>& floor = moves->PassableCells();
-  std::vector<std::int32_t> starts = floor;
-  if (plan.start) {
-    starts.clear();
-    if (moves->IsPassable(*plan.start)) {
-      starts.push_back(*plan.start);
-    }
-  }
-
-  CWorkerQueries queries(grid, tables, plan.jobs);
-  COrderedRunner<std::vector<SurveyRow>> runner(queries.Workers(),
-                                                [&](std::vector<SurveyRow>& rows) { deliver(rows); });
-  for (const std::int32_t start : starts) {
-    for (std::size_t first = 0; first < floor.size(); first += kChunkDestinations) {
-      const std::span<const std::int32_t> destinations =
-          std::span(floor).subspan(first, std::min(kChunkDestinations, floor.size() - first));
-      runner.Submit([&, start, destinations](std::size_t worker) {
-        return AnswerChunk(queries[worker], plan.choice, start, destinations);
-      });
-    }
-  }
-  runner.Finish();
+  const CSurveyJobs jobs(grid, plan);
+  CSearchQuery query(grid, tables);
+  jobs.ForEach([&](const CSurveyJobs::Job& job) {
+    const std::vector<SurveyRow> rows = AnswerSurveyJob(query, plan.choice, job);
+    deliver(rows);
+  });
 }

@@ -49,7 +49,9 @@ void CSurveyTally::Add(const SurveyRow& row) {
     ++(*excess == PathCost{} ? s.shortest : s.longer);
     s.excess.Add(*excess);
     ++s.histogram[HistogramBucket(*excess)];
-    if (!s.worst || *excess > s.maxExcess) {
+    // The worst is a request whose path is dearer; a survey of cheapest
+    // paths has none.
+    if (*excess > s.maxExcess) {
       s.maxExcess = *excess;
       s.worst = row;
     }

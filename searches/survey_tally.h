@@ -38,8 +38,8 @@ struct SurveySummary {
   std::int64_t shortest = 0;  // found at the least cost (the fewest steps)
   std::int64_t longer = 0;    // found at more
   CostSum excess;             // over the found requests
-  PathCost maxExcess;
-  std::optional<SurveyRow> worst;  // the first request with the largest excess
+  PathCost maxExcess;         // 0 when no path is dearer, or none was found
+  std::optional<SurveyRow> worst;  // the first request with the largest excess; none when no path is dearer
   std::map<std::int32_t, std::int64_t> histogram;  // found requests by HistogramBucket of their excess
   std::int64_t expanded = 0;  // over every request
 

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr int kWeightDecimals = 8;
+// As many decimals as a double has, so that the box rounds no weight; it
+// shows the shortest text that reads back as the weight instead.
+constexpr int kWeightDecimals = 323;
 constexpr int kTitleRoom = 60;  // characters
 
 QString SearchTip(SearchKind kind) {
@@ -57,11 +59,33 @@ void AddItems(QComboBox* box, std::initializer_list<std::pair<const char*, int>>
   for (const auto& [name, value] : items) box->addItem(QString::fromUtf8(name), value);
 }
 
+// The weight as the command line writes it, "0.001" or "1e-09", and read
+// as it reads it: a weight the box shows is the weight it gives.
+class CWeightBox : public QDoubleSpinBox {
+ public:
+  explicit CWeightBox(QWidget* parent) : QDoubleSpinBox(parent) {}
+
+  [[nodiscard]] QString textFromValue(double value) const override {
+    return QString::fromStdString(WeightText(value));
+  }
+  [[nodiscard]] double valueFromText(const QString& text) const override {
+    return ReadWeight(text.trimmed().toStdString()).value_or(value());
+  }
+  QValidator::State validate(QString& text, int& /*position*/) const override {
+    const std::string typed = text.trimmed().toStdString();
+    if (ReadWeight(typed)) return QValidator::Acceptable;
+    // On the way to a number: digits, a point, an exponent being written.
+    const bool partial = typed.find_first_not_of("0123456789.eE-+") == std::string::npos;
+    return partial && WeightProblem(typed).find("above") == std::string::npos ? QValidator::Intermediate
+                                                                                 : QValidator::Invalid;
+  }
+};
+
 }  // namespace
 
 CSearchChoiceDialog::CSearchChoiceDialog(const QString& title, QWidget* parent)
     : QDialog(parent), m_pSearch(new QComboBox(this)), m_pEstimate(new QComboBox(this)),
-      m_pWeight(new QDoubleSpinBox(this)), m_pMoves(new QComboBox(this)), m_pCorners(new QComboBox(this)),
+      m_pWeight(new CWeightBox(this)), m_pMoves(new QComboBox(this)), m_pCorners(new QComboBox(this)),
       m_pDiagonal(new QComboBox(this)), m_pCosts(new QLineEdit(this)), m_pVerdict(new QLabel(this)),
       m_pButtons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
   setWindowTitle(title);
@@ -82,7 +106,8 @@ CSearchChoiceDialog::CSearchChoiceDialog(const QString& title, QWidget* parent)
   m_pWeight->setRange(0, kMaxWeight);
   m_pWeight->setDecimals(kWeightDecimals);
   m_pWeight->setSingleStep(0.25);
-  m_pWeight->setToolTip(tr("W in f = g + W \u00d7 h: above 1 the search trusts the estimate more"));
+  m_pWeight->setToolTip(tr("W in f = g + W \u00d7 h, from 0 to %1: above 1 the search trusts the estimate more")
+                            .arg(QString::fromStdString(WeightText(kMaxWeight))));
   m_pMoves->setObjectName(QStringLiteral("moves"));
   AddItems(m_pMoves, {{"8", static_cast<int>(MoveSet::kEight)}, {"4", static_cast<int>(MoveSet::kFour)}});
   m_pMoves->setToolTip(tr("Eight moves, the diagonals too, or the four straight ones"));

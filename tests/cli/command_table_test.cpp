@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "cli/output_text.h"
 #include "command_run.h"
 #include "fifo_deadline.h"
 #include "scratch_directory.h"
@@ -132,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"UnknownSearch", {"--search", "dfs", "1,1", "2,2"}, 64, "",
                     "unknown search 'dfs' (one of zandrel, bfs, dijkstra, astar, greedy, bidirectional-bfs, "
                     "bidirectional-astar, jps)"},
+        CommandCase{"AHugeValueIsCutInTheMessage", {"--search", std::string(100000, 'x'), "1,1", "2,2"}, 64, "",
+                    "unknown search '" + std::string(kMostQuotedBytes, 'x') + "...' (100000 bytes) (one of"},
         CommandCase{"SearchWithoutName", {"1,1", "2,2", "--search"}, 64, "", "option --search needs a NAME"},
         CommandCase{"SearchWithAnEmptyName", {"--search=", "1,1", "2,2"}, 64, "", "option --search needs a NAME"},
         CommandCase{"UnknownEstimate", {"--search=astar", "--estimate", "zigzag", "1,1", "2,2"}, 64, "",
@@ -141,9 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"EstimateForBreadthFirst", {"--search", "bfs", "--estimate", "octile", "1,1", "2,2"}, 64, "",
                     "option --estimate applies to astar, greedy and bidirectional-astar, not to bfs"},
         CommandCase{"NegativeWeight", {"--search", "astar", "--weight", "-1", "1,1", "2,2"}, 64, "",
-                    "weight '-1' is not a number from 0 up"},
+                    "weight '-1' is not a number from 0 to 1000"},
         CommandCase{"WeightThatIsNoNumber", {"--search", "astar", "--weight=nan", "1,1", "2,2"}, 64, "",
-                    "weight 'nan' is not a number from 0 up"},
+                    "weight 'nan' is not a number from 0 to 1000"},
+        CommandCase{"WeightWhoseProductsOverflow", {"--search", "astar", "--weight", "1e308", "1,1", "2,2"}, 64, "",
+                    "weight '1e308' is above 1000, the largest weight"},
+        CommandCase{"WeightThatUnderflows", {"--search", "astar", "--weight=1e-400", "1,1", "2,2"}, 64, "",
+                    "weight '1e-400' underflows: it is nearer 0 than any number held, so write 0"},
         CommandCase{"WeightForGreedy", {"--search", "greedy", "--weight", "2", "1,1", "2,2"}, 64, "",
                     "option --weight applies to astar only, not to greedy"},
         // Bad rules, and rules for searches that keep their own.
@@ -186,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "(--corners no-cut --diagonal sqrt2, no --cost)"},
         CommandCase{"JumpPointsWithFourMoves", {"--search=jps", "--moves=4", "--survey"}, 64, "",
                     "jps walks only by the rules it was built for"},
-        CommandCase{"CompareWithSearch", {"--compare", "--search", "bfs", "1,1", "2,2"}, 64, "",
-                    "option --compare runs every search; it cannot be used with --search"},
+        CommandCase{"CompareWithOneSearch", {"--compare", "--search", "bfs", "1,1", "2,2"}, 64, "",
+                    "option --compare sets searches beside each other: name two or more with --search"},
         CommandCase{"CompareWithBatch", {"--compare", "--batch"}, 64, "",
                     "option --compare answers one request; it cannot be used with --batch"},
         CommandCase{"CompareWithAValue", {"--compare=all", "1,1", "2,2"}, 64, "", "option --compare takes no value"},
@@ -215,6 +222,42 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"BatchJobsTooMany", {"--batch", "--jobs", "1025"}, 64, "", "--jobs '1025' is not a whole number"},
         CommandCase{"BatchJobsEmpty", {"--batch", "--jobs="}, 64, "", "option --jobs needs a number N"},
         CommandCase{"BatchJobsNotANumber", {"--jobs", "two", "--batch"}, 64, "", "--jobs 'two' is not a whole number"},
+        CommandCase{"CompareOneSearchTwice", {"--compare", "--search", "bfs", "--search=bfs", "1,1", "2,2"}, 64, "",
+                    "search bfs is named twice"},
+        CommandCase{"TwoSearchesWithoutCompare", {"--search", "bfs", "--search", "astar", "1,1", "2,2"}, 64, "",
+                    "option --search names the one search that answers; to set several beside each other, add "
+                    "--compare"},
+        CommandCase{"EstimateForNoneCompared", {"--compare", "--search", "zandrel", "--search", "bfs", "--estimate",
+                                                 "octile", "1,1", "2,2"},
+                    64, "", "option --estimate applies to astar, greedy and bidirectional-astar, not to zandrel, bfs"},
+        // Bad animations and steps.
+        CommandCase{"AnimateWithoutFile", {"1,1", "2,2", "--animate"}, 64, "", "option --animate needs a FILE"},
+        CommandCase{"AnimateWithBatch", {"--batch", "--animate", "a.gif"}, 64, "",
+                    "option --animate replays one request; it cannot be used with --batch"},
+        CommandCase{"AnimateWithSurvey", {"--survey", "--animate", "a.gif"}, 64, "",
+                    "option --animate replays one request; it cannot be used with --survey"},
+        CommandCase{"EveryZero", {"--animate", "a.gif", "--every", "0", "1,1", "2,2"}, 64, "",
+                    "--every '0' is not a whole number from 1 to 1000000"},
+        CommandCase{"FramesPerSecondNegative", {"--animate", "a.gif", "--fps=-5", "1,1", "2,2"}, 64, "",
+                    "--fps '-5' is not a number of frames a second from 0.1 to 50"},
+        CommandCase{"FramesPerSecondNoNumber", {"--animate", "a.gif", "--fps", "fast", "1,1", "2,2"}, 64, "",
+                    "--fps 'fast' is not a number of frames a second from 0.1 to 50"},
+        CommandCase{"FramesPerSecondZero", {"--animate", "a.gif", "--fps", "0", "1,1", "2,2"}, 64, "",
+                    "--fps '0' is not a number"},
+        CommandCase{"FramesPerSecondTooMany", {"--animate", "a.gif", "--fps", "60", "1,1", "2,2"}, 64, "",
+                    "--fps '60' is not a number"},
+        CommandCase{"HoldNegative", {"--animate", "a.gif", "--hold", "-1", "1,1", "2,2"}, 64, "",
+                    "--hold '-1' is not a number of seconds from 0 to 655.35"},
+        CommandCase{"PaceWithoutAnimation", {"--fps", "10", "1,1", "2,2"}, 64, "", "option --fps needs --animate FILE"},
+        CommandCase{"LoopWithoutAnimation", {"--no-loop", "1,1", "2,2"}, 64, "",
+                    "option --no-loop needs --animate FILE"},
+        CommandCase{"LoopWithAValue", {"--animate", "a.gif", "--loop=3", "1,1", "2,2"}, 64, "",
+                    "option --loop takes no value"},
+        CommandCase{"StepWithoutPicture", {"--step", "3", "1,1", "2,2"}, 64, "", "option --step needs --png FILE"},
+        CommandCase{"StepNoNumber", {"--png", "a.png", "--step", "-1", "1,1", "2,2"}, 64, "",
+                    "--step '-1' is not a whole number of expansions from 0 to 2147483647"},
+        CommandCase{"StepWithSurvey", {"--survey", "--png", "a.png", "--step", "3"}, 64, "",
+                    "option --step draws one request; it cannot be used with --survey"},
         // Comparisons and surveys that run.
         CommandCase{"Compare", {"--compare", "3,3", "6,3"}, 0,
                     "fewest possible steps: 3\nsearch                           steps  shortest", ""},

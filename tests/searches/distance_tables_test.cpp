@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <thread>
 #include <vector>
+#if ZANDREL_TEST_THREADS
+#include <thread>
+#endif
 
 #include "search_cases.h"
 #include "searches/distance_tables.h"
@@ -53,6 +55,8 @@ TEST(DistanceTables, ATableHoldsTheStepsOfEveryCellAndNoneForAWall) {
   EXPECT_EQ(tables.TableTo(CellOf({0, 0})).data(), table.data()) << "made once, then kept";
 }
 
+// Only where the build has threads: the core alone may have none.
+#if ZANDREL_TEST_THREADS
 TEST(DistanceTables, ThreadsThatAskAtOnceGetTheSameTables) {
   std::mt19937 random(5);
   const SearchMap map(test_map::DrawRandomSearch(random, 30).map);
@@ -78,6 +82,7 @@ TEST(DistanceTables, ThreadsThatAskAtOnceGetTheSameTables) {
     ASSERT_TRUE(std::equal(expected.begin(), expected.end(), got.begin(), got.end())) << "table of cell " << cell;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace search_test
