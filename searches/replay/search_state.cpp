@@ -44,6 +44,7 @@ void CSearchState::Reset() {
   m_lastScan.clear();
   m_nExpanding = kNoCell;
   m_nExpandingSide = 0;
+  m_nLastStepSide = 0;
   m_nEnds = 0;
   m_nDestination = kNoCell;
   m_counts = {};
@@ -77,6 +78,7 @@ int CSearchState::SideOf(const TraceEvent& event) const {
 void CSearchState::Apply(const TraceEvent& event) {
   if (!IsGridCell(event.cell)) return;
   const int s = SideOf(event);
+  m_nLastStepSide = s;
   SideState& side = m_sides[Side(s)];
   NodeRecord& node = side.nodes[static_cast<std::size_t>(event.cell)];
   switch (event.step) {

@@ -77,6 +77,8 @@ class CSearchState {
   // The side that took it, and the side that takes next.
   [[nodiscard]] int ExpandingSide() const { return m_nExpandingSide; }
   [[nodiscard]] int NextSide() const { return Sides() == 2 ? static_cast<int>(m_counts.expanded % 2) : 0; }
+  // The side of the step applied last.
+  [[nodiscard]] int LastStepSide() const { return m_nLastStepSide; }
   // Cells from `cell` along the parents to the end of its side.
   [[nodiscard]] std::vector<std::int32_t> ChainFrom(std::int32_t cell, int side = 0) const;
   // The search's figures so far, as a counter watching it would have them.
@@ -113,6 +115,7 @@ class CSearchState {
   std::vector<std::int32_t> m_lastScan;
   std::int32_t m_nExpanding = kNoCell;
   int m_nExpandingSide = 0;
+  int m_nLastStepSide = 0;
   int m_nEnds = 0;  // ends opened so far
   SearchCounts m_counts;
   std::int32_t m_nPushes = 0;  // entries put on OPEN so far

@@ -18,6 +18,7 @@
 #include "searches/distance_tables.h"
 #include "searches/frontier_priority.h"
 #include "searches/grid_moves.h"
+#include "tests/support/maps/known_maps.h"
 #include "tests/support/maps/least_cost.h"
 
 namespace search_test {
@@ -157,6 +158,21 @@ TEST(SearchesUnderRules, JumpPointSearchFindsTheLeastCostOnManyMaps) {
     if (least) {
       EXPECT_EQ(ExpectLegalRoute(route, request->map, walk, request->from, request->to), *least);
     }
+  }
+}
+
+// From (2,1) back to (0,0) on open floor the destination's side reaches
+// (1,0) and (1,1) first; the start's side then meets it at (1,0), the first
+// neighbour it tries, and at (1,1), as cheap: the first meeting stands.
+TEST(SearchesUnderRules, AmongEqualMeetingsTheOneMetFirstStands) {
+  const SearchMap map(test_map::OpenMap());
+  SearchArrays arrays;
+  for (const SearchChoice& choice : {SearchChoice{SearchKind::kBidirectionalBfs},
+                                     SearchChoice{SearchKind::kBidirectionalAStar, EstimateKind::kChebyshev}}) {
+    SCOPED_TRACE(DescribeSearch(choice));
+    EXPECT_EQ(RunChoice(map, choice, {0, 0}, {2, 1}, arrays, NoSearchObserver()),
+              (std::vector<Cell>{{0, 0}, {1, 0}, {2, 1}}));
+    EXPECT_EQ(arrays.meeting, CellOf({1, 0}));
   }
 }
 
