@@ -147,3 +147,10 @@ void CRatioReporter::PrintSummary() {
                  within ? "at or below" : "above", peer.bound, within ? "every case" : "some case", scope);
   }
 }
+
+int RunAndSummarise(CRatioReporter& reporter) {
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}

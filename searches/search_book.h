@@ -18,11 +18,21 @@
 namespace search_book {
 
 // A whole number for the observer, held within its range: the priority as
-// its f, the cost so far as its g.
+// its f, rounded half away from zero as std::lround rounds, without the
+// library call, which a search makes for every cell it reaches.
 [[nodiscard]] inline std::int32_t Reported(double value) {
   constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
   constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::lround(std::clamp(value, kLowest, kHighest)));
+  const double held = std::clamp(value, kLowest, kHighest);
+  // Below 2^31 a double's part below the point is exact, and so is it less
+  // its whole part.
+  const double whole = std::trunc(held);
+  const double rounded = std::abs(held - whole) >= 0.5 ? whole + (held < 0 ? -1.0 : 1.0) : whole;
+  return static_cast<std::int32_t>(std::clamp(rounded, kLowest, kHighest));
+}
+// The cost so far as the observer's g: a whole cost as it is.
+[[nodiscard]] inline std::int32_t Reported(PathCost cost) {
+  return cost.roots == 0 ? cost.units : Reported(cost.Value());
 }
 
 // The arrays of one frontier's side and the events that their changes are:
@@ -46,9 +56,10 @@ class CSearchBook {
 
   // `cell` goes on the frontier, reached from `parent` at cost `g`: for the
   // first time, by a shorter route while it waits there, or by a shorter
-  // route after it was expanded, which puts it back.
-  void Reach(std::int32_t cell, std::int32_t parent, PathCost g, double priority) {
-    const std::int32_t reportedG = Reported(g.Value());
+  // route after it was expanded, which puts it back. Inlined into every
+  // search's loop, where it runs for each cell reached.
+  [[gnu::always_inline]] void Reach(std::int32_t cell, std::int32_t parent, PathCost g, double priority) {
+    const std::int32_t reportedG = Reported(g);
     const std::int32_t f = Reported(priority);
     switch (MarkOf(cell)) {
       case Mark::kUnseen:

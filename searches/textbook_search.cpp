@@ -22,7 +22,10 @@ struct CNeighbourMoves {
   const CMoveGrid& moves;
   template <typename Offer>
   void operator()(std::int32_t cell, std::int32_t /*parent*/, Offer&& offer) const {
-    ForEachMove(moves, cell, [&](std::int32_t next, bool diagonal) { offer(next, StepCost(moves, cell, diagonal)); });
+    // Every move enters `cell`: two costs, straight and diagonal, for all.
+    const PathCost straight = StepCost(moves, cell, false);
+    const PathCost diagonal = StepCost(moves, cell, true);
+    ForEachMove(moves, cell, [&](std::int32_t next, bool isDiagonal) { offer(next, isDiagonal ? diagonal : straight); });
   }
 };
 

@@ -153,6 +153,7 @@ void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome, std::int64_t searc
   SetFigure(kPropagated, count(answer.counts.propagated));
   SetFigure(kOpenMax, count(answer.counts.openMax));
   const bool costs = answer.TellsCosts();
+  m_bOwnCosts = costs;
   ShowCosts(costs);
   SetFigure(kPathCost, costs && result == PathOutcome::kFound ? CostText(answer.cost.Value()) : Dash());
   SetFigure(kLeastCost, costs && searched && answer.leastCost ? CostText(answer.leastCost->Value()) : Dash());
@@ -184,6 +185,9 @@ std::vector<bool> CFiguresPanel::MarkedFigures() const {
 }
 
 void CFiguresPanel::MarkDifferences(const CFiguresPanel* other) {
+  // Side by side the rows stay level: the costs show in both where either
+  // search tells them.
+  ShowCosts(m_bOwnCosts || (other != nullptr && other->m_bOwnCosts));
   for (std::size_t i = 0; i < m_figures.size(); ++i) {
     Figure& mine = m_figures[i];
     mine.marked = other != nullptr && other->m_figures[i].text != mine.text;

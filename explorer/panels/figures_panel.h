@@ -70,6 +70,7 @@ class CFiguresPanel : public QWidget {
   QLabel* m_pName;
   QLabel* m_pMessage;
   bool m_bCostsShown = true;
+  bool m_bOwnCosts = false;  // this search's rules call for costs
   std::array<Figure, kComparedCount> m_figures;
   QLabel* m_pSearchTime;
   QLabel* m_pPaintTime;
