@@ -63,11 +63,10 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
       m_caseOrder[caseName] = run.family_index;
     }
     const auto requests = run.counters.find(kRequestsCounter);
-    const double perIteration = requests != run.counters.end() && requests->second.value > 0
-                                    ? requests->second.value
-                                    : 1.0;
+    const bool manyRequests = requests != run.counters.end() && requests->second.value > 0;
+    const double perIteration = manyRequests ? requests->second.value : 1.0;
     m_timings[caseName][implementation] = {
-        ToMicroseconds(run.GetAdjustedRealTime(), run.time_unit) / perIteration, median};
+        ToMicroseconds(run.GetAdjustedRealTime(), run.time_unit) / perIteration, median, manyRequests};
   }
   m_pDisplay->ReportRuns(reports);
 }
@@ -121,7 +120,9 @@ void CRatioReporter::PrintSummary() {
         continue;
       }
       const double ratio = numerator->microseconds / denominator->microseconds;
-      worst[peer.name] = std::max(worst[peer.name], ratio);
+      if (peer.scope == kEveryCase || numerator->requests) {
+        worst[peer.name] = std::max(worst[peer.name], ratio);
+      }
       std::fprintf(out, " %8.2f", ratio);
     }
     std::fprintf(out, "\n");
@@ -136,14 +137,17 @@ void CRatioReporter::PrintSummary() {
     const bool anyDiffers = std::any_of(cases.begin(), cases.end(), [&](const auto& entry) {
       return m_differs.contains({peer.name, entry.second});
     });
-    const char* scope = anyDiffers ? " where the paths agree" : "";
+    // A bound meant for the cases of many requests is judged there alone,
+    // where no ratio is left out for another path.
+    const bool requestCases = peer.scope == kRequestCases;
+    const char* where = requestCases ? " on the cases of many requests" : anyDiffers ? " where the paths agree" : "";
     const auto largest = worst.find(peer.name);
     if (largest == worst.end()) {
-      std::fprintf(out, "against %s: no ratio%s\n", peer.name.c_str(), scope);
+      std::fprintf(out, "against %s: no ratio%s\n", peer.name.c_str(), where);
       continue;
     }
     const bool within = largest->second <= peer.bound;
-    std::fprintf(out, "against %s: largest ratio %.2f, %s %.2f on %s%s\n", peer.name.c_str(), largest->second,
-                 within ? "at or below" : "above", peer.bound, within ? "every case" : "some case", scope);
+    std::fprintf(out, "against %s: largest ratio %.2f%s, %s %.2f on %s\n", peer.name.c_str(), largest->second, where,
+                 within ? "at or below" : "above", peer.bound, within ? "every case" : "some case");
   }
 }
