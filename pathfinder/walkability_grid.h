@@ -9,8 +9,7 @@
 
 // Which cells of the bordered grid a path may cross, built once from a map:
 // a cell 1 where the map's value is at or above the threshold and on the
-// border ring, 0 elsewhere. For each map cell it also knows which of its
-// eight neighbours are walkable, since the grid never changes.
+// border ring, 0 elsewhere.
 class CWalkabilityGrid {
  public:
   // `map` holds kMapTiles values, row-major; the grid keeps no reference.
@@ -37,8 +36,6 @@ class CWalkabilityGrid {
     return IsWalkableCell(TileIndex(x, y));
   }
   [[nodiscard]] std::int32_t IsWalkableCell(std::int32_t cell) const { return m_pTiles[cell] == 0 ? 1 : 0; }
-  // Bit i set when neighbour i of kNeighbourOrder is walkable; map cells only.
-  [[nodiscard]] const std::uint8_t* NeighbourMasks() const { return m_pNeighbourMasks.get(); }
 
   // Read-only views for programs that show the grid.
   [[nodiscard]] std::int32_t Rows() const { return m_nRows; }
@@ -60,11 +57,9 @@ class CWalkabilityGrid {
   // The map's blocked tiles and the border ring, 1; every other cell 0.
   void BuildGrid(const std::int32_t* map, std::int32_t threshold);
   void MarkBorder();
-  void BuildNeighbourMasks();
 
   std::int32_t m_nRows = kGridRows;
   std::int32_t m_nCols = kGridColumns;
   std::int32_t m_nCells = kGridCells;
   std::unique_ptr<std::int32_t[]> m_pTiles;
-  std::unique_ptr<std::uint8_t[]> m_pNeighbourMasks;
 };
