@@ -81,8 +81,39 @@ const CRatioReporter::Timing* CRatioReporter::Find(const std::string& caseName,
   return found != timings->second.end() ? &found->second : nullptr;
 }
 
+std::FILE* CRatioReporter::Out() const {
+  return dynamic_cast<benchmark::ConsoleReporter*>(m_pDisplay) != nullptr ? stdout : stderr;
+}
+
+void CRatioReporter::PrintAgainst(const std::string& implementation, const std::string& peer, double bound) {
+  std::FILE* out = Out();
+  std::fflush(stdout);
+  std::vector<std::pair<std::int64_t, std::string>> cases;
+  for (const auto& [caseName, order] : m_caseOrder) cases.emplace_back(order, caseName);
+  std::sort(cases.begin(), cases.end());
+  double largest = 0;
+  for (const auto& [order, caseName] : cases) {
+    const Timing* own = Find(caseName, implementation);
+    const Timing* theirs = Find(caseName, peer);
+    if (theirs == nullptr) theirs = Find(std::string(), peer);
+    if (own == nullptr || theirs == nullptr) continue;
+    const double ratio = own->microseconds / theirs->microseconds;
+    largest = std::max(largest, ratio);
+    const std::string name = caseName.empty() ? implementation : implementation + "/" + caseName;
+    std::fprintf(out, "%-24s %10.2f us %-14s %10.2f us  ratio %.2f\n", name.c_str(), own->microseconds, peer.c_str(),
+                 theirs->microseconds, ratio);
+  }
+  if (largest == 0) {
+    std::fprintf(out, "%s against %s: no ratio\n", implementation.c_str(), peer.c_str());
+    return;
+  }
+  const bool within = largest <= bound;
+  std::fprintf(out, "%s against %s: largest ratio %.2f, %s %.2f\n", implementation.c_str(), peer.c_str(), largest,
+               within ? "at or below" : "above", bound);
+}
+
 void CRatioReporter::PrintSummary() {
-  std::FILE* out = dynamic_cast<benchmark::ConsoleReporter*>(m_pDisplay) != nullptr ? stdout : stderr;
+  std::FILE* out = Out();
   std::fflush(stdout);
   std::fprintf(out, "\n%-12s %16s", "case", (m_sNumerator + " us").c_str());
   for (const Peer& peer : m_peers) {

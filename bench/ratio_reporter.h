@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -48,6 +49,10 @@ class CRatioReporter : public benchmark::BenchmarkReporter {
 
   // Prints the summary table and one verdict line per peer.
   void PrintSummary();
+  // After the summary: for each case `implementation` ran (or for it alone
+  // when it is a yardstick), its time over `peer`'s (on the same case, or
+  // the peer's yardstick), and a verdict line against `bound`.
+  void PrintAgainst(const std::string& implementation, const std::string& peer, double bound);
 
  private:
   struct Timing {
@@ -57,6 +62,9 @@ class CRatioReporter : public benchmark::BenchmarkReporter {
   };
 
   [[nodiscard]] const Timing* Find(const std::string& caseName, const std::string& implementation) const;
+  // Where the table goes: standard output after the console's format,
+  // standard error after JSON or CSV.
+  [[nodiscard]] std::FILE* Out() const;
 
   benchmark::BenchmarkReporter* m_pDisplay;  // the library's, for the format asked for; not owned
   std::string m_sNumerator;
