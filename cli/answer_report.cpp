@@ -69,13 +69,18 @@ const char* RefusalName(RequestRefusal refusal) {
 
 void AppendTextReport(std::string& out, const PathAnswer& answer) {
   out += "path: ";
-  if (answer.found) {
-    AppendPath(out, answer);
-  } else if (answer.Unreachable()) {
-    out += "none, the destination cannot reach the start";
-  } else {
-    out += "none, refused: ";
-    out += RefusalName(answer.cells.refusal);
+  switch (answer.Outcome()) {
+    case PathOutcome::kFound:
+      AppendPath(out, answer);
+      break;
+    case PathOutcome::kUnreachable:
+      out += "none, ";
+      out += kUnreachableWords;
+      break;
+    case PathOutcome::kRefused:
+      out += "none, refused: ";
+      out += RefusalName(answer.cells.refusal);
+      break;
   }
   out += '\n';
   AppendTextFigure(out, "steps", answer.Steps());
@@ -91,13 +96,17 @@ void AppendTextReport(std::string& out, const PathAnswer& answer) {
 }
 
 void AppendTextLine(std::string& out, const PathAnswer& answer) {
-  if (answer.found) {
-    out += "found";
-  } else if (answer.Unreachable()) {
-    out += "unreachable";
-  } else {
-    out += "refused:";
-    out += RefusalName(answer.cells.refusal);
+  switch (answer.Outcome()) {
+    case PathOutcome::kFound:
+      out += "found";
+      break;
+    case PathOutcome::kUnreachable:
+      out += "unreachable";
+      break;
+    case PathOutcome::kRefused:
+      out += "refused:";
+      out += RefusalName(answer.cells.refusal);
+      break;
   }
   AppendKeyValue(out, "steps", answer.Steps());
   out += " shortest_steps=";

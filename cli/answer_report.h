@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "pathfinder/path_query.h"
+#include "pathfinder/path_answer.h"
 
 // The command's answers, appended to `out`, each ending with a line feed.
 

@@ -17,11 +17,11 @@
 #include "cli/processors.h"
 #include "cli/request_output.h"
 #include "framework/exit_codes.h"
-#include "pathfinder/pathfinder.h"
 #include "searches/distance_tables.h"
 #include "searches/ordered_runner.h"
 #include "searches/search_grid.h"
 #include "searches/search_query.h"
+#include "searches/worker_queries.h"
 
 namespace {
 
@@ -43,14 +43,6 @@ struct Chunk {
   std::vector<NumberedLine> lines;
   std::string out;
   std::string err;
-};
-
-// A thread's own search; the distance tables are shared.
-struct WorkerSearch {
-  WorkerSearch(const TileMap& map, CDistanceTables& tables)
-      : pathfinder(map.data(), kWalkThreshold), query(pathfinder, tables) {}
-  CPathfinder pathfinder;
-  CSearchQuery query;
 };
 
 void AnswerChunk(Chunk& chunk, CSearchQuery& query, const CommandOptions& options) {
@@ -117,15 +109,12 @@ bool InputWaiting() {
 
 int RunBatchCommand(const CommandOptions& options, const TileMap& map) {
   const std::size_t workers = options.jobs ? *options.jobs : AvailableProcessors();
-  const CSearchGrid grid(CPathfinder(map.data(), kWalkThreshold));
+  const CSearchGrid grid(map);
   CDistanceTables tables(grid);
-  std::vector<std::unique_ptr<WorkerSearch>> searches;
-  for (std::size_t worker = 0; worker < workers; ++worker) {
-    searches.push_back(std::make_unique<WorkerSearch>(map, tables));
-  }
+  CWorkerQueries queries(grid, tables, workers);
   CChunkStock stock;
-  COrderedRunner<Chunk*> runner(workers, [&stock](Chunk*& chunk) {
-    std::fputs(chunk->err.c_str(), stderr);
+  COrderedRunner<Chunk*> runner(queries.Workers(), [&stock](Chunk*& chunk) {
+    WriteErr(chunk->err);
     WriteOut(chunk->out);
     stock.GiveBack(chunk);
   });
@@ -135,8 +124,8 @@ int RunBatchCommand(const CommandOptions& options, const TileMap& map) {
     if (pending->lines.empty()) {
       return;
     }
-    runner.Submit([chunk = pending, &searches, &options](std::size_t worker) {
-      AnswerChunk(*chunk, searches[worker]->query, options);
+    runner.Submit([chunk = pending, &queries, &options](std::size_t worker) {
+      AnswerChunk(*chunk, queries[worker], options);
       return chunk;
     });
     pending = stock.Take();

@@ -14,9 +14,9 @@
 #include "framework/exit_codes.h"
 #include "map/map_file.h"
 #include "pathfinder/map_geometry.h"
-#include "pathfinder/pathfinder.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "searches/distance_tables.h"
+#include "searches/search_grid.h"
 #include "searches/search_query.h"
 
 namespace {
@@ -75,9 +75,9 @@ int RunCommand(const CommandOptions& options) {
   if (options.batch) {
     return RunBatchCommand(options, map);
   }
-  CPathfinder pathfinder(map.data(), kWalkThreshold);
-  CDistanceTables tables{CSearchGrid(pathfinder)};
-  CSearchQuery query(pathfinder, tables);
+  const CSearchGrid grid(map);
+  CDistanceTables tables(grid);
+  CSearchQuery query(grid, tables);
   if (options.compare) {
     return RunCompareCommand(options, query, map);
   }

@@ -19,6 +19,8 @@ void AppendDiagnostic(std::string& err, std::string_view where, std::string_view
 
 void WriteOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+void WriteErr(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
 int FinishOutput(int code) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
     Diagnose("", std::string("cannot write the output: ") + std::strerror(errno));

@@ -20,3 +20,6 @@ void Diagnose(std::string_view where, std::string_view text);
 void AppendDiagnostic(std::string& err, std::string_view where, std::string_view text);
 // Text to standard output as it stands.
 void WriteOut(const std::string& text);
+// Diagnostic lines made earlier (AppendDiagnostic) to standard error, as
+// they stand.
+void WriteErr(const std::string& text);

@@ -35,7 +35,8 @@ void AppendOutcome(std::string& out, const PathAnswer& answer) {
     out += "fewest possible steps: ";
     AppendInteger(out, *answer.shortestSteps);
   } else {
-    out += "no path: the destination cannot reach the start";
+    out += "no path: ";
+    out += kUnreachableWords;
   }
   out += '\n';
 }

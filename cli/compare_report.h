@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "pathfinder/path_query.h"
+#include "pathfinder/path_answer.h"
 #include "searches/search_choice.h"
 
 // One search's answer to the request that every search was asked.

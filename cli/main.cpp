@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,15 +13,15 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const ArgumentsRead read = ReadArguments(arguments);
   if (!read.error.empty()) {
-    std::fprintf(stderr, "%s: %s (see %s --help)\n", kCommandName, read.error.c_str(), kCommandName);
+    Diagnose("", read.error + " (see " + kCommandName + " --help)");
     return kExitUsage;
   }
   switch (read.options.action) {
     case CommandOptions::Action::kHelp:
-      std::fputs(HelpText(), stdout);
+      WriteOut(HelpText());
       break;
     case CommandOptions::Action::kVersion:
-      std::printf("%s\n", VersionLine().c_str());
+      WriteOut(VersionLine() + "\n");
       break;
     case CommandOptions::Action::kRun:
       return RunCommand(read.options);

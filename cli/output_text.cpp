@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "pathfinder/library_gaps.h"
+
 namespace {
 
 constexpr std::size_t kNumberRoom = 32;
@@ -37,7 +39,7 @@ void AppendJsonFigure(std::string& out, const char* key, std::int64_t value) {
 
 void AppendDecimal(std::string& out, double value, int decimals) {
   char digits[kNumberRoom + 320];  // a double's integer part may have 309 digits
-  const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+  const auto result = FormatFixed(digits, digits + sizeof digits, value, decimals);
   out.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 

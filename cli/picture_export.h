@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "pathfinder/path_query.h"
+#include "pathfinder/path_answer.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/map_picture.h"
 

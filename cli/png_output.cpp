@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cli/command_output.h"
 #include "cli/usage.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 // nothing about the request; only its errors are passed on.
 void PassOnQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::fprintf(stderr, "%s: %s\n", kCommandName, message.toLocal8Bit().constData());
+    Diagnose("", message.toLocal8Bit().toStdString());
   }
 }
 

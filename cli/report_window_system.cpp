@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "cli/search_message.h"
-#include "framework/window_system.h"
+#include "framework/command_ids.h"
+#include "pathfinder/window_system.h"
 
 namespace {
 

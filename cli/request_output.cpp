@@ -20,12 +20,15 @@ void AppendSearchMessage(std::string& err, std::string_view where) {
 }
 
 int AnswerExitCode(const PathAnswer& answer) {
-  return answer.found ? kExitFound : answer.Unreachable() ? kExitUnreachable : kExitRefused;
+  switch (answer.Outcome()) {
+    case PathOutcome::kFound:
+      return kExitFound;
+    case PathOutcome::kUnreachable:
+      return kExitUnreachable;
+    case PathOutcome::kRefused:
+      break;
+  }
+  return kExitRefused;
 }
 
-QString SearchCaption(const SearchChoice& choice) {
-  if (choice.kind == SearchKind::kZandrel) {
-    return {};
-  }
-  return QString::fromStdString(DescribeSearch(choice));
-}
+QString SearchCaption(const SearchChoice& choice) { return QString::fromStdString(PictureCaption(choice)); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "pathfinder/path_query.h"
+#include "pathfinder/path_answer.h"
 #include "searches/search_choice.h"
 
 // What the runs that answer requests share.

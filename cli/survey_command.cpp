@@ -13,12 +13,11 @@
 #include "cli/survey_report.h"
 #include "framework/exit_codes.h"
 #include "pathfinder/map_geometry.h"
-#include "pathfinder/pathfinder.h"
 #include "render/heat_map.h"
 #include "render/survey_heat.h"
 #include "searches/distance_tables.h"
 #include "searches/search_grid.h"
-#include "searches/survey.h"
+#include "searches/survey_threads.h"
 #include "searches/survey_tally.h"
 
 namespace {
@@ -111,8 +110,7 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
     }
   }
 
-  const CPathfinder pathfinder(map.data(), kWalkThreshold);
-  const CSearchGrid grid(pathfinder);
+  const CSearchGrid grid(map);
   int code = kExitFound;
   if (start && !grid.IsWalkable(*start)) {
     Diagnose("", "the start " + TileText(*start) + " is not a floor tile: there is nothing to survey");
@@ -120,9 +118,10 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   }
   CDistanceTables tables(grid);
   CSurveyTally tally(grid.Cells());
-  const SurveyPlan plan{options.search, start, options.jobs ? *options.jobs : AvailableProcessors()};
+  const SurveyPlan plan{options.search, start};
+  const std::size_t jobs = options.jobs ? *options.jobs : AvailableProcessors();
   const auto begin = std::chrono::steady_clock::now();
-  RunSurvey(map, plan, tables, [&](std::span<const SurveyRow> chunk) {
+  RunSurveyOnThreads(grid, tables, plan, jobs, [&](std::span<const SurveyRow> chunk) {
     for (const SurveyRow& row : chunk) {
       tally.Add(row);
       if (rows) {

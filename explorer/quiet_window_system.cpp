@@ -4,7 +4,8 @@
 // panel instead, and the explorer stays open. Neither keeps any state, so a
 // search on any thread may call them.
 
-#include "framework/window_system.h"
+#include "framework/command_ids.h"
+#include "pathfinder/window_system.h"
 
 int MessageBoxA(void* /*owner*/, const char* /*text*/, const char* /*caption*/, unsigned /*type*/) { return IDOK; }
 

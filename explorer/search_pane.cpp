@@ -27,17 +27,17 @@ constexpr int kDragPanelMilliseconds = 100;
 
 }  // namespace
 
-CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QObject* parent)
-    : QObject(parent),
+CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QWidget* host)
+    : QObject(host),
       m_pDocument(document),
       m_pSearch(new CSearchModel(document, map, this)),
       m_pSurvey(new CSurveyModel(document, map, m_pSearch, this)),
-      m_pView(new CMapView(document, m_pSearch, m_pSurvey)),
-      m_pScroll(new QScrollArea),
-      m_pMapArea(new QWidget),
+      m_pMapArea(new QWidget(host)),
+      m_pScroll(new QScrollArea(m_pMapArea)),
+      m_pView(new CMapView(document, m_pSearch, m_pSurvey, m_pScroll)),
       m_pTitle(new QLabel(m_pMapArea)),
-      m_pReplayPanel(new CReplayPanel(m_pSearch->Replay())),
-      m_pFigures(new CFiguresPanel) {
+      m_pReplayPanel(new CReplayPanel(m_pSearch->Replay(), host)),
+      m_pFigures(new CFiguresPanel(host)) {
   m_pScroll->setWidget(m_pView);
   m_pScroll->setWidgetResizable(true);
   m_pScroll->setBackgroundRole(QPalette::Base);
@@ -66,14 +66,6 @@ CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QObject* paren
           [this](MapTile tile) { m_pDocument->SetMarker(Marker::kDestination, CentrePixel(tile)); });
 }
 
-// The widgets go with the window that holds them; any it never took go here.
-CSearchPane::~CSearchPane() {
-  for (QWidget* widget : {static_cast<QWidget*>(m_pMapArea), static_cast<QWidget*>(m_pReplayPanel),
-                          static_cast<QWidget*>(m_pFigures)}) {
-    if (widget->parent() == nullptr) delete widget;
-  }
-}
-
 CReplayModel* CSearchPane::Replay() const { return m_pSearch->Replay(); }
 
 QImage CSearchPane::ExportImage() const {
@@ -84,7 +76,7 @@ void CSearchPane::ShowPanels() {
   m_panelTimer.stop();
   if (m_bFiguresStale) {
     const SearchOutcome& outcome = m_pSearch->Outcome();
-    m_pFigures->ShowOutcome(outcome, outcome.Result() == SearchResult::kRefused ? 0 : m_pSearch->SearchNanoseconds());
+    m_pFigures->ShowOutcome(outcome, outcome.Result() == PathOutcome::kRefused ? 0 : m_pSearch->SearchNanoseconds());
     m_bFiguresStale = false;
   }
   if (m_nPaintNanoseconds >= 0) m_pFigures->ShowPaintTime(m_nPaintNanoseconds);
@@ -118,15 +110,15 @@ void CSearchPane::OnSearched() {
     ShowPanels();
   }
   switch (outcome.Result()) {
-    case SearchResult::kRefused:
+    case PathOutcome::kRefused:
       emit SearchNote(tr("Refused: %1.").arg(outcome.Refusal()));
       m_bNoteShown = true;
       break;
-    case SearchResult::kUnreachable:
-      emit SearchNote(tr("No path: the destination cannot reach the start."));
+    case PathOutcome::kUnreachable:
+      emit SearchNote(tr("No path: %1.").arg(QString::fromLatin1(kUnreachableWords)));
       m_bNoteShown = true;
       break;
-    case SearchResult::kFound:
+    case PathOutcome::kFound:
       if (m_bNoteShown) emit SearchNote({});
       m_bNoteShown = false;
       break;

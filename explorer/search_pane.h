@@ -30,9 +30,9 @@ class CSearchPane : public QObject {
   Q_OBJECT
 
  public:
-  // The widgets are made without a parent, for the window to place.
-  CSearchPane(CMapDocument* document, CSearchMap* map, QObject* parent = nullptr);
-  ~CSearchPane() override;
+  // The widgets are made as children of `host`, which places them in its
+  // layout, docks and splitters, and which they go with.
+  CSearchPane(CMapDocument* document, CSearchMap* map, QWidget* host);
 
   [[nodiscard]] CSearchModel* Search() const { return m_pSearch; }
   [[nodiscard]] CSurveyModel* Survey() const { return m_pSurvey; }
@@ -80,9 +80,9 @@ class CSearchPane : public QObject {
   CMapDocument* m_pDocument;
   CSearchModel* m_pSearch;
   CSurveyModel* m_pSurvey;
-  CMapView* m_pView;
-  QScrollArea* m_pScroll;
   QWidget* m_pMapArea;
+  QScrollArea* m_pScroll;
+  CMapView* m_pView;
   QLabel* m_pTitle;
   CReplayPanel* m_pReplayPanel;
   CFiguresPanel* m_pFigures;

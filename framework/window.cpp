@@ -6,7 +6,7 @@
 #include "framework/client_widget.h"
 #include "framework/window_defaults.h"
 #include "framework/window_handle.h"
-#include "framework/window_system.h"
+#include "pathfinder/window_system.h"
 
 const MessageTable CWindow::s_messageTable{nullptr, {}};
 

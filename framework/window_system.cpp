@@ -1,7 +1,9 @@
-#include "framework/window_system.h"
+// The search core's window-system calls, on the real window system.
+#include "pathfinder/window_system.h"
 
 #include <QMessageBox>
 
+#include "framework/command_ids.h"
 #include "framework/message_loop.h"
 #include "framework/window.h"
 #include "framework/window_handle.h"

@@ -1,30 +1,99 @@
 #include "map_file.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 
 namespace {
 
-constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+constexpr std::array<unsigned char, 3> kByteOrderMark = {0xEF, 0xBB, 0xBF};
 
-bool IsLayout(std::int8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Bytes taken from a file at a time: the reading stops early, so a map
+// file is seldom read whole, and a long file never sits in memory.
+constexpr std::size_t kFileChunk = 4096;
 
-// The first byte of a byte-order mark is a high byte, which would end the
-// reading at once; a whole mark is passed over, anything else stays put.
-bool SkipByteOrderMark(std::ifstream& file) {
-  for (const unsigned char expected : kByteOrderMark) {
-    if (file.peek() != expected) {
-      if (expected != kByteOrderMark[0]) {
-        // Part of a mark: its first byte still ends the reading.
-        file.seekg(0);
+bool IsLayout(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The one reading of a map's bytes, fed in pieces as they come, so that a
+// file and bytes in memory are read alike, byte for byte.
+class CMapScan {
+ public:
+  CMapScan(MapReadReport& report, std::int32_t* map) : m_report(report), m_pMap(map) {}
+  CMapScan(const CMapScan&) = delete;
+  CMapScan& operator=(const CMapScan&) = delete;
+
+  // Reads the next bytes; false once the reading has ended.
+  bool Take(std::span<const unsigned char> bytes) {
+    for (const unsigned char byte : bytes) {
+      if (!TakeByte(byte)) {
+        m_bEnded = true;
+        return false;
       }
+    }
+    return true;
+  }
+
+  // No more bytes: the end of the file, unless the bytes ended inside a
+  // byte-order mark, whose first byte then ends the reading as any high
+  // byte does.
+  void Finish() {
+    if (!m_bEnded && m_bInMark && m_nMarkMatched > 0) {
+      EndOnPartialMark();
+    }
+  }
+
+ private:
+  bool TakeByte(unsigned char byte) {
+    if (m_bInMark) {
+      if (byte == kByteOrderMark[m_nMarkMatched]) {
+        if (++m_nMarkMatched == kByteOrderMark.size()) {
+          m_bInMark = false;
+          m_report.byteOrderMark = true;
+          m_report.endOffset = static_cast<std::int64_t>(kByteOrderMark.size());
+        }
+        return true;
+      }
+      m_bInMark = false;
+      if (m_nMarkMatched > 0) {
+        EndOnPartialMark();
+        return false;
+      }
+    }
+    // Read as a signed byte, 0x00 and every byte from 0x80 up end the reading.
+    if (byte == 0) {
+      m_report.end = MapReadEnd::kZeroByte;
       return false;
     }
-    file.get();
+    if (byte >= 0x80) {
+      m_report.end = MapReadEnd::kHighByte;
+      return false;
+    }
+    ++m_report.endOffset;
+    if (byte >= '0' && byte <= '9') {
+      m_pMap[m_report.digits] = byte - '0';
+      if (++m_report.digits >= kMapFileCells) {
+        m_report.end = MapReadEnd::kFull;
+        return false;
+      }
+    } else if (!IsLayout(byte)) {
+      ++m_report.ignored;
+    }
+    return true;
   }
-  return true;
-}
+
+  // Part of a mark: the reading ends at its first byte, before anything.
+  void EndOnPartialMark() {
+    m_report.end = MapReadEnd::kHighByte;
+    m_report.endOffset = 0;
+  }
+
+  MapReadReport& m_report;
+  std::int32_t* m_pMap;
+  bool m_bInMark = true;             // still at the start, where a mark may stand
+  std::size_t m_nMarkMatched = 0;    // bytes of the mark seen so far
+  bool m_bEnded = false;
+};
 
 }  // namespace
 
@@ -41,38 +110,40 @@ MapReadReport ReadMapFile(const std::filesystem::path& path, std::int32_t* map) 
     return report;
   }
   errno = 0;
-  std::ifstream file(path, std::ios::in);
+  std::ifstream file(path, std::ios::in | std::ios::binary);
   if (!file) {
     report.error = errno != 0 ? std::strerror(errno) : "cannot be opened";
     return report;
   }
   report.opened = true;
-  report.byteOrderMark = SkipByteOrderMark(file);
-  report.endOffset = report.byteOrderMark ? static_cast<std::int64_t>(sizeof kByteOrderMark) : 0;
+  CMapScan scan(report, map);
+  std::array<char, kFileChunk> chunk;
   for (;;) {
-    // Only the low byte counts, read as signed: the end of the file (-1) and
-    // every byte from 0x80 up are negative and end the reading, as does 0x00.
-    const auto c = static_cast<std::int8_t>(static_cast<std::uint8_t>(file.get()));
-    if (c <= 0 || report.digits >= kMapFileCells) {
-      if (report.digits >= kMapFileCells) {
-        report.end = MapReadEnd::kFull;
-      } else if (c == 0) {
-        report.end = MapReadEnd::kZeroByte;
-      } else if (!file.eof()) {
-        report.end = MapReadEnd::kHighByte;
-      }
+    file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    const auto got = static_cast<std::size_t>(file.gcount());
+    if (!scan.Take({reinterpret_cast<const unsigned char*>(chunk.data()), got})) {
+      return report;
+    }
+    if (got < chunk.size()) {
       break;
     }
-    ++report.endOffset;
-    if (c >= '0' && c <= '9') {
-      map[report.digits] = c - '0';
-      ++report.digits;
-    } else if (!IsLayout(c)) {
-      ++report.ignored;
-    }
   }
-  file.close();
+  scan.Finish();
   return report;
+}
+
+MapReadReport ReadMapBytes(std::span<const unsigned char> bytes, std::int32_t* map) {
+  MapReadReport report;
+  report.opened = true;
+  CMapScan scan(report, map);
+  if (scan.Take(bytes)) {
+    scan.Finish();
+  }
+  return report;
+}
+
+MapReadReport ReadMapText(std::string_view text, std::int32_t* map) {
+  return ReadMapBytes({reinterpret_cast<const unsigned char*>(text.data()), text.size()}, map);
 }
 
 std::int32_t LoadMapFile(std::int32_t* map) { return ReadMapFile(kMapFileName, map).opened ? 1 : 0; }

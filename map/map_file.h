@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 
 // The map file's name, opened relative to the working directory.
 inline constexpr const char* kMapFileName = "map1.txt";
@@ -35,6 +37,12 @@ struct MapReadReport {
 // but a regular file (a directory, a FIFO, a device) is refused without
 // being opened, so that reading never blocks.
 [[nodiscard]] MapReadReport ReadMapFile(const std::filesystem::path& path, std::int32_t* map);
+
+// Reads a tile map from bytes in memory (a page's upload, a test's text)
+// exactly as ReadMapFile reads a file of those bytes; the report says
+// opened, and the bytes' end is the file's end.
+[[nodiscard]] MapReadReport ReadMapBytes(std::span<const unsigned char> bytes, std::int32_t* map);
+[[nodiscard]] MapReadReport ReadMapText(std::string_view text, std::int32_t* map);
 
 // Reads kMapFileName from the working directory into `map` as ReadMapFile
 // does. Returns 1 when the file could be opened, 0 otherwise (and then

@@ -5,6 +5,11 @@
 // 40 x 30 map, named by column and row (or by its map index, row-major, as
 // the map file and the map values hold it). A cell is an index into the
 // search's grid, which is the map with a ring of blocked cells around it.
+//
+// The search's own names keep the word "tile" where they mean a cell:
+// `PathNode::tile`, the grid's tiles (`CWalkabilityGrid::Tiles`, one value
+// per cell) and `TileIndex` (the cell under a pixel) all hold or give grid
+// cell indices, never map indices. Everything else says "cell" for those.
 // Standard C++ only.
 
 #include <array>
@@ -81,6 +86,9 @@ struct PixelPoint {
 // The pixel centre of tile column or row `index`, as the path cursor gives it.
 [[nodiscard]] constexpr std::int32_t TileCentre(std::int32_t index) { return index * kTileSize + kTileSize / 2; }
 [[nodiscard]] constexpr PixelPoint CentreOf(MapTile tile) { return {TileCentre(tile.column), TileCentre(tile.row)}; }
+// The pixel centre of a map cell's tile: where a press asks for that cell,
+// and what the path cursor yields for it.
+[[nodiscard]] constexpr PixelPoint CentreOfCell(std::int32_t cell) { return CentreOf(TileOfCell(cell)); }
 // Where a path request moves a pressed pixel coordinate: the centre of its
 // tile by a division that truncates toward zero, so -15 to 15 all give 8.
 [[nodiscard]] constexpr std::int32_t SnapToCentre(std::int32_t v) { return (v / kTileSize) * kTileSize + kTileSize / 2; }

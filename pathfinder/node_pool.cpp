@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "pathfinder/library_gaps.h"
+
 CNodePool::CNodePool(std::int32_t cells)
     : m_nCells(cells),
-      m_pBlock(std::make_unique_for_overwrite<PathNode[]>(static_cast<std::size_t>(cells))),
-      m_pKeys(std::make_unique_for_overwrite<CCells::Key[]>(static_cast<std::size_t>(cells))),
+      m_pBlock(MakeUniqueForOverwrite<PathNode[]>(static_cast<std::size_t>(cells))),
+      m_pKeys(MakeUniqueForOverwrite<CCells::Key[]>(static_cast<std::size_t>(cells))),
       m_pNodes(std::make_unique<PathNode*[]>(static_cast<std::size_t>(cells))) {
   // A g never exceeds the number of cells, so 2 g + 1 fits the value bits.
   assert(cells >= 0 && 2 * static_cast<CCells::Key>(cells) + 1 < CCells::kValueLimit);

@@ -47,7 +47,7 @@ class CNodePool {
     friend class CNodePool;
     CNodes(PathNode* next, PathNode* end) : m_pNext(next), m_pEnd(end) {}
     PathNode* m_pNext;
-    PathNode* m_pEnd;
+    [[maybe_unused]] PathNode* m_pEnd;  // for the assertion that a search stays within the block
   };
   [[nodiscard]] CNodes Nodes() const { return {m_pBlock.get() + m_nUsed, m_pBlock.get() + m_nCells}; }
   void Keep(const CNodes& nodes) { m_nUsed = static_cast<std::int32_t>(nodes.m_pNext - m_pBlock.get()); }

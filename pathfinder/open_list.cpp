@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-COpenList::COpenList() : m_pEntries(std::make_unique_for_overwrite<Entry[]>(kArrayLength)) { Clear(); }
+#include "pathfinder/library_gaps.h"
+
+COpenList::COpenList() : m_pEntries(MakeUniqueForOverwrite<Entry[]>(kArrayLength)) { Clear(); }
 
 void COpenList::Clear() {
   m_nSize = 0;

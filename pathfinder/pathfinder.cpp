@@ -51,7 +51,7 @@
 #include <cassert>
 #include <cstdio>
 
-#include "framework/window_system.h"
+#include "pathfinder/window_system.h"
 
 namespace {
 
@@ -89,18 +89,20 @@ void TakeShorterRoute(PathNode* node, PathNode* parent, std::int32_t g, CNodePoo
 
 }  // namespace
 
-CPathfinder::CPathfinder(const std::int32_t* map, std::int32_t threshold)
-    : m_grid(map, threshold), m_pool(kGridCells) {
+CPathfinder::CPathfinder(const std::int32_t* map, std::int32_t threshold) : m_grid(map, threshold), m_pool(kGridCells) {
+  BlockWalls();
+}
+
+CPathfinder::CPathfinder(const CWalkabilityGrid& grid) : m_grid(grid), m_pool(kGridCells) { BlockWalls(); }
+
+void CPathfinder::BlockWalls() {
   for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
     if (m_grid.IsWalkableCell(cell) == 0) m_pool.Block(cell);
   }
 }
 
 RequestRefusal CPathfinder::RefusalOf(PixelPoint start, PixelPoint destination) const {
-  if (IsWalkable(destination.x, destination.y) == 0) return RequestRefusal::kDestinationBlocked;
-  if (IsWalkable(start.x, start.y) == 0) return RequestRefusal::kStartBlocked;
-  if (TileIndex(start.x, start.y) == TileIndex(destination.x, destination.y)) return RequestRefusal::kSameCell;
-  return RequestRefusal::kNone;
+  return m_grid.RefusalOf(start, destination);
 }
 
 std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {

@@ -11,15 +11,6 @@
 #include "pathfinder/search_observer.h"
 #include "pathfinder/walkability_grid.h"
 
-// Why a path request is refused before any search, in the order in which
-// the request checks.
-enum class RequestRefusal : std::uint8_t {
-  kNone,                // the search runs
-  kDestinationBlocked,  // the destination's cell is blocked, on the border or off the grid
-  kStartBlocked,        // likewise the start's
-  kSameCell,            // both ends snap to one cell
-};
-
 // The backward A* search over the 40 x 30 tile map, with a cursor that
 // reads a found path from start to destination. Positions are client pixels.
 class CPathfinder {
@@ -27,6 +18,10 @@ class CPathfinder {
   // `map` holds kMapTiles values, row-major; values at or above `threshold`
   // are blocked. The pathfinder keeps no reference to the map.
   CPathfinder(const std::int32_t* map, std::int32_t threshold);
+  // On a map's grid that others read as well, such as the pathfinders of
+  // one map on other threads: the grid's cells are shared, never copied,
+  // and each pathfinder keeps its own nodes and lists.
+  explicit CPathfinder(const CWalkabilityGrid& grid);
   CPathfinder(const CPathfinder&) = delete;
   CPathfinder& operator=(const CPathfinder&) = delete;
 
@@ -38,7 +33,7 @@ class CPathfinder {
   [[nodiscard]] std::int32_t IsWalkable(std::int32_t x, std::int32_t y) const { return m_grid.IsWalkable(x, y); }
 
   // Why a request between these two snapped tile centres is refused; kNone
-  // when it searches.
+  // when it searches. The grid's own answer, which every search shares.
   [[nodiscard]] RequestRefusal RefusalOf(PixelPoint start, PixelPoint destination) const;
 
   // 1 when a path from the start to the destination was found; 0 when the
@@ -88,6 +83,8 @@ class CPathfinder {
   // registers that the calls would otherwise keep.
   template <bool kWatched>
   std::int32_t RunSearch(PixelPoint start, PixelPoint destination);
+  // The grid's blocked cells become the pool's walls, once.
+  void BlockWalls();
   // Every node of the last search goes, and both lists are empty.
   void ReleaseNodes();
   // `node`, new, goes on OPEN by its f and becomes its cell's node. Its

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "pathfinder/map_geometry.h"
-#include "pathfinder/pathfinder.h"
+#include "pathfinder/walkability_grid.h"
 
 struct RequestCells {
   std::int32_t start = kNoCell;  // grid cell of the snapped start, kNoCell off the grid
@@ -11,8 +11,9 @@ struct RequestCells {
   RequestRefusal refusal = RequestRefusal::kNone;
 };
 
-// How `RequestPath` takes these client pixels: the cells its ends snap to,
-// and whether and why it refuses them. It answers for the request without
-// running it, so that a caller can say why nothing was found.
-[[nodiscard]] RequestCells ClassifyRequest(const CPathfinder& pathfinder, std::int32_t sx, std::int32_t sy,
+// How `RequestPath` takes these client pixels on this grid: the cells its
+// ends snap to, and whether and why it refuses them. It answers for the
+// request without running it, so that a caller can say why nothing was
+// found, and so that every search refuses what the pathfinder refuses.
+[[nodiscard]] RequestCells ClassifyRequest(const CWalkabilityGrid& grid, std::int32_t sx, std::int32_t sy,
                                            std::int32_t dx, std::int32_t dy);

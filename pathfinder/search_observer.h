@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Watches one search as it runs, for programs that show or count what the
-// search does. Cells are grid cell indices (`PathNode::cell`); costs are the
+// search does. Cells are grid cell indices (`PathNode::tile`); costs are the
 // node's values right after the step. The pathfinder calls an installed
 // observer from inside the search and never otherwise; with none installed
 // it makes no call at all. Every event does nothing unless overridden, so

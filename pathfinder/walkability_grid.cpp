@@ -1,5 +1,9 @@
 #include "pathfinder/walkability_grid.h"
 
+#include <utility>
+
+#include "pathfinder/library_gaps.h"
+
 namespace {
 
 // The border ring takes one cell at either end of each row and column.
@@ -7,8 +11,11 @@ constexpr std::int32_t kBorderCells = kGridColumns - kMapColumns;
 
 }  // namespace
 
-CWalkabilityGrid::CWalkabilityGrid(const std::int32_t* map, std::int32_t threshold)
-    : m_pTiles(std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells))) {
+CWalkabilityGrid::CWalkabilityGrid(const std::int32_t* map, std::int32_t threshold) {
+  auto cells = std::make_shared<Cells>();
+  cells->tiles = MakeUniqueForOverwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells));
+  m_pTiles = cells->tiles.get();
+  m_pCells = std::move(cells);
   BuildGrid(map, threshold);
 }
 

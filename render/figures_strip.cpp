@@ -39,7 +39,6 @@ constexpr std::array<LegendItem, 6> kLegend = {{
 void DrawSample(QPainter& painter, QPoint topLeft, Sample sample) {
   constexpr std::int32_t kFloor = 0;
   PaintTile(painter, topLeft, kFloor);
-  const QPoint centre = topLeft + QPoint(kTile / 2, kTile / 2);
   switch (sample) {
     case Sample::kClosed:
       TintTile(painter, topLeft, layer_style::kClosedTint);
@@ -51,15 +50,15 @@ void DrawSample(QPainter& painter, QPoint topLeft, Sample sample) {
       FrameTile(painter, topLeft);
       break;
     case Sample::kStart:
-      DrawEndMarker(painter, centre, layer_style::kStartFill);
+      PaintEndMark(painter, EndMark::kStart, TileCentreAt(topLeft));
       break;
     case Sample::kDestination:
-      DrawEndMarker(painter, centre, layer_style::kDestinationFill);
+      PaintEndMark(painter, EndMark::kDestination, TileCentreAt(topLeft));
       break;
     case Sample::kPath:
       painter.save();
       painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setPen(QPen(Qt::black, 1));
+      painter.setPen(QPen(layer_style::kPath, 1));
       painter.drawLine(topLeft + QPoint(0, kTile / 2), topLeft + QPoint(kTile - 1, kTile / 2));
       painter.restore();
       break;
@@ -68,23 +67,15 @@ void DrawSample(QPainter& painter, QPoint topLeft, Sample sample) {
 
 QString Outcome(const PathAnswer& answer) {
   const QString shortest = answer.shortestSteps ? QString::number(*answer.shortestSteps) : QStringLiteral("none");
-  if (answer.found) {
-    return QStringLiteral("Path found: %1 steps; the shortest possible has %2.").arg(answer.Steps()).arg(shortest);
-  }
-  if (answer.Unreachable()) {
-    return QStringLiteral("No path: the destination cannot reach the start.");
-  }
-  switch (answer.cells.refusal) {
-    case RequestRefusal::kDestinationBlocked:
-      return QStringLiteral("Refused: the destination is not on a floor tile.");
-    case RequestRefusal::kStartBlocked:
-      return QStringLiteral("Refused: the start is not on a floor tile.");
-    case RequestRefusal::kSameCell:
-      return QStringLiteral("Refused: the start and the destination are one tile.");
-    case RequestRefusal::kNone:
+  switch (answer.Outcome()) {
+    case PathOutcome::kFound:
+      return QStringLiteral("Path found: %1 steps; the shortest possible has %2.").arg(answer.Steps()).arg(shortest);
+    case PathOutcome::kUnreachable:
+      return QStringLiteral("No path: %1.").arg(QString::fromLatin1(kUnreachableWords));
+    case PathOutcome::kRefused:
       break;
   }
-  return {};
+  return QStringLiteral("Refused: %1.").arg(QString::fromStdString(RefusalWords(answer.cells)));
 }
 
 QString Counts(const SearchCounts& counts) {

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-#include "pathfinder/path_query.h"
+#include "pathfinder/path_answer.h"
 
 // A step of a search part-way through a replay: the first `position` of
 // its `length` steps.

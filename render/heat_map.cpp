@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/figures_strip.h"
+#include "render/layer_marks.h"
 #include "render/layer_style.h"
 #include "render/search_picture.h"
 
@@ -19,17 +20,6 @@ constexpr int kLabelHeight = 14;
 constexpr int kLegendWidth = 170;  // right of the bar: the marks and their names
 constexpr int kSampleGap = 4;
 
-// ColorBrewer's red-purple at equal distances: pale where the figure is
-// small, so that the tiles that matter stand out, and in hues that no tile
-// of the map has.
-constexpr std::array<std::array<int, 3>, 5> kStops = {{
-    {254, 235, 226},
-    {251, 180, 185},
-    {247, 104, 161},
-    {197, 27, 138},
-    {122, 1, 119},
-}};
-
 QString Number(double value, double step) {
   const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
   return QString::number(value, 'f', decimals);
@@ -43,34 +33,9 @@ void DrawSample(QPainter& painter, QPoint topLeft, const HeatTile& tile, const H
 
 }  // namespace
 
-HeatScale HeatScaleFor(double largest) {
-  constexpr double kTicks = 5;
-  if (!(largest > 0)) {
-    largest = 1;
-  }
-  const double raw = largest / kTicks;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  double step = 10 * magnitude;
-  for (const double factor : {1.0, 2.0, 5.0}) {
-    if (factor * magnitude >= raw * (1 - 1e-9)) {
-      step = factor * magnitude;
-      break;
-    }
-  }
-  return {std::ceil(largest / step - 1e-9) * step, step};
-}
-
 QColor HeatColour(double value, const HeatScale& scale) {
-  const double at = std::clamp(value / scale.top, 0.0, 1.0) * static_cast<double>(kStops.size() - 1);
-  const auto below = std::min(static_cast<std::size_t>(at), kStops.size() - 2);
-  const double share = at - static_cast<double>(below);
-  std::array<int, 3> rgb{};
-  for (std::size_t i = 0; i < rgb.size(); ++i) {
-    const double low = kStops[below][i];
-    const double high = kStops[below + 1][i];
-    rgb[i] = static_cast<int>(std::lround(low + (high - low) * share));
-  }
-  return QColor(rgb[0], rgb[1], rgb[2]);
+  const HeatRgb rgb = HeatRgbOf(value, scale);
+  return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, const HeatScale& scale) {
@@ -82,10 +47,10 @@ void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, cons
       painter.fillRect(inside, HeatColour(tile.value, scale));
       break;
     case HeatTile::Kind::kUnreachable:
-      painter.fillRect(inside, kHeatUnreachable);
+      painter.fillRect(inside, layer_style::kHeatUnreachable);
       break;
     case HeatTile::Kind::kStart:
-      DrawEndMarker(painter, topLeft + QPoint(kTile / 2, kTile / 2), kHeatStartFill);
+      PaintEndMark(painter, EndMark::kStart, TileCentreAt(topLeft));
       break;
   }
 }

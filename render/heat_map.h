@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "render/map_picture.h"
+#include "searches/heat_scale.h"
 
 // A heat map of a survey: the map with tiles coloured by a figure along one
 // colour scale, and below it the scale with its numbers.
@@ -27,22 +28,10 @@ struct HeatTile {
 };
 using HeatTiles = std::array<HeatTile, kMapTiles>;  // row by row
 
-// The range a heat map's colours run over: 0 to `top`, numbered every `step`.
-struct HeatScale {
-  double top = 1;
-  double step = 1;
-};
-// The scale for figures up to `largest`: steps of 1, 2 or 5 times a power of
-// ten, about five of them, and the top the first step at or above `largest`.
-[[nodiscard]] HeatScale HeatScaleFor(double largest);
-
-// The colour of `value`: a pale pink at 0, deepening through rose and
-// magenta to a dark purple at the top of the scale and above.
+// The scale and the colours are the survey's own (searches/heat_scale.h);
+// here they are Qt's.
 [[nodiscard]] QColor HeatColour(double value, const HeatScale& scale);
 
-inline const QColor kHeatUnreachable(60, 60, 60);
-inline const QColor kHeatStartFill(255, 255, 255);
-inline constexpr int kHeatInset = 1;  // pixels of the tile's frame left showing around its colour
 inline constexpr int kHeatStripHeight = 58;
 
 // kPictureWidth x (kMapPictureHeight + kHeatStripHeight) RGB32: the map as

@@ -1,7 +1,11 @@
 #include "render/layer_marks.h"
 
+#include <QCoreApplication>
+#include <QFont>
 #include <QPen>
 #include <QRect>
+#include <QRectF>
+#include <array>
 
 #include "pathfinder/map_geometry.h"
 #include "render/layer_style.h"
@@ -9,6 +13,13 @@
 namespace {
 
 constexpr int kTile = kTileSize;
+// The markers' edge, in map pixels; the disc's share of the room the
+// diamond fills, so that both look the same size; the letters' size, as a
+// share of the tile, and the zoom from which they are legible.
+constexpr double kEndMarkEdge = 1.5;
+constexpr double kStartDiscShare = 0.9;
+constexpr double kLetterShare = 0.45;
+constexpr double kLetteredFrom = 2;
 
 }  // namespace
 
@@ -30,11 +41,33 @@ void FrameTile(QPainter& painter, QPoint topLeft) {
                    kPropagatedFrame);
 }
 
-void DrawEndMarker(QPainter& painter, QPoint centre, const QColor& fill) {
+void PaintEndMark(QPainter& painter, EndMark mark, QPointF centre, double zoom) {
+  using namespace layer_style;
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(QPen(layer_style::kMarkerOutline, 1));
-  painter.setBrush(fill);
-  painter.drawEllipse(QPointF(centre) + QPointF(0.5, 0.5), layer_style::kMarkerRadius, layer_style::kMarkerRadius);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double tile = kTile * zoom;
+  const double pen = kEndMarkEdge * zoom;
+  painter.setPen(QPen(kMarkerEdge, pen));
+  const bool start = mark == EndMark::kStart;
+  painter.setBrush(start ? kStartFill : kDestinationFill);
+  // As far from the centre as the edge may reach and stay inside the tile.
+  const double reach = tile / 2 - pen / 2 - 0.5;
+  if (start) {
+    painter.drawEllipse(centre, reach * kStartDiscShare, reach * kStartDiscShare);
+  } else {
+    const std::array<QPointF, 4> corners = {centre + QPointF(0, -reach), centre + QPointF(reach, 0),
+                                            centre + QPointF(0, reach), centre + QPointF(-reach, 0)};
+    painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+  }
+  if (zoom >= kLetteredFrom) {
+    QFont font = painter.font();
+    font.setPixelSize(static_cast<int>(tile * kLetterShare));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRectF(centre - QPointF(tile / 2, tile / 2), QSizeF(tile, tile)), Qt::AlignCenter,
+                     start ? QCoreApplication::translate("Marker", "S") : QCoreApplication::translate("Marker", "D"));
+  }
   painter.restore();
 }
+
+QPointF TileCentreAt(QPoint topLeft) { return QPointF(topLeft) + QPointF(kTile / 2.0, kTile / 2.0); }

@@ -3,9 +3,19 @@
 #include <QColor>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
+#include <cstdint>
 
-// The marks of a search's layers on a tile, for the picture of a search
-// and the samples of its legend alike.
+// The marks of a search's layers on a tile, for the pictures of a search,
+// the explorer's view and the samples of their legends alike.
 void TintTile(QPainter& painter, QPoint topLeft, const QColor& tint);
 void FrameTile(QPainter& painter, QPoint topLeft);
-void DrawEndMarker(QPainter& painter, QPoint centre, const QColor& fill);
+
+// The two ends of a request.
+enum class EndMark : std::uint8_t { kStart, kDestination };
+// The start a green disc, the destination a dark diamond, each with a white
+// edge, centred on `centre` at `zoom` (1 in a picture) and inside its tile,
+// edge included; lettered S and D from 2x on.
+void PaintEndMark(QPainter& painter, EndMark mark, QPointF centre, double zoom = 1);
+// The centre of the tile whose top-left corner is `topLeft`, at 1x.
+[[nodiscard]] QPointF TileCentreAt(QPoint topLeft);

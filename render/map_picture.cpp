@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QVarLengthArray>
 
+#include "render/layer_style.h"
 #include "render/tile_strip.h"
 
 namespace {
@@ -75,6 +76,6 @@ void DrawPath(QImage& picture, std::span<const PathPoint> path) {
   }
   QPainter painter(&picture);
   PrepareDefaults(painter);
-  painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setPen(QPen(layer_style::kPath, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawPolyline(line.constData(), static_cast<int>(line.size()));
 }

@@ -29,9 +29,9 @@ void DrawCellLayers(QPainter& painter, const CSearchCellRecorder& cells) {
   }
 }
 
-void DrawEnd(QPainter& painter, std::int32_t cell, const QColor& fill) {
+void DrawEnd(QPainter& painter, std::int32_t cell, EndMark mark) {
   if (IsMapCell(cell)) {
-    DrawEndMarker(painter, TopLeftOf(cell) + QPoint(kTile / 2, kTile / 2), fill);
+    PaintEndMark(painter, mark, TileCentreAt(TopLeftOf(cell)));
   }
 }
 
@@ -53,8 +53,8 @@ QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSea
   DrawPath(picture, answer.path);
   {
     QPainter painter(&picture);
-    DrawEnd(painter, answer.cells.start, layer_style::kStartFill);
-    DrawEnd(painter, answer.cells.destination, layer_style::kDestinationFill);
+    DrawEnd(painter, answer.cells.start, EndMark::kStart);
+    DrawEnd(painter, answer.cells.destination, EndMark::kDestination);
     DrawFiguresStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kFiguresStripHeight), answer, search,
                      step);
   }

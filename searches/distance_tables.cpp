@@ -1,9 +1,9 @@
 #include "searches/distance_tables.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "searches/grid_moves.h"
+#include "pathfinder/library_gaps.h"
+#include "searches/textbook_search.h"
 
 CDistanceTables::CDistanceTables(const CSearchGrid& grid)
     : m_grid(grid), m_pSlots(std::make_unique<Slot[]>(static_cast<std::size_t>(grid.Cells()))) {}
@@ -15,25 +15,16 @@ std::span<const std::int16_t> CDistanceTables::TableTo(std::int32_t destination)
   const auto cells = static_cast<std::size_t>(m_grid.Cells());
   Slot& slot = m_pSlots[static_cast<std::size_t>(destination)];
   std::call_once(slot.made, [&] {
-    auto steps = std::make_unique_for_overwrite<std::int16_t[]>(cells);
-    std::fill_n(steps.get(), cells, kUnreached);
-    // Steps are the same both ways, so a breadth-first walk outward from
-    // the destination tells every cell's steps to it. Each cell enters the
-    // queue once; the queue is the thread's own, kept for its next table.
-    thread_local std::vector<std::int32_t> queue;
-    queue.clear();
-    queue.push_back(destination);
-    steps[static_cast<std::size_t>(destination)] = 0;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-      const std::int32_t cell = queue[head];
-      const auto next = static_cast<std::int16_t>(steps[static_cast<std::size_t>(cell)] + 1);
-      for (const std::int32_t move : kMoveOffsets) {
-        const std::int32_t neighbour = cell + move;
-        if (m_grid.IsWalkable(neighbour) && steps[static_cast<std::size_t>(neighbour)] == kUnreached) {
-          steps[static_cast<std::size_t>(neighbour)] = next;
-          queue.push_back(neighbour);
-        }
-      }
+    // Steps are the same both ways, so the breadth-first search outward
+    // from the destination, run until nothing is left, counts every cell's
+    // steps to it.
+    SearchArrays arrays;
+    static_cast<void>(BreadthFirstSearch(m_grid, destination, kNoCell, arrays, NoSearchObserver()));
+    auto steps = MakeUniqueForOverwrite<std::int16_t[]>(cells);
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+      steps[cell] = arrays.marks[cell] == SearchArrays::Mark::kUnseen
+                        ? kUnreached
+                        : static_cast<std::int16_t>(arrays.costSoFar[cell]);
     }
     slot.steps = std::move(steps);
   });
@@ -49,4 +40,12 @@ std::optional<std::int32_t> CDistanceTables::Steps(std::int32_t start, std::int3
     return std::nullopt;
   }
   return table[static_cast<std::size_t>(start)];
+}
+
+std::vector<std::int32_t> FewestStepsRoute(const CSearchGrid& grid, std::int32_t start, std::int32_t destination) {
+  SearchArrays arrays;
+  if (!grid.IsWalkable(start) || !BreadthFirstSearch(grid, destination, start, arrays, NoSearchObserver())) {
+    return {};
+  }
+  return RouteFrom(arrays, start);
 }

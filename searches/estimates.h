@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "pathfinder/map_geometry.h"
+#include "searches/search_choice.h"
 
 // The estimates of the steps left from a cell to the goal, as small
 // function objects of two grid cells, in tiles unless said otherwise.
@@ -67,3 +68,22 @@ struct CSquared {
 };
 
 }  // namespace estimate
+
+// Calls `visit` with the estimate's function object that `kind` names and
+// returns what it returns: the one place that turns the choice into code.
+template <typename Visit>
+decltype(auto) WithEstimate(EstimateKind kind, Visit&& visit) {
+  switch (kind) {
+    case EstimateKind::kChebyshev:
+      return visit(estimate::CChebyshev{});
+    case EstimateKind::kOctile:
+      return visit(estimate::COctile{});
+    case EstimateKind::kEuclidean:
+      return visit(estimate::CEuclidean{});
+    case EstimateKind::kManhattan:
+      return visit(estimate::CManhattan{});
+    case EstimateKind::kSquared:
+      break;
+  }
+  return visit(estimate::CSquared{});
+}

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "pathfinder/library_gaps.h"
+
 namespace {
 
 struct SearchEntry {
@@ -70,7 +72,7 @@ std::optional<double> ReadWeight(std::string_view text) {
   const char* end = text.data() + text.size();
   // from_chars takes neither a plus sign nor blanks, but it does take "inf"
   // and "nan", which no weight can be.
-  const auto [at, error] = std::from_chars(text.data(), end, weight);
+  const auto [at, error] = ParseDouble(text.data(), end, weight);
   if (text.empty() || error != std::errc() || at != end || !std::isfinite(weight) || weight < 0) {
     return std::nullopt;
   }
@@ -79,7 +81,7 @@ std::optional<double> ReadWeight(std::string_view text) {
 
 std::string WeightText(double weight) {
   std::array<char, 32> digits{};
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), weight);
+  const auto result = FormatShortest(digits.data(), digits.data() + digits.size(), weight);
   return std::string(digits.data(), result.ptr);
 }
 
@@ -91,4 +93,8 @@ std::string DescribeSearch(const SearchChoice& choice) {
     text += std::string(" (") + EstimateName(choice.estimate) + ")";
   }
   return text;
+}
+
+std::string PictureCaption(const SearchChoice& choice) {
+  return choice.kind == SearchKind::kZandrel ? std::string() : DescribeSearch(choice);
 }

@@ -32,6 +32,28 @@ struct SearchChoice {
 [[nodiscard]] std::optional<SearchKind> SearchKindNamed(std::string_view name);
 [[nodiscard]] std::optional<EstimateKind> EstimateKindNamed(std::string_view name);
 
+// How a search keeps its frontier, which decides the order a replay lists
+// it in. This program's OPEN is a list kept in order of f as each node went
+// on, the newest first among equals, where a node whose f falls later keeps
+// its place. A breadth-first queue takes the node queued first. A heap
+// takes the least priority, the one pushed first among equals, and a
+// shorter route puts the node back at its new priority.
+enum class FrontierKind : std::uint8_t { kOrderedList, kQueue, kHeap };
+
+[[nodiscard]] constexpr FrontierKind FrontierOf(SearchKind kind) {
+  switch (kind) {
+    case SearchKind::kZandrel:
+      return FrontierKind::kOrderedList;
+    case SearchKind::kBreadthFirst:
+      return FrontierKind::kQueue;
+    case SearchKind::kDijkstra:
+    case SearchKind::kAStar:
+    case SearchKind::kGreedy:
+      break;
+  }
+  return FrontierKind::kHeap;
+}
+
 [[nodiscard]] constexpr bool UsesEstimate(SearchKind kind) {
   return kind == SearchKind::kAStar || kind == SearchKind::kGreedy;
 }
@@ -46,3 +68,6 @@ struct SearchChoice {
 // The search with what it was given, for people: "astar (octile, weight 2)",
 // "greedy (manhattan)", "bfs".
 [[nodiscard]] std::string DescribeSearch(const SearchChoice& choice);
+// What a picture of the search names below the map: the search described,
+// or nothing for `zandrel`, whose picture is the window program's own.
+[[nodiscard]] std::string PictureCaption(const SearchChoice& choice);

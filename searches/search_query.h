@@ -1,8 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
-#include "pathfinder/path_query.h"
+#include "pathfinder/path_answer.h"
 #include "pathfinder/pathfinder.h"
 #include "pathfinder/search_counter.h"
 #include "searches/distance_tables.h"
@@ -11,17 +12,19 @@
 #include "searches/textbook_search.h"
 
 // Asks any of the searches for a path, as a pair of presses at these client
-// pixels asks the window program's: the same refusals, and the same
-// answer's figures for every search. `zandrel` is the pathfinder's own
-// search, its answer the one the path query gives; the others run on the
-// pathfinder's grid from the destination toward the start. The fewest steps
-// come from the distance tables.
+// pixels asks the window program's, and tells each answer's figures: why
+// it was refused, the path, the search's counts and time, the fewest steps
+// possible (from the distance tables). `zandrel` is the pathfinder's own
+// search, run exactly as the window runs it on the same pixels, handed on
+// unchanged; the others run on the same grid from the destination toward
+// the start, and refuse what the pathfinder refuses. A query is one
+// thread's: it keeps its own pathfinder and search arrays, on the map's
+// shared grid and tables.
 class CSearchQuery {
  public:
-  // Neither is owned; both must outlive the query, and `tables` must have
-  // been made on this pathfinder's grid. The pathfinder's observer slot is
-  // the query's while a request runs.
-  CSearchQuery(CPathfinder& pathfinder, CDistanceTables& tables);
+  // `tables` is not owned, must outlive the query and be the tables of
+  // `grid`'s map.
+  CSearchQuery(const CSearchGrid& grid, CDistanceTables& tables);
   CSearchQuery(const CSearchQuery&) = delete;
   CSearchQuery& operator=(const CSearchQuery&) = delete;
 
@@ -29,16 +32,25 @@ class CSearchQuery {
   // sees the search as well.
   const PathAnswer& Ask(const SearchChoice& choice, std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy,
                         CSearchObserver* alsoWatching = nullptr);
+  // The request once more with nothing watching, so that the time leaves
+  // out the counting and recording of the steps; for `zandrel` the search
+  // as the window program runs it.
+  [[nodiscard]] std::chrono::nanoseconds TimeUnwatched(const SearchChoice& choice, std::int32_t sx, std::int32_t sy,
+                                                       std::int32_t dx, std::int32_t dy);
+
+  // The pathfinder that answers `zandrel`, as the last request left it.
+  [[nodiscard]] const CPathfinder& Pathfinder() const { return m_pathfinder; }
 
  private:
-  // Runs the search with `observer` watching; true when it found a path.
-  bool Search(const SearchChoice& choice, std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy,
-              CSearchObserver& observer);
-  void ReadTextbookPath();
+  // Runs the search with `observer` watching, or nothing (null); true when
+  // it found a path. `cells` is the request's classification.
+  bool Search(const SearchChoice& choice, const RequestCells& cells, std::int32_t sx, std::int32_t sy,
+              std::int32_t dx, std::int32_t dy, CSearchObserver* observer);
+  void ReadPath(const SearchChoice& choice);
 
-  CPathfinder& m_pathfinder;
   CSearchGrid m_grid;
   CDistanceTables& m_tables;
+  CPathfinder m_pathfinder;
   CSearchCounter m_counter;
   SearchArrays m_arrays;
   PathAnswer m_answer;

@@ -5,10 +5,13 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "pathfinder/search_counter.h"
 #include "searches/distance_tables.h"
 #include "searches/search_choice.h"
+#include "searches/search_grid.h"
+#include "searches/search_query.h"
 
 // A survey asks one search for every request whose two ends are distinct
 // floor tiles, each as the window would answer presses at the tiles'
@@ -37,13 +40,40 @@ struct SurveyRow {
 struct SurveyPlan {
   SearchChoice choice;
   std::optional<std::int32_t> start;  // a grid cell; every floor tile when none
-  std::size_t jobs = 1;               // threads that answer the requests
 };
 
-// Answers the plan's requests on `map` (the map's tile values, row by row)
-// and hands them to `deliver` on the calling thread, in the survey's order,
-// a few destinations of one start at a time, whatever the number of jobs.
-// `tables` must be made on the same map; they keep what they learn for the
-// next survey. A start that is not a floor tile has no requests.
-void RunSurvey(std::span<const std::int32_t> map, const SurveyPlan& plan, CDistanceTables& tables,
-               const std::function<void(std::span<const SurveyRow>)>& deliver);
+using SurveyDelivery = std::function<void(std::span<const SurveyRow>)>;
+
+// Answers the plan's requests on the map of `grid`, on the calling thread,
+// and hands them to `deliver` in the survey's order, a few destinations of
+// one start at a time. `tables` must be the tables of `grid`'s map; they
+// keep what they learn for the next survey. A start that is not a floor
+// tile has no requests. searches/survey_threads.h spreads the same jobs
+// over threads.
+void RunSurvey(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,
+               const SurveyDelivery& deliver);
+
+// A survey cut into jobs, each a start and a run of its destinations, in
+// the survey's order: what a runner hands out.
+class CSurveyJobs {
+ public:
+  struct Job {
+    std::int32_t start;
+    std::span<const std::int32_t> destinations;  // into the grid's floor cells, which the jobs keep
+  };
+
+  CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan);
+  CSurveyJobs(const CSurveyJobs&) = delete;
+  CSurveyJobs& operator=(const CSurveyJobs&) = delete;
+
+  void ForEach(const std::function<void(const Job&)>& each) const;
+
+ private:
+  CSearchGrid m_grid;  // a copy shares the map's floor cells
+  std::vector<std::int32_t> m_starts;
+};
+
+// The rows of one job, each the answer `query` gives to presses at the two
+// tiles' centres.
+[[nodiscard]] std::vector<SurveyRow> AnswerSurveyJob(CSearchQuery& query, const SearchChoice& choice,
+                                                     const CSurveyJobs::Job& job);

@@ -9,6 +9,7 @@
 
 #include "pathfinder/map_geometry.h"
 #include "searches/estimates.h"
+#include "searches/frontier_priority.h"
 #include "searches/grid_moves.h"
 
 namespace {
@@ -39,12 +40,12 @@ class CSearchBook {
 
   [[nodiscard]] bool Seen(std::int32_t cell) const { return MarkOf(cell) != Mark::kUnseen; }
   [[nodiscard]] bool Expanded(std::int32_t cell) const { return MarkOf(cell) == Mark::kExpanded; }
-  [[nodiscard]] std::int32_t Cost(std::int32_t cell) const { return m_arrays.costSoFar[Index(cell)]; }
+  [[nodiscard]] PathCost Cost(std::int32_t cell) const { return m_arrays.costSoFar[Index(cell)]; }
 
   // `cell` goes on the frontier, reached from `parent` in `g` steps: for the
   // first time, by a shorter route while it waits there, or by a shorter
   // route after it was expanded, which puts it back.
-  void Reach(std::int32_t cell, std::int32_t parent, std::int32_t g, double priority) {
+  void Reach(std::int32_t cell, std::int32_t parent, PathCost g, double priority) {
     const std::int32_t f = ReportedPriority(priority);
     switch (MarkOf(cell)) {
       case Mark::kUnseen:
@@ -99,7 +100,7 @@ class CFrontier : public std::priority_queue<FrontierEntry, std::vector<Frontier
 
 // The loop that Dijkstra, A* and greedy share: take the entry of least
 // priority, expand its cell, and put each neighbour that it reaches first
-// (or, where `kShorterRoutes`, reaches by fewer steps) on the frontier at
+// (or, where `kShorterRoutes`, reaches at a lower cost) on the frontier at
 // `priority(cell, g)`. Equal priority: the one pushed first.
 template <bool kShorterRoutes, typename Priority>
 bool BestFirstSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t to, const Priority& priority,
@@ -110,7 +111,7 @@ bool BestFirstSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t to
   CSearchBook book(grid.Cells(), arrays, observer);
   CFrontier frontier(arrays.frontier);
   std::uint32_t order = 0;
-  const auto put = [&](std::int32_t cell, std::int32_t parent, std::int32_t g) {
+  const auto put = [&](std::int32_t cell, std::int32_t parent, PathCost g) {
     const double p = priority(cell, g);
     book.Reach(cell, parent, g, p);
     frontier.push({p, order++, cell});
@@ -126,33 +127,15 @@ bool BestFirstSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t to
     if (cell == to) {
       return book.End(true);  // the start is taken, never expanded
     }
-    const std::int32_t g = book.Cost(cell) + 1;
-    for (const std::int32_t move : kMoveOffsets) {
-      const std::int32_t next = cell + move;
-      if (grid.IsWalkable(next) && (!book.Seen(next) || (kShorterRoutes && g < book.Cost(next)))) {
+    const PathCost cost = book.Cost(cell);
+    ForEachMove(grid, cell, [&](std::int32_t next) {
+      const PathCost g = cost + StepCost(grid, cell, next);
+      if (!book.Seen(next) || (kShorterRoutes && g < book.Cost(next))) {
         put(next, cell, g);
       }
-    }
+    });
   }
   return book.End(false);
-}
-
-// Calls `search` with the estimate function object that `kind` names.
-template <typename Search>
-bool WithEstimate(EstimateKind kind, const Search& search) {
-  switch (kind) {
-    case EstimateKind::kChebyshev:
-      return search(estimate::CChebyshev{});
-    case EstimateKind::kOctile:
-      return search(estimate::COctile{});
-    case EstimateKind::kEuclidean:
-      return search(estimate::CEuclidean{});
-    case EstimateKind::kManhattan:
-      return search(estimate::CManhattan{});
-    case EstimateKind::kSquared:
-      return search(estimate::CSquared{});
-  }
-  return false;
 }
 
 }  // namespace
@@ -174,40 +157,36 @@ bool BreadthFirstSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t
     if (cell == to) {
       return book.End(true);
     }
-    const std::int32_t g = book.Cost(cell) + 1;
-    for (const std::int32_t move : kMoveOffsets) {
-      const std::int32_t next = cell + move;
-      if (grid.IsWalkable(next) && !book.Seen(next)) {
-        book.Reach(next, cell, g, g);
+    const PathCost steps = book.Cost(cell) + 1;
+    ForEachMove(grid, cell, [&](std::int32_t next) {
+      if (!book.Seen(next)) {
+        book.Reach(next, cell, steps, priority::CCost{}(next, steps));
         frontier.push(next);
       }
-    }
+    });
   }
   return book.End(false);
 }
 
-// Equal steps: the one pushed first.
+// Equal cost: the one pushed first.
 bool DijkstraSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t to, SearchArrays& arrays,
                     CSearchObserver& observer) {
-  const auto steps = [](std::int32_t, std::int32_t g) { return static_cast<double>(g); };
-  return BestFirstSearch<true>(grid, from, to, steps, arrays, observer);
+  return BestFirstSearch<true>(grid, from, to, priority::CCost{}, arrays, observer);
 }
 
 // Equal f: the one pushed first.
 bool AStarSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t to, EstimateKind estimate, double weight,
                  SearchArrays& arrays, CSearchObserver& observer) {
-  return WithEstimate(estimate, [&](const auto& h) {
-    const auto f = [&](std::int32_t cell, std::int32_t g) { return g + weight * h(cell, to); };
-    return BestFirstSearch<true>(grid, from, to, f, arrays, observer);
+  return WithEstimate(estimate, [&](auto h) {
+    return BestFirstSearch<true>(grid, from, to, priority::CAStar<decltype(h)>{h, weight, to}, arrays, observer);
   });
 }
 
 // Equal estimate: the one pushed first.
 bool GreedySearch(const CSearchGrid& grid, std::int32_t from, std::int32_t to, EstimateKind estimate,
                   SearchArrays& arrays, CSearchObserver& observer) {
-  return WithEstimate(estimate, [&](const auto& h) {
-    const auto left = [&](std::int32_t cell, std::int32_t) { return h(cell, to); };
-    return BestFirstSearch<false>(grid, from, to, left, arrays, observer);
+  return WithEstimate(estimate, [&](auto h) {
+    return BestFirstSearch<false>(grid, from, to, priority::CGreedy<decltype(h)>{h, to}, arrays, observer);
   });
 }
 

@@ -6,20 +6,24 @@
 #include "pathfinder/search_observer.h"
 #include "searches/search_choice.h"
 #include "searches/search_grid.h"
+#include "searches/step_cost.h"
 
-// The textbook searches on the window program's grid: the same walkable
-// cells, the same eight moves (a diagonal whatever lies beside it), every
-// step costing one. Like the window program's search, each runs from
-// `from`, the request's destination, until it takes `to`, the request's
-// start, from its frontier, so that following came_from from the start
-// walks the path in its own order. Each reports its steps to the observer
-// with the window program's events: OnOpened when a cell joins the
-// frontier (`from` first, its parent -1), OnExpanded when one leaves it
-// (`to` too, which ends the search), OnImprovedOpen for a shorter route to
-// a cell on the frontier, OnImprovedClosed and then OnOpened for a shorter
-// route to an expanded cell, which goes back on the frontier; nothing is
-// ever propagated. The event's f is the cell's priority on the frontier,
-// rounded to a whole number.
+// The textbook searches on the map's one grid, the window program's walkable
+// cells, moving by the rules of grid_moves.h and paying for each step what
+// step_cost.h says (today the window program's: the eight moves, a
+// diagonal whatever lies beside it, every step costing one). Like the
+// window program's search, each runs from `from`, the request's
+// destination, until it takes `to`, the request's start, from its
+// frontier, so that following came_from from the start walks the path in
+// its own order. Each reports its steps to the observer with the window
+// program's events: OnOpened when a cell joins the frontier (`from` first,
+// its parent -1), OnExpanded when one leaves it (`to` too, which ends the
+// search), OnImprovedOpen for a shorter route to a cell on the frontier,
+// OnImprovedClosed and then OnOpened for a shorter route to an expanded
+// cell, which goes back on the frontier; nothing is ever propagated. The
+// event's g is the cell's cost so far (breadth-first: its steps) and its f
+// the cell's priority on the frontier (frontier_priority.h), rounded to a
+// whole number.
 
 // A frontier entry of the searches that keep a priority queue, least
 // priority first; `order` counts the pushes, so that equal priorities come
@@ -36,7 +40,7 @@ struct FrontierEntry {
 struct SearchArrays {
   enum class Mark : std::uint8_t { kUnseen, kFrontier, kExpanded };
   std::vector<std::int32_t> cameFrom;   // the cell one step nearer `from`; -1 for `from`
-  std::vector<std::int32_t> costSoFar;  // steps from `from`, for cells not unseen
+  std::vector<PathCost> costSoFar;      // from `from` (breadth-first: steps), for cells not unseen
   std::vector<Mark> marks;
   std::vector<FrontierEntry> frontier;  // storage for the priority queue, kept for its capacity
 };
@@ -45,10 +49,12 @@ struct SearchArrays {
 // search that runs until every cell joined to `from` is expanded. Each
 // returns whether it took `to`.
 
-// Breadth-first, with a std::queue.
+// Breadth-first, with a std::queue: the fewest steps, whatever a step costs.
+// Run until every cell joined to `from` is expanded (`to` -1), its cost so
+// far is the table of fewest steps to `from` that every program reads.
 bool BreadthFirstSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t to, SearchArrays& arrays,
                         CSearchObserver& observer);
-// Uniform cost: priority g.
+// Uniform cost: priority g, the cost so far.
 bool DijkstraSearch(const CSearchGrid& grid, std::int32_t from, std::int32_t to, SearchArrays& arrays,
                     CSearchObserver& observer);
 // A*: priority g + weight * h, h the estimate from a cell to `to`.

@@ -13,8 +13,9 @@ class QToolBar;
 class QWidget;
 
 // The replay commands: Play and Pause, a step back or forward, to the start
-// or the end, the position slider and the speed, on one replay model. They
-// stay enabled where they can do something.
+// or the end, the position slider and the speed, on the replay cursor: one
+// replay, or in compare mode both panes' replays in step by expansions.
+// They stay enabled where they can do something.
 class CReplayCommands : public QObject {
   Q_OBJECT
 

@@ -2,6 +2,8 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QString>
+#include <cstdint>
 
 #include "pathfinder/map_geometry.h"
 
@@ -15,6 +17,13 @@
 
 // The pixel at the centre of a tile, where the path request snaps its pixels.
 [[nodiscard]] inline QPoint CentrePixel(MapTile tile) { return ToQPoint(CentreOf(tile)); }
+
+// A tile as the explorer names it to people, "(4, 7)", on the map or beside it.
+[[nodiscard]] inline QString TileName(MapTile tile) {
+  return QStringLiteral("(%1, %2)").arg(tile.column).arg(tile.row);
+}
+// The tile of a grid cell, named so.
+[[nodiscard]] inline QString CellName(std::int32_t cell) { return TileName(TileOfCell(cell)); }
 
 // A tile's centre at a zoom, in view coordinates.
 [[nodiscard]] inline QPointF ZoomedCentre(MapTile tile, double zoom) {

@@ -6,28 +6,21 @@
 #include <memory>
 #include <vector>
 
-#include "explorer/document/map_tiles.h"
-#include "pathfinder/path_query.h"
 #include "explorer/model/search_map.h"
+#include "pathfinder/path_answer.h"
 #include "searches/replay/search_trace.h"
 #include "searches/search_choice.h"
 #include "searches/search_query.h"
-
-enum class SearchResult : std::uint8_t {
-  kFound,
-  kRefused,      // a position is on a wall or outside the map, or both share a tile
-  kUnreachable,  // the search ran out of nodes on OPEN
-};
 
 struct SearchOutcome {
   PathAnswer answer;  // the request's own: its cells and refusal, path, counts and fewest steps
   CSearchTrace trace;  // every step of the search; empty when refused
 
-  [[nodiscard]] SearchResult Result() const;
+  [[nodiscard]] PathOutcome Result() const { return answer.Outcome(); }
   [[nodiscard]] const std::vector<PathPoint>& Path() const { return answer.path; }
   // Why the request was refused, in words for the status bar; empty when it
   // was not.
-  [[nodiscard]] QString Refusal() const;
+  [[nodiscard]] QString Refusal() const { return QString::fromStdString(RefusalWords(answer.cells)); }
 };
 
 // Answers path requests on the document's map with any of the searches, as
@@ -58,5 +51,4 @@ class CPathSearch {
  private:
   CSearchMap& m_map;
   std::unique_ptr<CSearchQuery> m_pQuery;
-  SearchArrays m_arrays;
 };

@@ -1,59 +1,18 @@
 #include "explorer/model/replay_model.h"
 
-#include <algorithm>
+#include <utility>
 
 CReplayModel::CReplayModel(QObject* parent) : QObject(parent) {}
 
 void CReplayModel::SetTrace(std::vector<TraceEvent> events, bool found, const SearchChoice& choice,
                             std::int32_t goal) {
-  m_events = std::move(events);
-  m_bFound = found;
-  m_choice = choice;
-  m_expansionSteps.clear();
-  for (std::size_t i = 0; i < m_events.size(); ++i) {
-    if (m_events[i].step == SearchStep::kExpanded) m_expansionSteps.push_back(static_cast<int>(i));
-  }
-  m_state.SetSearch(choice, goal);
-  m_state.Reset();
-  for (const TraceEvent& event : m_events) m_state.Apply(event);
-  m_nPosition = Length();
+  m_replay.SetTrace(std::move(events), found, choice, goal);
   emit TraceChanged();
-  emit PositionChanged(m_nPosition);
-}
-
-const TraceEvent* CReplayModel::LastStep() const {
-  return m_nPosition == 0 ? nullptr : &m_events[static_cast<std::size_t>(m_nPosition - 1)];
-}
-
-int CReplayModel::PositionAfterExpansions(int expansions) const {
-  if (expansions <= 0) return 0;
-  if (expansions >= Expansions()) return Length();
-  return m_expansionSteps[static_cast<std::size_t>(expansions)];
+  emit PositionChanged(Position());
 }
 
 void CReplayModel::SetPosition(int position) {
-  position = std::clamp(position, 0, Length());
-  if (position == m_nPosition) return;
-  // Steps only go forward: going back replays from the start, which for a
-  // few thousand steps is still far below a frame.
-  if (position < m_nPosition) {
-    m_state.Reset();
-    m_nPosition = 0;
-  }
-  for (; m_nPosition < position; ++m_nPosition) m_state.Apply(m_events[static_cast<std::size_t>(m_nPosition)]);
-  emit PositionChanged(m_nPosition);
-}
-
-CReplayModel::PushDown CReplayModel::CurrentPushDown() const {
-  PushDown push;
-  if (m_nPosition == 0) return push;
-  // A run of propagation steps belongs to the step just before it.
-  int first = m_nPosition - 1;
-  while (first > 0 && m_events[static_cast<std::size_t>(first)].step == SearchStep::kPropagated) --first;
-  push.first = first;
-  for (std::size_t i = static_cast<std::size_t>(first) + 1;
-       i < m_events.size() && m_events[i].step == SearchStep::kPropagated; ++i) {
-    push.children.push_back(m_events[i].cell);
-  }
-  return push;
+  const int before = Position();
+  m_replay.SetPosition(position);
+  if (Position() != before) emit PositionChanged(Position());
 }

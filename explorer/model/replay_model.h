@@ -3,12 +3,12 @@
 #include <QObject>
 #include <vector>
 
-#include "searches/replay/search_state.h"
-#include "searches/replay/search_trace.h"
+#include "searches/replay/search_replay.h"
 
 // The recorded steps of the last search and a position among them: the
-// state after the first Position() steps. Views paint that state; they
-// own neither the steps nor the position.
+// state after the first Position() steps, as the window-less replay keeps
+// them (searches/replay/search_replay.h), told to the views as signals.
+// Views paint that state; they own neither the steps nor the position.
 class CReplayModel : public QObject {
   Q_OBJECT
 
@@ -21,37 +21,34 @@ class CReplayModel : public QObject {
   void SetTrace(std::vector<TraceEvent> events, bool found, const SearchChoice& choice = {},
                 std::int32_t goal = kNoCell);
 
-  [[nodiscard]] int Position() const { return m_nPosition; }
-  [[nodiscard]] int Length() const { return static_cast<int>(m_events.size()); }
-  [[nodiscard]] bool AtStart() const { return m_nPosition == 0; }
-  [[nodiscard]] bool AtEnd() const { return m_nPosition == Length(); }
-  [[nodiscard]] bool Found() const { return m_bFound; }
-  [[nodiscard]] const SearchChoice& Choice() const { return m_choice; }
-  [[nodiscard]] const std::vector<TraceEvent>& Events() const { return m_events; }
-  [[nodiscard]] const CSearchState& State() const { return m_state; }
+  [[nodiscard]] int Position() const { return m_replay.Position(); }
+  [[nodiscard]] int Length() const { return m_replay.Length(); }
+  [[nodiscard]] bool AtStart() const { return m_replay.AtStart(); }
+  [[nodiscard]] bool AtEnd() const { return m_replay.AtEnd(); }
+  [[nodiscard]] bool Found() const { return m_replay.Found(); }
+  [[nodiscard]] const SearchChoice& Choice() const { return m_replay.Choice(); }
+  [[nodiscard]] const std::vector<TraceEvent>& Events() const { return m_replay.Events(); }
+  [[nodiscard]] const CSearchState& State() const { return m_replay.State(); }
   // The step that led to the current position; null at the start.
-  [[nodiscard]] const TraceEvent* LastStep() const;
+  [[nodiscard]] const TraceEvent* LastStep() const { return m_replay.LastStep(); }
 
-  // A shorter route pushed down from one node to its successors: the step
-  // that found the route, then one step per successor whose g fell.
-  struct PushDown {
-    int first = 0;  // index of the step that found the route
-    std::vector<std::int32_t> children;  // the cells whose g the push lowers, in the order it reaches them
-  };
+  using PushDown = CSearchReplay::PushDown;
   // The push-down the last step belongs to; empty children when it belongs
   // to none.
-  [[nodiscard]] PushDown CurrentPushDown() const;
+  [[nodiscard]] PushDown CurrentPushDown() const { return m_replay.CurrentPushDown(); }
 
   // The nodes the search expanded, and the position after `expansions` of
   // them with all that the last one led to: just before the next expansion,
   // or the end. 0 is the start, before any step.
-  [[nodiscard]] int Expansions() const { return static_cast<int>(m_expansionSteps.size()); }
-  [[nodiscard]] int PositionAfterExpansions(int expansions) const;
+  [[nodiscard]] int Expansions() const { return m_replay.Expansions(); }
+  [[nodiscard]] int PositionAfterExpansions(int expansions) const {
+    return m_replay.PositionAfterExpansions(expansions);
+  }
 
   // Clamped to 0 .. Length().
   void SetPosition(int position);
-  void StepForward() { SetPosition(m_nPosition + 1); }
-  void StepBack() { SetPosition(m_nPosition - 1); }
+  void StepForward() { SetPosition(Position() + 1); }
+  void StepBack() { SetPosition(Position() - 1); }
   void ToStart() { SetPosition(0); }
   void ToEnd() { SetPosition(Length()); }
 
@@ -60,10 +57,5 @@ class CReplayModel : public QObject {
   void PositionChanged(int position);
 
  private:
-  std::vector<TraceEvent> m_events;
-  std::vector<int> m_expansionSteps;  // the index of each expansion among the events
-  SearchChoice m_choice;
-  CSearchState m_state;
-  int m_nPosition = 0;
-  bool m_bFound = false;
+  CSearchReplay m_replay;
 };

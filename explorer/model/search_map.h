@@ -4,17 +4,15 @@
 #include <memory>
 
 #include "explorer/document/map_tiles.h"
-#include "pathfinder/pathfinder.h"
-#include "pathfinder/shortest_path.h"
 #include "searches/distance_tables.h"
 #include "searches/search_grid.h"
 
 class CMapDocument;
 
-// The document's map as every search of it reads it: the window program's
-// pathfinder, the textbook searches' grid, the fewest steps between any two
-// tiles (one breadth-first table per destination, kept for as long as the
-// map stays as it is) and one shortest route. Every search of the map and
+// The document's map as every search of it reads it: its one grid, which
+// the panes' pathfinders and the textbook searches share, and the fewest
+// steps between any two tiles (one breadth-first table per destination,
+// kept for as long as the map stays as it is). Every search of the map and
 // the survey share them; an edit replaces them all at once.
 class CSearchMap : public QObject {
   Q_OBJECT
@@ -24,10 +22,8 @@ class CSearchMap : public QObject {
   ~CSearchMap() override;
 
   [[nodiscard]] const MapTiles& Values() const { return m_values; }
-  [[nodiscard]] CPathfinder& Pathfinder() const { return *m_pPathfinder; }
   [[nodiscard]] const CSearchGrid& Grid() const { return *m_pGrid; }
   [[nodiscard]] CDistanceTables& Tables() const { return *m_pTables; }
-  [[nodiscard]] CShortestPath& Shortest() const { return *m_pShortest; }
 
  signals:
   // The map changed and everything above was made anew: what held on to
@@ -39,8 +35,6 @@ class CSearchMap : public QObject {
 
   const CMapDocument* m_pDocument;
   MapTiles m_values{};
-  std::unique_ptr<CPathfinder> m_pPathfinder;
   std::unique_ptr<CSearchGrid> m_pGrid;
   std::unique_ptr<CDistanceTables> m_pTables;
-  std::unique_ptr<CShortestPath> m_pShortest;
 };

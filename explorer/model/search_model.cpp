@@ -46,7 +46,7 @@ void CSearchModel::Search() {
   m_outcome = m_pSearch->Run(m_choice, start, m_pDocument->MarkerAt(Marker::kDestination));
   m_shortestPath.reset();
   m_nSearchNanoseconds.reset();
-  m_pReplay->SetTrace(m_outcome.trace.Events(), m_outcome.Result() == SearchResult::kFound, m_choice,
+  m_pReplay->SetTrace(m_outcome.trace.Events(), m_outcome.Result() == PathOutcome::kFound, m_choice,
                       m_outcome.answer.cells.start);
   emit Searched();
 }

@@ -10,15 +10,6 @@
 #include "searches/survey.h"
 #include "searches/survey_tally.h"
 
-namespace {
-
-QString TileName(std::int32_t cell) {
-  const MapTile tile = TileOfCell(cell);
-  return QStringLiteral("(%1, %2)").arg(tile.column).arg(tile.row);
-}
-
-}  // namespace
-
 CSurveyModel::CSurveyModel(const CMapDocument* document, CSearchMap* map, const CSearchModel* search,
                            QObject* parent)
     : QObject(parent), m_pDocument(document), m_pMap(map), m_pSearch(search) {
@@ -54,10 +45,10 @@ void CSurveyModel::Survey() {
   CSurveyTally tally(grid.Cells());
   m_excess.assign(static_cast<std::size_t>(kMapTiles), std::nullopt);
   if (grid.IsWalkable(m_nStart)) {
-    // One job on this thread: the search's error box and quit request, which
-    // the explorer answers quietly, are never called from two threads.
-    const SurveyPlan plan{m_pSearch->Choice(), m_nStart, 1};
-    RunSurvey(m_pMap->Values(), plan, m_pMap->Tables(), [&](std::span<const SurveyRow> rows) {
+    // On this thread: the search's error box and quit request, which the
+    // explorer answers quietly, are never called from two threads.
+    const SurveyPlan plan{m_pSearch->Choice(), m_nStart};
+    RunSurvey(grid, m_pMap->Tables(), plan, [&](std::span<const SurveyRow> rows) {
       for (const SurveyRow& row : rows) {
         tally.Add(row);
         m_excess[MapIndexOf(TileOfCell(row.destination))] = row.Excess();
@@ -66,6 +57,11 @@ void CSurveyModel::Survey() {
   }
   const SurveyHeat heat = HeatOfSurvey(tally, grid, m_nStart);
   m_tiles = HeatTilesOf(heat);
+  // The view draws the start marker itself, at its zoom; the heat's own,
+  // painted at 1x and scaled, would show round its edge.
+  for (HeatTile& tile : m_tiles) {
+    if (tile.kind == HeatTile::Kind::kStart) tile.kind = HeatTile::Kind::kPlain;
+  }
   m_scale = HeatScaleFor(heat.largest);
   const SurveySummary& summary = tally.Summary();
   if (!grid.IsWalkable(m_nStart)) {
@@ -79,7 +75,7 @@ void CSurveyModel::Survey() {
                        .arg(summary.shortest)
                        .arg(summary.requests)
                        .arg(summary.maxExcess)
-                       .arg(TileName(summary.worst->destination));
+                       .arg(CellName(summary.worst->destination));
   }
   ++m_nSerial;
   m_nNanoseconds =

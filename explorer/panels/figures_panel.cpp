@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "explorer/model/path_search.h"
+#include "render/layer_style.h"
 
 namespace {
 
@@ -24,8 +25,12 @@ QString Duration(std::int64_t nanoseconds) {
 
 QString Dash() { return QStringLiteral("\u2013"); }
 
+QString Unreachable() { return QString::fromLatin1(kUnreachableWords); }
+
 // A figure that differs from the other search's.
-constexpr const char* kDifferentStyle = "QLabel { background: #ffe08a; font-weight: bold; }";
+QString DifferentStyle() {
+  return QStringLiteral("QLabel { background: %1; font-weight: bold; }").arg(layer_style::kDifferentFigure.name());
+}
 
 }  // namespace
 
@@ -52,66 +57,79 @@ CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
   m_pForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   layout->addLayout(m_pForm);
 
-  m_pPathSteps = AddRow(tr("Path steps"), tr("Steps of the path this search found; each step, straight or "
-                                             "diagonal, costs 1"));
-  m_pShortestSteps = AddRow(tr("Shortest possible"), tr("The fewest steps between the two tiles, found by a "
-                                                        "breadth-first search"));
-  m_pExpanded = AddRow(tr("Nodes expanded"), tr("Nodes moved from OPEN to CLOSED, the start's node included"));
-  m_pInserted = AddRow(tr("Nodes inserted"), tr("Nodes put on OPEN, the destination's node included"));
-  m_pImproved = AddRow(tr("Improvements"), tr("Shorter routes found to a node on OPEN or on CLOSED"));
-  m_pPropagated = AddRow(tr("Propagation steps"), tr("Successors whose g fell as a shorter route was pushed down"));
-  m_pOpenMax = AddRow(tr("Longest OPEN"), tr("The most nodes OPEN held at any moment"));
-  m_pSearchTime = AddRow(tr("Search time"), tr("The path request alone, as the window program runs it"));
-  m_pPaintTime = AddRow(tr("Search + repaint"), tr("From the start of the search to its picture in the view"));
-  m_pDrag = AddRow(tr("Last drag"), tr("Searches during the last marker drag, and the longest of them with its "
-                                       "repaint"));
+  AddCompared(kPathSteps, tr("Path steps"), "pathSteps",
+              tr("Steps of the path this search found; each step, straight or diagonal, costs 1"));
+  AddCompared(kShortestSteps, tr("Shortest possible"), "shortestSteps",
+              tr("The fewest steps between the two tiles, found by a breadth-first search"));
+  AddCompared(kExpanded, tr("Nodes expanded"), "expanded", tr("Nodes moved from OPEN to CLOSED, the start's node included"));
+  AddCompared(kInserted, tr("Nodes inserted"), "inserted", tr("Nodes put on OPEN, the destination's node included"));
+  AddCompared(kImproved, tr("Improvements"), "improved", tr("Shorter routes found to a node on OPEN or on CLOSED"));
+  AddCompared(kPropagated, tr("Propagation steps"), "propagated",
+              tr("Successors whose g fell as a shorter route was pushed down"));
+  AddCompared(kOpenMax, tr("Longest OPEN"), "openMax", tr("The most nodes OPEN held at any moment"));
+  m_pSearchTime = AddRow(tr("Search time"), "searchTime", tr("The path request alone, as the window program runs it"));
+  m_pPaintTime = AddRow(tr("Search + repaint"), "paintTime", tr("From the start of the search to its picture in the view"));
+  m_pDrag = AddRow(tr("Last drag"), "lastDrag",
+                   tr("Searches during the last marker drag, and the longest of them with its repaint"));
   // As tall as its rows: more height goes to the map and to OPEN.
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
-QLabel* CFiguresPanel::AddRow(const QString& name, const QString& toolTip) {
+QLabel* CFiguresPanel::AddRow(const QString& name, const char* objectName, const QString& toolTip) {
   auto* value = new QLabel(Dash(), this);
   value->setToolTip(toolTip);
   // The panel's width comes from the window, not from the figures' texts.
   value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  value->setObjectName(name);
+  value->setObjectName(QString::fromLatin1(objectName));
   auto* label = new QLabel(name, this);
   label->setToolTip(toolTip);
   m_pForm->addRow(label, value);
   return value;
 }
 
+void CFiguresPanel::AddCompared(Compared figure, const QString& name, const char* objectName, const QString& toolTip) {
+  Figure& entry = m_figures[figure];
+  entry.label = AddRow(name, objectName, toolTip);
+  entry.what = toolTip;
+  entry.text = entry.label->text();
+}
+
+void CFiguresPanel::SetFigure(Compared figure, const QString& text) {
+  m_figures[figure].text = text;
+  m_figures[figure].label->setText(text);
+}
+
 QString CFiguresPanel::Message() const { return m_pMessage->text(); }
 
 void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome, std::int64_t searchNanoseconds) {
   const PathAnswer& answer = outcome.answer;
-  const SearchResult result = outcome.Result();
-  const bool searched = result != SearchResult::kRefused;
+  const PathOutcome result = outcome.Result();
+  const bool searched = result != PathOutcome::kRefused;
   switch (result) {
-    case SearchResult::kFound:
+    case PathOutcome::kFound:
       m_pMessage->setText(answer.Steps() == 1 ? tr("Path found: 1 step.")
                                               : tr("Path found: %1 steps.").arg(answer.Steps()));
       break;
-    case SearchResult::kRefused:
+    case PathOutcome::kRefused:
       m_pMessage->setText(tr("No search: %1.").arg(outcome.Refusal()));
       break;
-    case SearchResult::kUnreachable:
+    case PathOutcome::kUnreachable:
       m_pMessage->setText(
           (answer.counts.expanded == 1
-               ? tr("The destination cannot reach the start: OPEN ran empty after 1 node was expanded.")
-               : tr("The destination cannot reach the start: OPEN ran empty after %1 nodes were expanded.")
-                     .arg(answer.counts.expanded)) +
+               ? tr("No path: %1; OPEN ran empty after 1 node was expanded.").arg(Unreachable())
+               : tr("No path: %1; OPEN ran empty after %2 nodes were expanded.")
+                     .arg(Unreachable(), QString::number(answer.counts.expanded))) +
           tr(" The window program shows its error box here and quits."));
       break;
   }
-  m_pPathSteps->setText(result == SearchResult::kFound ? QString::number(answer.Steps()) : Dash());
-  m_pShortestSteps->setText(searched && answer.shortestSteps ? QString::number(*answer.shortestSteps) : Dash());
+  SetFigure(kPathSteps, result == PathOutcome::kFound ? QString::number(answer.Steps()) : Dash());
+  SetFigure(kShortestSteps, searched && answer.shortestSteps ? QString::number(*answer.shortestSteps) : Dash());
   const auto count = [searched](std::int32_t value) { return searched ? QString::number(value) : Dash(); };
-  m_pExpanded->setText(count(answer.counts.expanded));
-  m_pInserted->setText(count(answer.counts.inserted));
-  m_pImproved->setText(count(answer.counts.improved));
-  m_pPropagated->setText(count(answer.counts.propagated));
-  m_pOpenMax->setText(count(answer.counts.openMax));
+  SetFigure(kExpanded, count(answer.counts.expanded));
+  SetFigure(kInserted, count(answer.counts.inserted));
+  SetFigure(kImproved, count(answer.counts.improved));
+  SetFigure(kPropagated, count(answer.counts.propagated));
+  SetFigure(kOpenMax, count(answer.counts.openMax));
   m_pSearchTime->setText(searched ? Duration(searchNanoseconds) : Dash());
 }
 
@@ -122,34 +140,31 @@ void CFiguresPanel::ShowDrag(int searches, std::int64_t longestNanoseconds) {
                        .arg(Duration(longestNanoseconds)));
 }
 
-void CFiguresPanel::SetSearchName(const QString& name) { m_pName->setText(name); }
-
-std::vector<QLabel*> CFiguresPanel::Compared() const {
-  return {m_pPathSteps, m_pShortestSteps, m_pExpanded, m_pInserted, m_pImproved, m_pPropagated, m_pOpenMax};
+void CFiguresPanel::SetSearchName(const QString& name) {
+  m_name = name;
+  m_pName->setText(name);
 }
 
 std::vector<QString> CFiguresPanel::ComparedFigures() const {
   std::vector<QString> figures;
-  for (const QLabel* label : Compared()) figures.push_back(label->text());
+  for (const Figure& figure : m_figures) figures.push_back(figure.text);
   return figures;
 }
 
 std::vector<bool> CFiguresPanel::MarkedFigures() const {
   std::vector<bool> marked;
-  for (const QLabel* label : Compared()) marked.push_back(!label->styleSheet().isEmpty());
+  for (const Figure& figure : m_figures) marked.push_back(figure.marked);
   return marked;
 }
 
 void CFiguresPanel::MarkDifferences(const CFiguresPanel* other) {
-  const std::vector<QLabel*> mine = Compared();
-  const std::vector<QLabel*> theirs = other != nullptr ? other->Compared() : std::vector<QLabel*>{};
-  for (std::size_t i = 0; i < mine.size(); ++i) {
-    QLabel* label = mine[i];
-    // The tool tip's first line says what the figure is; a second says what the other search has.
-    const QString what = label->toolTip().section(QLatin1Char('\n'), 0, 0);
-    const bool differs = i < theirs.size() && theirs[i]->text() != label->text();
-    label->setStyleSheet(differs ? QString::fromLatin1(kDifferentStyle) : QString());
-    label->setToolTip(differs ? what + QLatin1Char('\n') + tr("%1: %2").arg(other->m_pName->text(), theirs[i]->text())
-                              : what);
+  for (std::size_t i = 0; i < m_figures.size(); ++i) {
+    Figure& mine = m_figures[i];
+    mine.marked = other != nullptr && other->m_figures[i].text != mine.text;
+    mine.label->setStyleSheet(mine.marked ? DifferentStyle() : QString());
+    // A second line says what the other search has.
+    mine.label->setToolTip(mine.marked ? mine.what + QLatin1Char('\n') +
+                                             tr("%1: %2").arg(other->m_name, other->m_figures[i].text)
+                                       : mine.what);
   }
 }

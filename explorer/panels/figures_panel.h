@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -35,22 +37,28 @@ class CFiguresPanel : public QWidget {
   [[nodiscard]] std::vector<bool> MarkedFigures() const;
 
  private:
-  QLabel* AddRow(const QString& name, const QString& toolTip);
+  // The figures of the search's work, which two searches compare.
+  enum Compared { kPathSteps, kShortestSteps, kExpanded, kInserted, kImproved, kPropagated, kOpenMax, kComparedCount };
+  // A compared figure as the panel holds it; its label only shows it.
+  struct Figure {
+    QLabel* label = nullptr;
+    QString what;  // what the figure is: its tool tip's first line
+    QString text;  // its value as shown
+    bool marked = false;
+  };
 
-  [[nodiscard]] std::vector<QLabel*> Compared() const;
+  // A row of the form: the figure's name beside its value's label, found by
+  // `objectName`.
+  QLabel* AddRow(const QString& name, const char* objectName, const QString& toolTip);
+  void AddCompared(Compared figure, const QString& name, const char* objectName, const QString& toolTip);
+  void SetFigure(Compared figure, const QString& text);
 
+  QString m_name;
   QLabel* m_pName;
   QLabel* m_pMessage;
-  QLabel* m_pPathSteps;
-  QLabel* m_pShortestSteps;
-  QLabel* m_pExpanded;
-  QLabel* m_pInserted;
-  QLabel* m_pImproved;
-  QLabel* m_pPropagated;
-  QLabel* m_pOpenMax;
+  std::array<Figure, kComparedCount> m_figures;
   QLabel* m_pSearchTime;
   QLabel* m_pPaintTime;
   QLabel* m_pDrag;
-  QString m_otherName;
   class QFormLayout* m_pForm;
 };

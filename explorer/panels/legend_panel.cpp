@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "explorer/view/overlay_painting.h"
-#include "explorer/view/overlay_style.h"
+#include "render/layer_style.h"
 #include "render/layer_style.h"
 #include "render/map_picture.h"
 #include "render/search_picture.h"
@@ -101,15 +101,15 @@ CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
   add(QStringLiteral("expanding"), Sample({}, [](QPainter& p, QPointF c) { PaintExpandingFrame(p, c, kSampleZoom); }),
       tr("being expanded"));
   add(QStringLiteral("opened"), Sample({}, [](QPainter& p, QPointF c) {
-        PaintStepRing(p, c, std::nullopt, overlay_style::kOpened, kSampleZoom);
+        PaintStepRing(p, c, std::nullopt, layer_style::kOpened, kSampleZoom);
       }),
       tr("last step: put on OPEN"));
   add(QStringLiteral("improved"), Sample({}, [](QPainter& p, QPointF c) {
-        PaintStepRing(p, c, std::nullopt, overlay_style::kImproved, kSampleZoom);
+        PaintStepRing(p, c, std::nullopt, layer_style::kImproved, kSampleZoom);
       }),
       tr("last step: a shorter route"));
   add(QStringLiteral("pushed"), Sample({}, [](QPainter& p, QPointF c) {
-        PaintStepRing(p, c, std::nullopt, overlay_style::kPropagated, kSampleZoom);
+        PaintStepRing(p, c, std::nullopt, layer_style::kPropagated, kSampleZoom);
       }),
       tr("last step: a shorter route pushed down"));
   add(QStringLiteral("pushDown"), Sample({}, [](QPainter& p, QPointF c) { PaintPushedDownRing(p, c, kSampleZoom); }),
@@ -117,7 +117,7 @@ CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
   add(QStringLiteral("route"), Sample({}, [](QPainter& p, QPointF c) { HorizontalLine(p, c, RoutePen(kSampleZoom)); }),
       tr("route of the node being expanded"));
   add(QStringLiteral("path"), Sample([](QPainter& p) {
-        p.setPen(QPen(Qt::black, 1));
+        p.setPen(QPen(layer_style::kPath, 1));
         p.drawLine(0, kTileSize / 2, kTileSize - 1, kTileSize / 2);
       },
                                      {}),

@@ -1,18 +1,13 @@
 #include "explorer/panels/open_list_model.h"
 
 #include <QBrush>
-#include <QColor>
+#include <QStringList>
 #include <algorithm>
 
-#include "pathfinder/map_geometry.h"
 #include "explorer/model/replay_model.h"
-
-namespace {
-
-const QColor kLastStepBackground(255, 235, 150);
-const QColor kTieBackground(225, 235, 255);
-
-}  // namespace
+#include "explorer/panels/cost_text.h"
+#include "pathfinder/map_geometry.h"
+#include "render/layer_style.h"
 
 COpenListModel::COpenListModel(const CReplayModel* replay, QObject* parent)
     : QAbstractTableModel(parent), m_pReplay(replay) {
@@ -28,13 +23,23 @@ void COpenListModel::Refresh() {
     const auto at = std::find(open.begin(), open.end(), step->cell);
     if (at != open.end()) m_nLastStepRow = static_cast<int>(at - open.begin());
   }
-  m_ties.assign(open.size(), Tie::kNone);
-  const auto f = [&](std::size_t row) { return state.Node(open[row]).f; };
+  // Ties are exact: a textbook search compares its unrounded priorities,
+  // and two that round alike are no tie.
+  std::vector<double> f(open.size());
+  std::vector<double> h(open.size());
   for (std::size_t row = 0; row < open.size(); ++row) {
-    const bool above = row > 0 && f(row - 1) == f(row);
-    const bool below = row + 1 < open.size() && f(row + 1) == f(row);
+    f[row] = state.Node(open[row]).priority;
+    h[row] = state.Node(open[row]).h;
+  }
+  m_ties.assign(open.size(), Tie::kNone);
+  for (std::size_t row = 0; row < open.size(); ++row) {
+    const bool above = row > 0 && f[row - 1] == f[row];
+    const bool below = row + 1 < open.size() && f[row + 1] == f[row];
     m_ties[row] = above && below ? Tie::kMiddle : above ? Tie::kLast : below ? Tie::kFirst : Tie::kNone;
   }
+  m_fTexts = DistinctCostTexts(f);
+  m_hTexts.clear();
+  for (const double estimate : h) m_hTexts.push_back(CostText(estimate));
 }
 
 void COpenListModel::Update() {
@@ -83,9 +88,9 @@ QVariant COpenListModel::data(const QModelIndex& index, int role) const {
         case kG:
           return node.g;
         case kH:
-          return node.h;
+          return m_hTexts[static_cast<std::size_t>(index.row())];
         case kF:
-          return node.f;
+          return m_fTexts[static_cast<std::size_t>(index.row())];
         case kTie:
           // A bracket over the rows of one f.
           switch (tie) {
@@ -107,50 +112,102 @@ QVariant COpenListModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return index.column() == kTie ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-      if (index.row() == m_nLastStepRow) return QBrush(kLastStepBackground);
+      if (index.row() == m_nLastStepRow) return QBrush(layer_style::kLastStepRow);
       if (tie != Tie::kNone && (index.column() == kF || index.column() == kTie || index.column() == kOrder)) {
-        return QBrush(kTieBackground);
+        return QBrush(layer_style::kTieRows);
       }
       return {};
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
+      QStringList lines;
+      if (index.column() == kF && CostText(node.priority) != ExactCostText(node.priority)) {
+        lines << tr("f exactly: %1").arg(ExactCostText(node.priority));
+      }
+      if (index.column() == kH && CostText(node.h) != ExactCostText(node.h)) {
+        lines << tr("h exactly: %1").arg(ExactCostText(node.h));
+      }
       if (tie != Tie::kNone) {
-        return m_pReplay->Choice().kind == SearchKind::kZandrel
-                   ? tr("Equal f: of these nodes the one put on OPEN last stands first, as its order shows.")
-                   : tr("Equal f: of these nodes the one put on OPEN first stands first, as its order shows.");
+        lines << (FrontierOf(m_pReplay->Choice().kind) == FrontierKind::kOrderedList
+                      ? tr("Equal f: of these nodes the one put on OPEN last stands first, as its order shows.")
+                      : tr("Equal f: of these nodes the one put on OPEN first stands first, as its order shows."));
       }
-      return {};
+      return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
+    }
     default:
       return {};
   }
 }
 
-QString COpenListModel::TextbookHeaderTip(int section, const SearchChoice& choice) {
+QString COpenListModel::HeaderTip(int section, const SearchChoice& choice) {
   const QString search = QString::fromStdString(DescribeSearch(choice));
+  const FrontierKind frontier = FrontierOf(choice.kind);
+  const bool list = frontier == FrontierKind::kOrderedList;
+  // Only the textbook estimates and weights give costs that are not whole.
+  const QString places =
+      UsesEstimate(choice.kind) || UsesWeight(choice.kind)
+          ? tr(" A cost that is not a whole number shows two places, or more where neighbours would read alike; "
+               "its tool tip gives it exactly.")
+          : QString();
   switch (section) {
     case kPlace:
-      return tr("The node's place on the frontier of %1, a binary heap: the search takes the first one next.")
-          .arg(search);
+      switch (frontier) {
+        case FrontierKind::kOrderedList:
+          return tr("The node's place on OPEN: the search takes the first one next.");
+        case FrontierKind::kQueue:
+          return tr("The node's place on the frontier of %1, a first-in first-out queue: the search takes the first "
+                    "one next.")
+              .arg(search);
+        case FrontierKind::kHeap:
+          return tr("The node's place on the frontier of %1, a binary heap: the search takes the first one next.")
+              .arg(search);
+      }
+      return {};
     case kCell:
       return tr("The tile of the node, column and row.");
     case kG:
+      if (choice.kind == SearchKind::kZandrel) {
+        return tr("g: the steps from the destination to this tile along the node's route, each step 1, "
+                  "straight or diagonal. The search runs backward, from the destination to the start.");
+      }
       return tr("g: the steps from the destination to this tile along the node's route, each step 1. Like this "
                 "program's search, %1 runs from the destination to the start.")
           .arg(search);
     case kH:
-      return UsesEstimate(choice.kind)
-                 ? tr("h: the %1 estimate of the steps from this tile to the start%2, rounded.")
-                       .arg(QString::fromLatin1(EstimateName(choice.estimate)),
-                            UsesWeight(choice.kind) ? tr(", times the weight") : QString())
-                 : tr("h: none; this search orders its frontier by g alone.");
+      if (choice.kind == SearchKind::kZandrel) {
+        return tr("h: the estimate of the rest of the way, the squared distance in pixels from this tile's "
+                  "centre to the start's (16 pixels a tile). It grows with the square of the distance and a "
+                  "step costs only 1, so h dwarfs g: the search goes almost straight for the start and finds a "
+                  "shortest path only where the map lets it.");
+      }
+      if (!UsesEstimate(choice.kind)) return tr("h: none; this search orders its frontier by g alone.");
+      return tr("h: the %1 estimate of the steps from this tile to the start, as the search used it.")
+                 .arg(QString::fromLatin1(EstimateName(choice.estimate))) +
+             places;
     case kF:
-      return choice.kind == SearchKind::kGreedy ? tr("f: the node's priority, its estimate alone, rounded.")
-                                                : tr("f: the node's priority, rounded; a shorter route moves the node "
-                                                     "to the place of its new f.");
+      switch (choice.kind) {
+        case SearchKind::kZandrel:
+          return tr("f = g + h, fixed when the node goes on OPEN: OPEN is kept in order of f as it was then, and "
+                    "a node whose f falls later keeps its place.");
+        case SearchKind::kBreadthFirst:
+          return tr("f = g: the queue takes its nodes in the order they were queued, which is the order of g.");
+        case SearchKind::kDijkstra:
+          return tr("f = g, the node's priority; a shorter route moves the node to the place of its new f.");
+        case SearchKind::kAStar:
+          return tr("f = g + %1 \u00d7 h, the node's priority; a shorter route moves the node to the place of its "
+                    "new f.")
+                     .arg(QString::fromStdString(WeightText(choice.weight))) +
+                 places;
+        case SearchKind::kGreedy:
+          return tr("f = h, the node's priority: its estimate alone.") + places;
+      }
+      return {};
     case kTie:
-      return tr("Nodes of equal f, bracketed: among equals the one put on first stands first.");
+      return list ? tr("Nodes of equal f, bracketed: among equals the newest stands first.")
+                  : tr("Nodes of exactly equal f, bracketed: among equals the one put on first stands first.");
     case kOrder:
-      return tr("When the node went on OPEN: 1 for the destination's node, counting up. Among nodes of equal f the "
-                "one put on first stands first.");
+      return list ? tr("When the node went on OPEN: 1 for the destination's node, counting up. Among nodes of "
+                       "equal f the one put on last stands first.")
+                  : tr("When the node went on the frontier: 1 for the destination's node, counting up; a shorter "
+                       "route puts it on anew. Among nodes of equal f the one put on first stands first.");
     default:
       return {};
   }
@@ -178,34 +235,6 @@ QVariant COpenListModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     }
   }
-  if (role == Qt::ToolTipRole && m_pReplay->Choice().kind != SearchKind::kZandrel) {
-    return TextbookHeaderTip(section, m_pReplay->Choice());
-  }
-  if (role == Qt::ToolTipRole) {
-    switch (section) {
-      case kPlace:
-        return tr("The node's place on OPEN: the search takes the first one next.");
-      case kCell:
-        return tr("The tile of the node, column and row.");
-      case kG:
-        return tr("g: the steps from the destination to this tile along the node's route, each step 1, "
-                  "straight or diagonal. The search runs backward, from the destination to the start.");
-      case kH:
-        return tr("h: the estimate of the rest of the way, the squared distance in pixels from this tile's "
-                  "centre to the start's (16 pixels a tile). It grows with the square of the distance and a "
-                  "step costs only 1, so h dwarfs g: the search goes almost straight for the start and finds a "
-                  "shortest path only where the map lets it.");
-      case kF:
-        return tr("f = g + h, fixed when the node goes on OPEN: OPEN is kept in order of f as it was then, and "
-                  "a node whose f falls later keeps its place.");
-      case kTie:
-        return tr("Nodes of equal f, bracketed: among equals the newest stands first.");
-      case kOrder:
-        return tr("When the node went on OPEN: 1 for the destination's node, counting up. Among nodes of "
-                  "equal f the one put on last stands first.");
-      default:
-        return {};
-    }
-  }
+  if (role == Qt::ToolTipRole) return HeaderTip(section, m_pReplay->Choice());
   return {};
 }

@@ -36,10 +36,12 @@ class COpenListModel : public QAbstractTableModel {
 
  private:
   void Refresh();
-  [[nodiscard]] static QString TextbookHeaderTip(int section, const SearchChoice& choice);
+  [[nodiscard]] static QString HeaderTip(int section, const SearchChoice& choice);
 
   const CReplayModel* m_pReplay;
   int m_nRows = 0;
   int m_nLastStepRow = -1;
   std::vector<Tie> m_ties;
+  std::vector<QString> m_fTexts;  // by row: enough places to tell different f apart
+  std::vector<QString> m_hTexts;
 };

@@ -23,7 +23,8 @@ void SizeColumns(QTableView* table) {
   const QString cellWidest = QStringLiteral("00, 00");
   const int widths[COpenListModel::kColumnCount] = {
       width(QStringLiteral("0000")), width(cellWidest), width(QStringLiteral("000")),
-      width(QStringLiteral("000000")), width(QStringLiteral("000000")), width(QStringLiteral("=")),
+      // f may need a few places to tell neighbours apart.
+      width(QStringLiteral("000000")), width(QStringLiteral("0000.000")), width(QStringLiteral("=")),
       width(QStringLiteral("Order "))};
   QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Fixed);

@@ -3,21 +3,15 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "explorer/document/map_pixels.h"
 #include "explorer/document/map_tiles.h"
 #include "explorer/model/replay_model.h"
+#include "explorer/panels/cost_text.h"
+#include "pathfinder/path_answer.h"
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("StepText", text); }
-
-}  // namespace
-
-QString CellName(std::int32_t cell) {
-  const MapTile tile = TileOfCell(cell);
-  return QStringLiteral("(%1, %2)").arg(tile.column).arg(tile.row);
-}
-
-namespace {
 
 QString CellNames(const std::vector<std::int32_t>& cells) {
   QStringList names;
@@ -45,12 +39,13 @@ QString DescribeStep(const CReplayModel& replay) {
   if (step == nullptr) return Tr("Before the first step: OPEN and CLOSED are empty.");
   const QString at = Tr("Step %1 of %2: ").arg(replay.Position()).arg(replay.Length());
   if (replay.AtEnd() && !replay.Found()) {
-    return at + Tr("OPEN is empty: the destination cannot reach the start.");
+    return at + Tr("OPEN is empty: %1.").arg(QString::fromLatin1(kUnreachableWords));
   }
   const NodeRecord& node = replay.State().Node(step->cell);
-  const QString costs = Tr("g %1, h %2, f %3").arg(node.g).arg(node.h).arg(node.f);
-  // A textbook search keeps its frontier in a heap and pushes nothing down.
-  const bool heap = replay.Choice().kind != SearchKind::kZandrel;
+  const QString costs = Tr("g %1, h %2, f %3").arg(node.g).arg(CostText(node.h), CostText(node.priority));
+  // Only this program's list keeps a node's place and pushes routes down;
+  // the textbook searches' frontiers move a node to its new priority.
+  const bool reorders = FrontierOf(replay.Choice().kind) != FrontierKind::kOrderedList;
   const int index = replay.Position() - 1;
   const bool putBack = index > 0 && replay.Events()[static_cast<std::size_t>(index - 1)].step == SearchStep::kImprovedClosed &&
                        replay.Events()[static_cast<std::size_t>(index - 1)].cell == step->cell;
@@ -65,7 +60,7 @@ QString DescribeStep(const CReplayModel& replay) {
       }
       return at + Tr("%1 is taken from OPEN to CLOSED; its neighbours are tried.").arg(CellName(step->cell));
     case SearchStep::kImprovedOpen: {
-      if (heap) {
+      if (reorders) {
         return at + Tr("%1 on OPEN gets a shorter route through %2, %3; it moves to the place of its new f.")
                         .arg(CellName(step->cell), CellName(step->parent), costs);
       }
@@ -75,7 +70,7 @@ QString DescribeStep(const CReplayModel& replay) {
       return at + text + (push.children.empty() ? Tr(".") : PushDownText(push));
     }
     case SearchStep::kImprovedClosed:
-      if (heap) {
+      if (reorders) {
         return at + Tr("%1 on CLOSED gets a shorter route through %2, %3; it goes back on OPEN.")
                         .arg(CellName(step->cell), CellName(step->parent), costs);
       }

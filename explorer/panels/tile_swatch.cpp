@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "pathfinder/map_geometry.h"
+#include "render/layer_style.h"
 #include "render/tile_strip.h"
 
 namespace {
@@ -20,12 +21,12 @@ QImage TileSwatch(std::int32_t tile) {
   QPainter painter(&swatch);
   const QRect box(swatch.width() - kDigitBoxWidth, swatch.height() - kDigitBoxHeight, kDigitBoxWidth,
                   kDigitBoxHeight);
-  painter.fillRect(box, Qt::white);
+  painter.fillRect(box, layer_style::kDigitBox);
   QFont font = painter.font();
   font.setPixelSize(kDigitPixels);
   font.setBold(true);
   painter.setFont(font);
-  painter.setPen(Qt::black);
+  painter.setPen(layer_style::kDigitText);
   painter.drawText(box, Qt::AlignCenter, QString::number(tile));
   return swatch;
 }

@@ -9,7 +9,7 @@
 
 #include "explorer/document/map_pixels.h"
 #include "explorer/view/overlay_painting.h"
-#include "explorer/view/overlay_style.h"
+#include "render/layer_style.h"
 #include "explorer/model/path_search.h"
 #include "render/map_picture.h"
 #include "explorer/model/replay_model.h"
@@ -33,16 +33,16 @@ constexpr double kGhostShiftY = 0.1875;
 QColor StepColour(SearchStep step) {
   switch (step) {
     case SearchStep::kOpened:
-      return overlay_style::kOpened;
+      return layer_style::kOpened;
     case SearchStep::kImprovedOpen:
     case SearchStep::kImprovedClosed:
-      return overlay_style::kImproved;
+      return layer_style::kImproved;
     case SearchStep::kPropagated:
-      return overlay_style::kPropagated;
+      return layer_style::kPropagated;
     case SearchStep::kExpanded:
       break;
   }
-  return overlay_style::kExpandingFill;
+  return layer_style::kExpandingFill;
 }
 
 // Tiles on the straight line between two tiles, both ends included, so that
@@ -194,7 +194,7 @@ void CMapView::PaintOverlays(QPainter& painter) const {
     QFont font = painter.font();
     font.setPixelSize(std::max(6, static_cast<int>(tile * 0.45)));
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(layer_style::kPlaceNumber);
     const std::vector<std::int32_t>& open = state.Open();
     for (std::size_t place = 0; place < open.size(); ++place) {
       const QPointF centre = ViewCentreOf(open[place]);

@@ -11,8 +11,8 @@
 // What the view draws over the renderer's picture, at a zoom, each piece
 // centred on its tile. The legend draws its samples with the same pieces.
 
-// The start a green disc, the destination a black diamond, each with a
-// white edge, lettered S and D from 2x on; inside the tile, edge included.
+// The marker as every picture draws it (PaintEndMark): the start a green
+// disc, the destination a dark diamond.
 void PaintMarkerAt(QPainter& painter, Marker marker, QPointF centre, double zoom);
 // The node being expanded.
 void PaintExpandingFrame(QPainter& painter, QPointF centre, double zoom);

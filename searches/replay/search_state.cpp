@@ -18,7 +18,7 @@ void CSearchState::SetSearch(const SearchChoice& choice, std::int32_t goal) {
 
 void CSearchState::Insert(std::int32_t cell) {
   const double priority = m_nodes[static_cast<std::size_t>(cell)].priority;
-  const bool newestFirst = m_choice.kind == SearchKind::kZandrel;
+  const bool newestFirst = FrontierOf(m_choice.kind) == FrontierKind::kOrderedList;
   const auto at = std::find_if(m_open.begin(), m_open.end(), [&](std::int32_t other) {
     const double before = m_nodes[static_cast<std::size_t>(other)].priority;
     return newestFirst ? before >= priority : before > priority;
@@ -31,6 +31,7 @@ void CSearchState::Reset() {
   m_open.clear();
   m_closed.clear();
   m_counts = {};
+  m_nPushes = 0;
 }
 
 const NodeRecord& CSearchState::Node(std::int32_t cell) const {
@@ -46,7 +47,7 @@ void CSearchState::Apply(const TraceEvent& event) {
       // A node put back leaves CLOSED as it goes on OPEN again.
       if (node.list == NodeList::kClosed) std::erase(m_closed, event.cell);
       ++m_counts.inserted;
-      node = {NodeList::kOpen, event.parent, event.g, event.f - event.g, event.f, PriorityOf(event), m_counts.inserted,
+      node = {NodeList::kOpen, event.parent, event.g, EstimateOf(event), event.f, PriorityOf(event), ++m_nPushes,
               false, false};
       Insert(event.cell);
       m_counts.openMax = std::max(m_counts.openMax, static_cast<std::int32_t>(m_open.size()));
@@ -71,8 +72,10 @@ void CSearchState::Apply(const TraceEvent& event) {
       (event.step == SearchStep::kPropagated ? node.propagated : node.improved) = true;
       ++(event.step == SearchStep::kPropagated ? m_counts.propagated : m_counts.improved);
       node.priority = PriorityOf(event);
-      // A heap takes the node at its new priority; the list keeps its place.
-      if (event.step == SearchStep::kImprovedOpen && m_choice.kind != SearchKind::kZandrel) {
+      // A heap takes the node at its new priority, as an entry pushed now,
+      // behind its new equals; the list keeps its place.
+      if (event.step == SearchStep::kImprovedOpen && FrontierOf(m_choice.kind) != FrontierKind::kOrderedList) {
+        node.order = ++m_nPushes;
         std::erase(m_open, event.cell);
         Insert(event.cell);
       }
@@ -81,8 +84,18 @@ void CSearchState::Apply(const TraceEvent& event) {
 }
 
 double CSearchState::PriorityOf(const TraceEvent& event) const {
-  if (m_choice.kind == SearchKind::kZandrel) return event.f;
+  // The list orders by the observer's f, which is exact for it; the others'
+  // f is their priority rounded.
+  if (FrontierOf(m_choice.kind) == FrontierKind::kOrderedList) return event.f;
   return FrontierPriority(m_choice, event.cell, event.g, m_nGoal);
+}
+
+double CSearchState::EstimateOf(const TraceEvent& event) const {
+  // This program's f is g + h exactly; a textbook search's f folds the
+  // estimate into a rounded priority (or, for greedy, is the estimate
+  // alone), so it is worked out again.
+  if (FrontierOf(m_choice.kind) == FrontierKind::kOrderedList) return event.f - event.g;
+  return FrontierEstimate(m_choice, event.cell, m_nGoal);
 }
 
 std::vector<std::int32_t> CSearchState::ChainFrom(std::int32_t cell) const {

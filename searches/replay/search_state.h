@@ -13,22 +13,24 @@ struct NodeRecord {
   NodeList list = NodeList::kNone;
   std::int32_t parent = -1;  // grid cell of the parent, -1 for the destination's node
   std::int32_t g = 0;
-  std::int32_t h = 0;  // set when the node is opened, never changed
-  std::int32_t f = 0;
-  double priority = 0;      // what orders OPEN: f, or a textbook search's unrounded priority
-  std::int32_t order = 0;   // when it went on OPEN: 1 for the first node, counting up
+  double h = 0;        // the estimate the search used, before any weight; set when opened, never changed
+  std::int32_t f = 0;  // as the observer reported it: a textbook search's priority rounded
+  double priority = 0;      // what orders OPEN, exact: this program's f, or a textbook search's priority
+  // When its place on OPEN was given: 1 for the first node, counting up; a
+  // heap gives a node a new one with each shorter route, which pushes it anew.
+  std::int32_t order = 0;
   bool improved = false;    // got a shorter route on OPEN or on CLOSED
   bool propagated = false;  // got a shorter route pushed down from a parent
 };
 
 // The search's lists and nodes as the steps recorded so far leave them,
 // rebuilt from the steps alone: OPEN in its order, CLOSED in the order nodes
-// were taken. For `zandrel` a new node goes in front of the first node whose
-// f at that moment is not smaller, and keeps its place when its f falls
-// later; a textbook search's frontier is a heap, which takes the least
-// priority first and, among equals, the entry pushed first, so a node goes
-// behind its equals and a shorter route moves it to its new priority. A
-// node a textbook search puts back leaves CLOSED.
+// were taken, by the search's kind of frontier (FrontierOf). On the ordered
+// list a new node goes in front of the first node whose f at that moment is
+// not smaller, and keeps its place when its f falls later; a queue or a
+// heap takes the least priority first and, among equals, the entry pushed
+// first, so a node goes behind its equals and a shorter route moves it to
+// its new priority. A node a textbook search puts back leaves CLOSED.
 class CSearchState {
  public:
   CSearchState() = default;
@@ -57,6 +59,7 @@ class CSearchState {
   // Puts `cell` on OPEN at its node's priority.
   void Insert(std::int32_t cell);
   [[nodiscard]] double PriorityOf(const TraceEvent& event) const;
+  [[nodiscard]] double EstimateOf(const TraceEvent& event) const;
 
   SearchChoice m_choice;
   std::int32_t m_nGoal = kNoCell;
@@ -64,4 +67,5 @@ class CSearchState {
   std::vector<std::int32_t> m_open;
   std::vector<std::int32_t> m_closed;
   SearchCounts m_counts;
+  std::int32_t m_nPushes = 0;  // entries put on OPEN so far
 };

@@ -99,6 +99,39 @@ TEST(Arguments, NegativePixelsOfAnyLengthArePositions) {
   EXPECT_EQ(read.options.request, (PixelRequest{-9, 100, -2147483648, -1}));
 }
 
+// A minus and any digit, 0 too, starts a position, never an option.
+TEST(Arguments, AMinusAndAnyDigitIsAPosition) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    PixelRequest request;
+  } cases[] = {
+      {{"-0,5", "3,3"}, {8, 88, 56, 56}},
+      {{"3,3", "-0,-0"}, {56, 56, 8, 8}},
+      {{"--pixels", "-0,7", "-1,7"}, {0, 7, -1, 7}},
+      {{"--pixels", "-5,7", "-9,-0"}, {-5, 7, -9, 0}},
+  };
+  for (const auto& c : cases) {
+    const ArgumentsRead read = Read(c.arguments);
+    EXPECT_EQ(read.error, "") << c.arguments[0] << " " << c.arguments.back();
+    EXPECT_EQ(read.options.request, c.request) << c.arguments[0] << " " << c.arguments.back();
+  }
+}
+
+// From 1 to 1024 threads, as the manual page says, both ends included.
+TEST(Arguments, JobsRunFromOneToTheDocumentedMost) {
+  const struct {
+    const char* value;
+    std::optional<std::size_t> jobs;
+  } cases[] = {{"1", 1}, {"2", 2}, {"1023", 1023}, {"1024", 1024}, {"1025", {}}, {"0", {}}};
+  for (const auto& c : cases) {
+    for (const char* use : {"--survey", "--batch"}) {
+      const ArgumentsRead read = Read({use, "--jobs", c.value});
+      EXPECT_EQ(read.error.empty(), c.jobs.has_value()) << use << " --jobs " << c.value << ": " << read.error;
+      EXPECT_EQ(read.options.jobs, c.jobs) << use << " --jobs " << c.value;
+    }
+  }
+}
+
 TEST(Arguments, HelpAndVersionStopTheReading) {
   EXPECT_EQ(Read({"-h", "--version"}).options.action, CommandOptions::Action::kHelp) << "-h is --help";
   EXPECT_EQ(Read({"--version", "--help"}).options.action, CommandOptions::Action::kVersion);

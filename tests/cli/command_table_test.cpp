@@ -19,7 +19,7 @@ struct CommandCase {
   const char* name;
   std::vector<std::string> arguments;
   int exitCode;
-  std::string out;  // a part of standard output
+  std::string out;  // a part of standard output; empty: nothing on standard output
   std::string err;  // a part of the one line of standard error; empty: nothing on standard error
 };
 
@@ -29,7 +29,11 @@ void ExpectRun(const CommandRun& run, int exitCode, const std::string& out, cons
   ASSERT_FALSE(run.timedOut) << "the command hung";
   ASSERT_EQ(run.signal, 0) << "the command was ended by signal " << run.signal << "\n" << run.err;
   EXPECT_EQ(run.exitCode, exitCode) << run.err;
-  EXPECT_NE(run.out.find(out), std::string::npos) << "standard output:\n" << run.out;
+  if (out.empty()) {
+    EXPECT_EQ(run.out, "");
+  } else {
+    EXPECT_NE(run.out.find(out), std::string::npos) << "standard output:\n" << run.out;
+  }
   if (err.empty()) {
     EXPECT_EQ(run.err, "");
   } else {
@@ -46,11 +50,21 @@ test_map::MapValues TableMap() {
   return map;
 }
 
+// Walls but for four floor tiles in a row: a survey of 12 requests, whose
+// rows fit in any file's buffer.
+test_map::MapValues FourFloorTiles() {
+  test_map::MapValues map;
+  map.fill(1);
+  for (int column = 0; column < 4; ++column) map[test_map::MapIndexOf({column, 0})] = 0;
+  return map;
+}
+
 class CommandTableTest : public testing::TestWithParam<CommandCase> {
  protected:
   void SetUp() override {
     m_scratch.WriteFile("map1.txt", test_map::MapText(TableMap()));
     m_scratch.WriteFile("short.txt", "000");
+    m_scratch.WriteFile("four.txt", test_map::MapText(FourFloorTiles()));
     std::filesystem::create_directory(std::filesystem::path(m_scratch.Path()) / "maps");
     ASSERT_TRUE(m_fifo.emplace(std::filesystem::path(m_scratch.Path()) / "fifo").Made());
   }
@@ -175,6 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot write the rows 'no/such/rows.csv': No such file or directory"},
         CommandCase{"SurveyRowsOnAFullDevice", {"--survey", "--from", "3,3", "--csv", "/dev/full"}, 73, "requests: 1195",
                     "cannot write the rows '/dev/full': No space left on device"},
+        // Every write of so few rows goes into the file's buffer: only the
+        // close finds that they were lost.
+        CommandCase{"FewSurveyRowsOnAFullDevice", {"--survey", "--map", "four.txt", "--csv", "/dev/full"}, 73,
+                    "requests: 12\n", "cannot write the rows '/dev/full': No space left on device"},
         // Files.
         CommandCase{"MapIsADirectory", {"--map", "maps", "1,1", "2,2"}, 66, "",
                     "cannot read the map 'maps': not a regular file"},
@@ -184,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"PictureInAMissingFolder", {"--png", "no/such/folder/a.png", "3,3", "6,3"}, 73,
                     "path: 3,3 4,3 5,3 6,3\n",
                     "cannot write the picture 'no/such/folder/a.png': No such file or directory"},
-        CommandCase{"PictureOnAFullDevice", {"--png", "/dev/full", "3,3", "6,3"}, 73, "",
+        CommandCase{"PictureOnAFullDevice", {"--png", "/dev/full", "3,3", "6,3"}, 73, "path: 3,3 4,3 5,3 6,3\n",
                     "cannot write the picture '/dev/full': No space left on device"}),
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 

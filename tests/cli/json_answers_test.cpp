@@ -13,8 +13,10 @@
 #include "cli/positions.h"
 #include "pathfinder/random_map.h"
 #include "command_run.h"
-#include "pathfinder/path_query.h"
-#include "pathfinder/shortest_path.h"
+#include "pathfinder/pathfinder.h"
+#include "pathfinder/request_cells.h"
+#include "searches/search_query.h"
+#include "tests/support/maps/fewest_steps.h"
 #include "recording_window_system.h"
 #include "scratch_directory.h"
 #include "tests/support/maps/map_text.h"
@@ -83,10 +85,10 @@ void ExpectAnswerMatchesThePathfinder(const QJsonObject& json, const MapValues& 
       EXPECT_EQ(json[key].toInt(), 0) << key;
     }
   }
-  // The fewest steps, and whether the ends are joined at all.
-  CShortestPath shortest(pathfinder);
-  const RequestCells cells = ClassifyRequest(pathfinder, r.sx, r.sy, r.dx, r.dy);
-  const std::optional<std::int32_t> fewest = shortest.Steps(cells.start, cells.destination);
+  // The fewest steps, and whether the ends are joined at all, by the tests'
+  // own count.
+  const RequestCells cells = ClassifyRequest(pathfinder.Grid(), r.sx, r.sy, r.dx, r.dy);
+  const std::optional<std::int32_t> fewest = test_map::FewestStepsBetween(map, cells.start, cells.destination);
   EXPECT_EQ(json["shortest_steps"], fewest ? QJsonValue(*fewest) : QJsonValue(QJsonValue::Null));
   if (searched) {
     EXPECT_EQ(found, fewest.has_value()) << "found exactly when a route exists";
@@ -140,8 +142,9 @@ TEST(JsonAnswers, EachCountIsUnderItsOwnKey) {
   const MapValues map = RandomMap(random, 25, kAnyWallValue);
   CScratchDirectory scratch;
   scratch.WriteFile("map1.txt", test_map::MapText(map));
-  CPathfinder pathfinder(map.data(), 1);
-  CPathQuery query(pathfinder);
+  const CSearchGrid grid(map);
+  CDistanceTables tables(grid);
+  CSearchQuery query(grid, tables);
   std::ostringstream input;
   std::vector<SearchCounts> expected;
   std::uniform_int_distribution<int> column(0, 39), row(0, 29);
@@ -150,7 +153,7 @@ TEST(JsonAnswers, EachCountIsUnderItsOwnKey) {
     input << sc << ' ' << sr << ' ' << dc << ' ' << dr << '\n';
     const test_map::Pixel start = test_map::CentreOf({sc, sr});
     const test_map::Pixel destination = test_map::CentreOf({dc, dr});
-    expected.push_back(query.Ask(start.x, start.y, destination.x, destination.y).counts);
+    expected.push_back(query.Ask(SearchChoice{}, start.x, start.y, destination.x, destination.y).counts);
   }
   const CommandRun run = RunZandrelPath({{"--batch", "--json"}, input.str(), scratch.Path()});
   ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -73,6 +73,40 @@ TEST_F(SearchesRunTest, TheReadmesExampleAnswersAsTheReadmeShows) {
   }
 }
 
+// Each estimate steers A* and greedy its own way across the bundled map
+// from 16,8 to 4,24 (16 steps at the fewest): its figures, pinned. Only
+// chebyshev never overestimates the steps left, so only its A* path is
+// sure to be shortest.
+TEST_F(SearchesRunTest, EachEstimatesFiguresOnTheBundledMap) {
+  const struct {
+    const char* search;
+    const char* estimate;
+    int steps;
+    int expanded;
+    int inserted;
+    int improved;
+  } cases[] = {
+      {"astar", "chebyshev", 16, 28, 78, 0}, {"astar", "octile", 16, 18, 69, 0},
+      {"astar", "euclidean", 17, 28, 82, 0}, {"astar", "manhattan", 17, 37, 93, 0},
+      {"astar", "squared", 42, 97, 157, 61}, {"greedy", "chebyshev", 16, 18, 70, 0},
+      {"greedy", "octile", 16, 17, 69, 0},   {"greedy", "euclidean", 47, 85, 145, 0},
+      {"greedy", "manhattan", 47, 84, 148, 0}, {"greedy", "squared", 47, 85, 145, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.search << " " << c.estimate);
+    const CommandRun run = Run({"--map", test_map::BundledMapPath(), "--json", "--search", c.search, "--estimate",
+                                c.estimate, "16,8", "4,24"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject answer = JsonObject(run.out);
+    EXPECT_EQ(answer["steps"].toInt(), c.steps);
+    EXPECT_EQ(answer["shortest_steps"].toInt(), 16);
+    EXPECT_EQ(answer["expanded"].toInt(), c.expanded);
+    EXPECT_EQ(answer["inserted"].toInt(), c.inserted);
+    EXPECT_EQ(answer["improved"].toInt(), c.improved);
+    EXPECT_EQ(answer["path"].toArray().size(), c.steps + 1);
+  }
+}
+
 TEST_F(SearchesRunTest, ZandrelThroughEveryNewOptionAnswersAsBefore) {
   std::mt19937 random(1225);
   std::uniform_int_distribution<int> column(0, 39), row(0, 29);

@@ -63,8 +63,9 @@ LibrarySearch AskLibrary(const MapValues& values, const SearchChoice& choice) {
     for (const PathPoint& point : points) search.path.push_back({point.x / kTile, point.y / kTile});
     return search;
   }
-  const RequestCells request = ClassifyRequest(pathfinder, start.x(), start.y(), destination.x(), destination.y());
-  const CSearchGrid grid(pathfinder);
+  const RequestCells request =
+      ClassifyRequest(pathfinder.Grid(), start.x(), start.y(), destination.x(), destination.y());
+  const CSearchGrid grid(values);
   SearchArrays arrays;
   if (RunTextbookSearch(choice, grid, request.destination, request.start, arrays, touched)) {
     for (const std::int32_t cell : RouteFrom(arrays, request.start)) {

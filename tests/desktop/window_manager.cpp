@@ -9,7 +9,12 @@ namespace e2e {
 namespace {
 
 const QString kOpenbox = QStringLiteral("openbox");
-constexpr Milliseconds kStartTimeout(10000);
+// Only a guard: the wait ends when openbox says it is ready.
+constexpr Milliseconds kStartTimeout(30000);
+// What openbox's start-up command sets on the root window once openbox has
+// started: before then it may already name itself on the root window, yet
+// a window mapped at that moment can be left unmanaged and never shown.
+const QString kReadyProperty = QStringLiteral("ZANDREL_TEST_WINDOW_MANAGER_READY");
 // The colour of the buttons' borders in openbox's default theme, Clearlooks.
 constexpr QRgb kButtonBorder = qRgb(0x49, 0x67, 0x8B);
 
@@ -26,21 +31,30 @@ CWindowManager::CWindowManager(const CVirtualDisplay& display, CDesktop& desktop
   QProcessEnvironment environment = display.Environment();
   for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "HOME"})
     environment.insert(QString::fromLatin1(variable), m_home.path());
-  if (!m_process.Start(kOpenbox, {QStringLiteral("--sm-disable")}, environment)) {
+  const QString ready = QStringLiteral("xprop -root -f %1 8s -set %1 ready").arg(kReadyProperty);
+  if (!m_process.Start(kOpenbox, {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), ready}, environment)) {
     m_problem = kOpenbox + QStringLiteral(" did not start: ") + m_process.Error();
     return;
   }
-  // It manages the display once it has named itself on the root window.
-  const auto named = [&] {
-    return m_desktop.Property(QStringLiteral("root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")).has_value();
-  };
-  (void)m_desktop.WaitUntil([&] { return named() || !m_process.IsRunning(); }, kStartTimeout);
-  if (!named()) {
-    m_problem = kOpenbox + QStringLiteral(" did not take the display: ") +
+  const auto isReady = [&] { return m_desktop.Property(QStringLiteral("root"), kReadyProperty).has_value(); };
+  (void)m_desktop.WaitUntil([&] { return isReady() || !m_process.IsRunning(); }, kStartTimeout);
+  if (!isReady()) {
+    m_problem = kOpenbox + QStringLiteral(" did not finish starting: ") +
                 QString::fromLocal8Bit(m_process.ReadAllError());
     return;
   }
   m_bUp = true;
+}
+
+bool CWindowManager::WaitUntilActive(const QString& window, Milliseconds timeout) {
+  // "window id # 0x…", in the same lower-case hex as the window's id.
+  return m_desktop.WaitUntil(
+      [&] {
+        const std::optional<QString> active =
+            m_desktop.Property(QStringLiteral("root"), QStringLiteral("_NET_ACTIVE_WINDOW"));
+        return active && active->endsWith(QLatin1Char(' ') + window);
+      },
+      timeout);
 }
 
 std::optional<QRect> CWindowManager::TitleBar(const QString& window, const QRect& client) {

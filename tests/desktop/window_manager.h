@@ -17,8 +17,8 @@ class CVirtualDisplay;
 
 class CWindowManager {
  public:
-  // Starts openbox and waits until it manages the display; IsUp() tells
-  // whether it does.
+  // Starts openbox and waits until it has started and manages the
+  // display; IsUp() tells whether it does.
   CWindowManager(const CVirtualDisplay& display, CDesktop& desktop);
   CWindowManager(const CWindowManager&) = delete;
   CWindowManager& operator=(const CWindowManager&) = delete;
@@ -26,6 +26,10 @@ class CWindowManager {
   [[nodiscard]] static bool Installed();
   [[nodiscard]] bool IsUp() const { return m_bUp; }
   [[nodiscard]] const QString& Problem() const { return m_problem; }
+
+  // Waits until the window with id `window` is the active one, which takes
+  // the keys; false when it did not become so.
+  [[nodiscard]] bool WaitUntilActive(const QString& window, Milliseconds timeout);
 
   // The title bar that the window manager draws above the window with id
   // `window`, whose client rectangle is `client`; nothing when it draws

@@ -105,6 +105,18 @@ class WindowManagerTest : public ProgramTest {
         << "the title bar at " << Describe(titleBar) << " does not read \"" << title.toStdString() << "\"";
   }
 
+  // Presses a key once openbox has made the window titled `title` the
+  // active one: keys go to the window with the focus, which openbox gives a
+  // new window some time after it shows it. Use with ASSERT_NO_FATAL_FAILURE.
+  void PressKeyInWindow(const QString& title, const QString& key) {
+    const std::optional<QString> id = m_pDesktop->WindowIdTitled(title);
+    ASSERT_TRUE(id.has_value()) << "no window titled \"" << title.toStdString() << "\"";
+    ASSERT_TRUE(m_pWindowManager->WaitUntilActive(*id, kStartTimeout))
+        << "openbox did not make \"" << title.toStdString() << "\" the active window; "
+        << m_pDesktop->Problem().toStdString();
+    ASSERT_NO_FATAL_FAILURE(PressKey(key));
+  }
+
   void ExpectEndsWithZero() {
     const ExitResult exit = m_program.WaitForExit(kReactionTimeout);
     ASSERT_TRUE(exit.finished) << "the program is still running";
@@ -156,8 +168,7 @@ TEST_P(WindowManagerCloseTest, EndsTheProgramWithZero) {
     ASSERT_FALSE(buttons.empty()) << "no close button in the title bar at " << Describe(titleBar);
     ASSERT_TRUE(m_pDesktop->Click(buttons.front().center())) << m_pDesktop->Problem().toStdString();
   } else {
-    ASSERT_NO_FATAL_FAILURE(PointAt(m_frame));
-    ASSERT_NO_FATAL_FAILURE(PressKey(QStringLiteral("alt+F4")));
+    ASSERT_NO_FATAL_FAILURE(PressKeyInWindow(kFrameTitle, QStringLiteral("alt+F4")));
   }
   ExpectEndsWithZero();
   EXPECT_TRUE(m_pDesktop->WaitUntilNoWindow(kFrameTitle, kReactionTimeout));
@@ -225,8 +236,7 @@ TEST_P(WindowManagerDialogTest, TheBoxIsFramedWithItsCaption) {
   const DialogCase& dialog = GetParam();
   ASSERT_NO_FATAL_FAILURE(Start(dialog.values));
   if (dialog.clicks.empty()) {
-    ASSERT_NO_FATAL_FAILURE(PointAt(m_frame));
-    ASSERT_NO_FATAL_FAILURE(PressKey(QStringLiteral("F1")));
+    ASSERT_NO_FATAL_FAILURE(PressKeyInWindow(kFrameTitle, QStringLiteral("F1")));
   }
   for (const Cell& cell : dialog.clicks) ASSERT_NO_FATAL_FAILURE(ClickClient(CentrePoint(cell)));
   const std::optional<QRect> box = m_pDesktop->WaitForWindow(dialog.caption, kReactionTimeout);

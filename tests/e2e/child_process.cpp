@@ -1,6 +1,9 @@
 #include "child_process.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 
@@ -15,18 +18,24 @@ int Count(Milliseconds duration) { return static_cast<int>(duration.count()); }
 
 CChildProcess::~CChildProcess() { Stop(); }
 
-void CChildProcess::AllowCoreFiles() {
-  m_process.setChildProcessModifier([] {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_CORE, &limit) == 0) {
-      limit.rlim_cur = limit.rlim_max;
-      setrlimit(RLIMIT_CORE, &limit);
-    }
-  });
-}
-
 bool CChildProcess::Start(const QString& program, const QStringList& arguments,
                           const QProcessEnvironment& environment, const QString& workingDirectory) {
+  const pid_t test = getpid();
+  const bool coreFiles = m_bCoreFiles;
+  // In the child, between fork and exec: only calls that are safe there.
+  m_process.setChildProcessModifier([test, coreFiles] {
+    // Killed when the test's thread that started it ends, however it
+    // ends; and at once when that happened before the request was made.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != test) _exit(127);
+    if (coreFiles) {
+      rlimit limit{};
+      if (getrlimit(RLIMIT_CORE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_CORE, &limit);
+      }
+    }
+  });
   m_process.setProcessEnvironment(environment);
   if (!workingDirectory.isEmpty()) m_process.setWorkingDirectory(workingDirectory);
   m_process.start(program, arguments);

@@ -1,7 +1,9 @@
 #pragma once
 
 // A program that a test starts: ended, at the latest, when the object goes,
-// however the test ends.
+// or when the test's process ends in any other way (a crash, an abort, a
+// kill at CTest's timeout), where no destructor runs: the kernel ends it
+// with the thread that started it.
 
 #include <QByteArray>
 #include <QProcess>
@@ -30,7 +32,7 @@ class CChildProcess {
 
   // Before Start: the program may write a core file, as large as the
   // system allows, so that a crash leaves one where a test can see it.
-  void AllowCoreFiles();
+  void AllowCoreFiles() { m_bCoreFiles = true; }
   // False, with the reason in Error(), when the program could not start.
   [[nodiscard]] bool Start(const QString& program, const QStringList& arguments,
                            const QProcessEnvironment& environment,
@@ -53,6 +55,7 @@ class CChildProcess {
 
  private:
   QProcess m_process;
+  bool m_bCoreFiles = false;
 };
 
 struct ToolResult {

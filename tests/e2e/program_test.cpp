@@ -46,8 +46,9 @@ void ProgramTest::StartProgram(const QString& program, const QString& workingDir
 
   const std::optional<QRect> frame = m_pDesktop->WaitForWindow(kFrameTitle, kStartTimeout);
   ASSERT_TRUE(frame.has_value()) << "no window titled \"" << kFrameTitle.toStdString() << "\"; "
-                                 << m_pDesktop->Problem().toStdString() << "; the program wrote: "
-                                 << m_program.ReadAllError().toStdString();
+                                 << m_pDesktop->Problem().toStdString() << "; the program "
+                                 << (m_program.IsRunning() ? "still runs" : "has ended") << " and wrote: "
+                                 << m_program.ReadErrorSoFar().toStdString();
   m_frame = *frame;
 
   // The client area starts below the menu bar: found on the screen, then

@@ -24,10 +24,11 @@ inline const QString kFrameTitle = QStringLiteral("Zandrel Foundation Applicatio
 inline const QString kAboutTitle = QStringLiteral("About Zandrel");
 inline const QString kErrorTitle = QStringLiteral("Error A* Pathfinder");
 
-// Starting a program and its window may take a while on a loaded machine;
-// what it does afterwards is quick.
-inline constexpr Milliseconds kStartTimeout(15000);
-inline constexpr Milliseconds kReactionTimeout(5000);
+// Guards only: every wait ends as soon as what it waits for is there. A
+// loaded machine may leave a program that was just started without a
+// processor for seconds, so the guards leave room for that.
+inline constexpr Milliseconds kStartTimeout(30000);
+inline constexpr Milliseconds kReactionTimeout(10000);
 
 class ProgramTest : public testing::Test {
  protected:

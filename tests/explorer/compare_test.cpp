@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <random>
 
 #include "explorer/panels/figures_panel.h"
 #include "explorer/model/replay_cursor.h"
 #include "explorer/model/replay_model.h"
+#include "explorer/commands/search_choice_dialog.h"
 #include "explorer/commands/search_commands.h"
 #include "explorer/search_pane.h"
 #include "explorer_fixture.h"
@@ -40,15 +42,15 @@ LibraryAnswer AskLibrary(const MapTiles& values, const SearchChoice& choice, QPo
     answer.found = pathfinder.RequestPath(start.x(), start.y(), destination.x(), destination.y()) == 1;
     ReadPathPoints(pathfinder, answer.path);
   } else {
-    const RequestCells cells = ClassifyRequest(pathfinder, start.x(), start.y(), destination.x(), destination.y());
-    const CSearchGrid grid(pathfinder);
+    const CSearchGrid grid(values);
+    const RequestCells cells =
+        ClassifyRequest(grid.Walkability(), start.x(), start.y(), destination.x(), destination.y());
     SearchArrays arrays;
     answer.found = cells.refusal == RequestRefusal::kNone &&
                    RunTextbookSearch(choice, grid, cells.destination, cells.start, arrays, counter);
     if (answer.found) {
       for (const std::int32_t cell : RouteFrom(arrays, cells.start)) {
-        const PixelPoint centre = CentreOf(TileOfCell(cell));
-        answer.path.push_back({centre.x, centre.y});
+        answer.path.push_back(CentreOfCell(cell));
       }
     }
   }
@@ -181,11 +183,57 @@ TEST_F(CompareTest, TheFiguresStandSideBySideWithTheirDifferencesMarked) {
   EXPECT_EQ(theirs.ComparedFigures(), bfs);
   EXPECT_EQ(mine.MarkedFigures(), marks);
   EXPECT_EQ(theirs.MarkedFigures(), marks);
-  EXPECT_EQ(m_pWindow->findChild<QLabel*>(QStringLiteral("Path steps"))->toolTip().section('\n', 1),
+  EXPECT_EQ(m_pWindow->findChild<QLabel*>(QStringLiteral("pathSteps"))->toolTip().section('\n', 1),
             QStringLiteral("bfs: 16"));
   m_pWindow->SearchCommands()->SetComparing(false);
   EXPECT_FALSE(theirs.isVisible());
   EXPECT_EQ(mine.MarkedFigures(), std::vector<bool>(marks.size(), false));
+}
+
+// Search > Compare With asks for the second search and shows it beside the
+// first: compare mode on, whatever it was; a cancelled question changes
+// nothing. Choose Search asks for the first.
+TEST_F(CompareTest, TheSearchDialogsChooseTheSearchesAndCompareWithComparesAtOnce) {
+  const auto answer = [](const SearchChoice& choice, bool accept) {
+    QTimer::singleShot(0, [choice, accept] {
+      auto* dialog = qobject_cast<CSearchChoiceDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr) << "no search dialog";
+      dialog->SetChoice(choice);
+      if (accept) {
+        dialog->accept();
+      } else {
+        dialog->reject();
+      }
+    });
+  };
+  UseMap(BundledMap());
+  PlaceMarkers({16, 8}, {4, 24});
+  QAction* compareWith = m_pWindow->findChild<QAction*>(QStringLiteral("compareWith"));
+  ASSERT_NE(compareWith, nullptr);
+  ASSERT_FALSE(m_pWindow->SearchCommands()->IsComparing());
+  const SearchChoice before = Second()->Search()->Choice();
+  answer({SearchKind::kDijkstra}, false);
+  compareWith->trigger();
+  EXPECT_FALSE(m_pWindow->SearchCommands()->IsComparing()) << "cancelled";
+  EXPECT_EQ(Second()->Search()->Choice(), before);
+
+  const SearchChoice greedy{SearchKind::kGreedy, EstimateKind::kOctile, 1.0};
+  answer(greedy, true);
+  compareWith->trigger();
+  Settle();
+  EXPECT_TRUE(m_pWindow->SearchCommands()->IsComparing());
+  EXPECT_TRUE(m_pWindow->findChild<QAction*>(QStringLiteral("compare"))->isChecked());
+  EXPECT_TRUE(Second()->View()->isVisible());
+  EXPECT_EQ(Second()->Search()->Choice(), greedy);
+  ExpectTheLibrarysAnswers();
+
+  const SearchChoice bfs{SearchKind::kBreadthFirst};
+  answer(bfs, true);
+  m_pWindow->findChild<QAction*>(QStringLiteral("chooseSearch"))->trigger();
+  Settle();
+  EXPECT_EQ(m_pWindow->Search()->Choice(), bfs);
+  EXPECT_EQ(Second()->Search()->Choice(), greedy);
+  ExpectTheLibrarysAnswers();
 }
 
 TEST_F(CompareTest, TheChoiceOfSearchesOutlivesTheWindow) {

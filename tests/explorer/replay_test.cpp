@@ -8,17 +8,22 @@
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 #include <map>
 #include <set>
+#include <string>
 
+#include "explorer/document/map_pixels.h"
 #include "explorer/panels/open_list_model.h"
 #include "explorer/model/replay_model.h"
 #include "explorer/panels/replay_panel.h"
 #include "explorer/model/replay_player.h"
 #include "explorer/model/search_model.h"
 #include "explorer/panels/step_text.h"
+#include "explorer/commands/search_commands.h"
 #include "explorer_fixture.h"
 #include "pathfinder/search_observer.h"
+#include "tests/searches/expected_estimates.h"
 #include "tests/support/maps/known_maps.h"
 #include "tests/unit/node_list.h"
 
@@ -239,6 +244,103 @@ TEST_F(ReplayTest, TheHeadersSayWhatGHAndFAreHere) {
   EXPECT_TRUE(tip(COpenListModel::kH).contains(QStringLiteral("h dwarfs g"))) << tip(COpenListModel::kH).toStdString();
   EXPECT_TRUE(tip(COpenListModel::kF).contains(QStringLiteral("f = g + h"))) << tip(COpenListModel::kF).toStdString();
   EXPECT_TRUE(tip(COpenListModel::kOrder).contains(QStringLiteral("put on last stands first")));
+}
+
+// The priority each textbook search gives a node reached in g steps.
+double PriorityOf(const SearchChoice& choice, std::int32_t g, double h) {
+  return choice.kind == SearchKind::kGreedy ? h : g + choice.weight * h;
+}
+
+// A figure as the panel writes it, and the value it stands for: whole, or
+// to as many places as it shows.
+void ExpectShows(const QString& text, double value, const std::string& what) {
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  const int places = point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+  if (places == 0) {
+    EXPECT_EQ(text.toDouble(), value) << what << " shows " << text.toStdString() << " for " << value;
+  } else {
+    EXPECT_GE(places, 2) << what;
+    EXPECT_NEAR(text.toDouble(), value, 0.5 * std::pow(10.0, -places) * (1 + 1e-9)) << what << " shows "
+                                                                                        << text.toStdString();
+  }
+}
+
+// Textbook searches whose estimates are not whole numbers, or are not g
+// plus the estimate, on the bundled map: `visit` sees every step of each.
+class TextbookRowsTest : public ReplayTest {
+ protected:
+  static constexpr MapTile kStart{16, 8};
+
+  template <typename Visit>
+  void ForEveryStep(const Visit& visit) {
+    UseMap(BundledMap());
+    const SearchChoice choices[] = {
+        {SearchKind::kGreedy, EstimateKind::kChebyshev},  {SearchKind::kGreedy, EstimateKind::kSquared},
+        {SearchKind::kAStar, EstimateKind::kOctile, 1.0}, {SearchKind::kAStar, EstimateKind::kEuclidean, 1.0},
+        {SearchKind::kAStar, EstimateKind::kOctile, 2.5}, {SearchKind::kGreedy, EstimateKind::kEuclidean},
+    };
+    for (const SearchChoice& choice : choices) {
+      SCOPED_TRACE(DescribeSearch(choice));
+      m_pWindow->SearchCommands()->SetFirstChoice(choice);
+      PlaceMarkers(kStart, {4, 24});
+      ASSERT_GT(Replay().Length(), 0);
+      for (int position = 1; position <= Replay().Length(); ++position) {
+        Replay().SetPosition(position);
+        m_pWindow->ReplayPanel()->CatchUp();
+        ASSERT_EQ(Model().rowCount(), static_cast<int>(Replay().State().Open().size()));
+        SCOPED_TRACE(testing::Message() << "step " << position);
+        visit(choice);
+      }
+    }
+  }
+  [[nodiscard]] const COpenListModel& Model() const { return *m_pWindow->ReplayPanel()->OpenList(); }
+  [[nodiscard]] QString Text(int row, int column) const { return Model().data(Model().index(row, column)).toString(); }
+  [[nodiscard]] double Estimate(const SearchChoice& choice, std::int32_t cell) const {
+    return search_test::ExpectedEstimate(choice.estimate, TileOfCell(cell), kStart);
+  }
+};
+
+TEST_F(TextbookRowsTest, ShowTheEstimateTheSearchUsed) {
+  ForEveryStep([&](const SearchChoice& choice) {
+    const std::vector<std::int32_t>& open = Replay().State().Open();
+    for (int row = 0; row < Model().rowCount(); ++row) {
+      const std::int32_t cell = open[static_cast<std::size_t>(row)];
+      const double h = Estimate(choice, cell);
+      ExpectShows(Text(row, COpenListModel::kH), h, "row " + std::to_string(row) + " h");
+      ExpectShows(Text(row, COpenListModel::kF), PriorityOf(choice, Replay().State().Node(cell).g, h),
+                  "row " + std::to_string(row) + " f");
+    }
+    // The step in words gives the node's own estimate.
+    const TraceEvent* step = Replay().LastStep();
+    if (step->step != SearchStep::kOpened) return;
+    const QString words = m_pWindow->ReplayPanel()->StepText();
+    const qsizetype at = words.indexOf(QStringLiteral(", h "));
+    ASSERT_GE(at, 0) << words.toStdString();
+    ExpectShows(words.mid(at + 4).section(QLatin1Char(','), 0, 0), Estimate(choice, step->cell),
+                "the step's h: " + words.toStdString());
+  });
+}
+
+TEST_F(TextbookRowsTest, BracketOnlyExactTiesAndTellDifferentFApart) {
+  int nearTies = 0;  // neighbours whose f rounds alike but differs
+  ForEveryStep([&](const SearchChoice& choice) {
+    const std::vector<std::int32_t>& open = Replay().State().Open();
+    const auto f = [&](int row) {
+      const std::int32_t cell = open[static_cast<std::size_t>(row)];
+      return PriorityOf(choice, Replay().State().Node(cell).g, Estimate(choice, cell));
+    };
+    for (int row = 1; row < Model().rowCount(); ++row) {
+      SCOPED_TRACE(testing::Message() << "rows " << row - 1 << " and " << row);
+      const bool bracketed = Model().TieAt(row - 1) != COpenListModel::Tie::kNone &&
+                             Model().TieAt(row - 1) != COpenListModel::Tie::kLast &&
+                             Model().TieAt(row) != COpenListModel::Tie::kFirst;
+      EXPECT_EQ(bracketed, f(row - 1) == f(row));
+      EXPECT_EQ(Text(row - 1, COpenListModel::kF) == Text(row, COpenListModel::kF), f(row - 1) == f(row))
+          << Text(row - 1, COpenListModel::kF).toStdString() << " and " << Text(row, COpenListModel::kF).toStdString();
+      if (f(row - 1) != f(row) && std::lround(f(row - 1)) == std::lround(f(row))) ++nearTies;
+    }
+  });
+  EXPECT_GT(nearTies, 0) << "no neighbours whose f rounds alike";
 }
 
 TEST_F(ReplayTest, TheButtonsAreEnabledWhereTheyCanMove) {

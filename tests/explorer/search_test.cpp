@@ -32,15 +32,15 @@ class SearchTest : public ExplorerTest {
                                     << destination.x() << "," << destination.y());
     EXPECT_EQ(Outcome().Path(), direct.path);
     switch (Outcome().Result()) {
-      case SearchResult::kFound:
+      case PathOutcome::kFound:
         EXPECT_EQ(direct.result, 1);
         break;
-      case SearchResult::kRefused:
+      case PathOutcome::kRefused:
         EXPECT_FALSE(direct.searched);
         EXPECT_FALSE(Outcome().Refusal().isEmpty());
         EXPECT_EQ(StatusText(), QStringLiteral("Refused: %1.").arg(Outcome().Refusal()));
         break;
-      case SearchResult::kUnreachable:
+      case PathOutcome::kUnreachable:
         EXPECT_TRUE(direct.searched);
         EXPECT_EQ(direct.result, 0);
         break;
@@ -74,9 +74,9 @@ TEST_F(SearchTest, MarkerDragsFindThePathRequestsPathOnMapsNotSeenBefore) {
     ExpectTheRequestsAnswer();
     DragMarker(Marker::kStart, pick(Marker::kDestination));
     ExpectTheRequestsAnswer();
-    found += Outcome().Result() == SearchResult::kFound;
-    refused += Outcome().Result() == SearchResult::kRefused;
-    unreachable += Outcome().Result() == SearchResult::kUnreachable;
+    found += Outcome().Result() == PathOutcome::kFound;
+    refused += Outcome().Result() == PathOutcome::kRefused;
+    unreachable += Outcome().Result() == PathOutcome::kUnreachable;
   }
   // The rounds are meant to reach every kind of answer.
   EXPECT_GT(found, 0);
@@ -88,7 +88,7 @@ TEST_F(SearchTest, TheBundledMapsPathsAcrossADrag) {
   UseMap(BundledMap());
   PlaceMarkers({10, 0}, {39, 29});
   ExpectTheRequestsAnswer();
-  ASSERT_EQ(Outcome().Result(), SearchResult::kFound);
+  ASSERT_EQ(Outcome().Result(), PathOutcome::kFound);
   // Every tile on the way is a search of its own.
   for (const MapTile to : {MapTile{20, 15}, MapTile{0, 29}, MapTile{30, 5}}) {
     DragMarker(Marker::kDestination, to);
@@ -101,7 +101,7 @@ TEST_F(SearchTest, TheFiguresCountTheSearchesOfADrag) {
   PlaceMarkers({10, 0}, {39, 29});
   // 25 tiles on the way, each a search of its own.
   DragMarker(Marker::kDestination, {24, 4});
-  const auto* drag = m_pWindow->Figures()->findChild<QLabel*>(QStringLiteral("Last drag"));
+  const auto* drag = m_pWindow->Figures()->findChild<QLabel*>(QStringLiteral("lastDrag"));
   ASSERT_NE(drag, nullptr);
   EXPECT_TRUE(drag->text().startsWith(QStringLiteral("25 searches, longest "))) << drag->text().toStdString();
 }
@@ -125,15 +125,15 @@ TEST_F(SearchTest, RefusalsSayWhyInTheStatusBar) {
     SCOPED_TRACE(c.name);
     UseMap(OpenMap({{10, 10}}));
     PlaceMarkers({2, 2}, {30, 20});
-    ASSERT_EQ(Outcome().Result(), SearchResult::kFound);
+    ASSERT_EQ(Outcome().Result(), PathOutcome::kFound);
     DragMarker(c.moved, c.to);
-    EXPECT_EQ(Outcome().Result(), SearchResult::kRefused);
+    EXPECT_EQ(Outcome().Result(), PathOutcome::kRefused);
     EXPECT_EQ(StatusText(), QString::fromUtf8(c.message));
     EXPECT_TRUE(m_pWindow->Figures()->Message().startsWith(QStringLiteral("No search:")));
     ExpectTheRequestsAnswer();
     // Back on floor, the path is there and the reason gone.
     DragMarker(c.moved, {5, 25});
-    EXPECT_EQ(Outcome().Result(), SearchResult::kFound);
+    EXPECT_EQ(Outcome().Result(), PathOutcome::kFound);
     EXPECT_EQ(StatusText(), QString());
   }
 }
@@ -153,7 +153,7 @@ TEST_F(SearchTest, AnUnreachableDestinationIsAMessageAndTheProgramStaysOpen) {
   });
   EXPECT_EQ(loop.exec(), kLoopCode);
   EXPECT_FALSE(boxShown);
-  EXPECT_EQ(Outcome().Result(), SearchResult::kUnreachable);
+  EXPECT_EQ(Outcome().Result(), PathOutcome::kUnreachable);
   ExpectTheRequestsAnswer();
   EXPECT_TRUE(m_pWindow->Figures()->Message().contains(QStringLiteral("cannot reach the start")))
       << m_pWindow->Figures()->Message().toStdString();
@@ -161,18 +161,18 @@ TEST_F(SearchTest, AnUnreachableDestinationIsAMessageAndTheProgramStaysOpen) {
   EXPECT_TRUE(m_pWindow->isVisible());
   // And it goes on searching.
   DragMarker(Marker::kStart, {3, 3});
-  EXPECT_EQ(Outcome().Result(), SearchResult::kFound);
+  EXPECT_EQ(Outcome().Result(), PathOutcome::kFound);
 }
 
 TEST_F(SearchTest, APressWhereBothMarkersStandTakesTheDestination) {
   UseMap({});
   PlaceMarkers({5, 5}, {5, 5});
-  ASSERT_EQ(Outcome().Result(), SearchResult::kRefused);
+  ASSERT_EQ(Outcome().Result(), PathOutcome::kRefused);
   // The destination is drawn over the start, so the press takes the one it shows.
   Drag({5, 5}, {8, 8});
   EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kDestination), CentrePixel({8, 8}));
   EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kStart), CentrePixel({5, 5}));
-  EXPECT_EQ(Outcome().Result(), SearchResult::kFound);
+  EXPECT_EQ(Outcome().Result(), PathOutcome::kFound);
   // Apart again, each press takes its own.
   Drag({5, 5}, {2, 2});
   EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kStart), CentrePixel({2, 2}));

@@ -31,12 +31,11 @@ struct LibrarySurvey {
 };
 
 LibrarySurvey SurveyFrom(const MapTiles& values, const SearchChoice& choice, MapTile start) {
-  const CPathfinder pathfinder(values.data(), kWalkThreshold);
-  const CSearchGrid grid(pathfinder);
+  const CSearchGrid grid(values);
   CDistanceTables tables(grid);
   CSurveyTally tally(grid.Cells());
   LibrarySurvey survey{std::vector<std::optional<std::int32_t>>(static_cast<std::size_t>(kMapTiles)), {}};
-  RunSurvey(values, {choice, CellOf(start), 1}, tables, [&](std::span<const SurveyRow> rows) {
+  RunSurvey(grid, tables, {choice, CellOf(start)}, [&](std::span<const SurveyRow> rows) {
     for (const SurveyRow& row : rows) {
       tally.Add(row);
       survey.excess[MapIndexOf(TileOfCell(row.destination))] = row.Excess();
@@ -167,6 +166,36 @@ TEST_F(SurveyTest, ItFollowsTheStartAndTheMapAndAClickChoosesTheDestination) {
   m_pWindow->findChild<QAction*>(QStringLiteral("survey"))->setChecked(false);
   Click({31, 20});
   EXPECT_NE(m_pWindow->Document()->Values(), values);
+}
+
+// A survey is of the search chosen: another choice, with the start where
+// it was, surveys again with that search, in either view.
+TEST_F(SurveyTest, ANewChoiceOfSearchSurveysAgain) {
+  UseMap(BundledMap());
+  PlaceMarkers({16, 8}, {4, 24});
+  ShowSurvey();
+  m_pWindow->SearchCommands()->SetComparing(true);
+  Settle();
+  const SearchChoice choices[] = {
+      {SearchKind::kGreedy, EstimateKind::kManhattan, 1.0},
+      {SearchKind::kAStar, EstimateKind::kSquared, 1.0},
+      {SearchKind::kBreadthFirst},
+  };
+  for (const bool second : {false, true}) {
+    const CSurveyModel& survey = *(second ? m_pWindow->SecondPane() : m_pWindow->Pane())->Survey();
+    for (const SearchChoice& choice : choices) {
+      SCOPED_TRACE(testing::Message() << DescribeSearch(choice) << (second ? " beside it" : ""));
+      const int before = survey.Serial();
+      if (second) {
+        m_pWindow->SearchCommands()->SetSecondChoice(choice);
+      } else {
+        m_pWindow->SearchCommands()->SetFirstChoice(choice);
+      }
+      Settle();
+      EXPECT_EQ(survey.Serial(), before + 1) << "one survey for the new choice";
+      EXPECT_EQ(survey.Excess(), SurveyFrom(m_pWindow->Document()->Values(), choice, {16, 8}).excess);
+    }
+  }
 }
 
 TEST_F(SurveyTest, ASurveyIsFastEnoughToFollowADrag) {

@@ -13,7 +13,7 @@
 
 #include "explorer/view/map_view.h"
 #include "explorer/model/replay_model.h"
-#include "pathfinder/path_query.h"
+#include "searches/search_query.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/layer_style.h"
 #include "render/figures_strip.h"
@@ -23,6 +23,7 @@
 #include "pathfinder/search_observer_pair.h"
 #include "explorer/model/search_model.h"
 #include "explorer_fixture.h"
+#include "tests/render/mark_tables.h"
 
 namespace explorer_test {
 namespace {
@@ -94,11 +95,12 @@ class ViewTest : public ExplorerTest {
     const MapTiles& values = m_pWindow->Document()->Values();
     const QPoint start = m_pWindow->Document()->MarkerAt(Marker::kStart);
     const QPoint destination = m_pWindow->Document()->MarkerAt(Marker::kDestination);
-    CPathfinder pathfinder(values.data(), kWalkThreshold);
-    CPathQuery query(pathfinder);
+    const CSearchGrid grid(values);
+    CDistanceTables tables(grid);
+    CSearchQuery query(grid, tables);
     CSearchCellRecorder cells;
     CFirstSteps first(cells, steps);
-    PathAnswer answer = query.Ask(start.x(), start.y(), destination.x(), destination.y(), &first);
+    PathAnswer answer = query.Ask(SearchChoice{}, start.x(), start.y(), destination.x(), destination.y(), &first);
     if (!withPath) answer.path.clear();
     return RenderSearchPicture(values, answer, cells);
   }
@@ -141,9 +143,10 @@ TEST_F(ViewTest, TheMapIsThePathCommandsPictureScaledByWholeNumbers) {
     int differences = 0;
     for (int y = 0; y < shown.height(); ++y) {
       for (int x = 0; x < shown.width(); ++x) {
-        // The markers are the view's own, drawn at the zoom.
+        // Zoomed, the markers are drawn at the zoom; at 1x they are the
+        // picture's too.
         const QPoint mapPixel(x / zoom, y / zoom);
-        if (OnMarker(mapPixel)) continue;
+        if (zoom > 1 && OnMarker(mapPixel)) continue;
         if (zoom > 1 && isNearPath(x, y)) continue;
         const bool onMap = mapPixel.x() < kMapWidth && mapPixel.y() < kMapHeight;
         const QRgb wanted = !onMap ? qRgb(255, 255, 255) : zoom == 1 ? picture.pixel(mapPixel) : noPath.pixel(mapPixel);
@@ -201,14 +204,36 @@ TEST_F(ViewTest, FractionalZoomsShowTheWholeMapAndMapPointsBack) {
   }
 }
 
-TEST_F(ViewTest, MarkersShowWhereTheyStand) {
-  Trigger(QStringLiteral("zoom2"));
-  const QImage shown = ViewPixels();
-  for (const Marker marker : {Marker::kStart, Marker::kDestination}) {
-    // Above the letter drawn at this zoom, inside the marker.
-    const QPoint probe = m_pWindow->View()->ViewPointOf(m_pWindow->Document()->MarkerAt(marker)) + QPoint(0, -9);
-    const QColor fill = marker == Marker::kStart ? QColor(0, 200, 0) : QColor(20, 20, 20);
-    EXPECT_EQ(QColor(shown.pixel(probe)), fill) << (marker == Marker::kStart ? "start" : "destination");
+// The markers as every picture draws them, at 1x at the search's end (both
+// ends on CLOSED, over the path) and at 2x before the first step with the
+// path waiting for the end (on bare floor, lettered).
+TEST_F(ViewTest, MarkersLookAsInEveryPicture) {
+  const QRgb closedFloor = qRgb(122, 155, 219);  // CLOSED's tint over the floor's 204 grey
+  const QRgb floor = qRgb(204, 204, 204);
+  struct Case {
+    const char* name;
+    int zoom;
+    bool beforeTheFirstStep;
+    mark_tables::MarkTable start, destination;
+  };
+  const Case cases[] = {
+      {"1x at the end", 1, false, mark_tables::StartMark(closedFloor), mark_tables::DestinationMark(closedFloor)},
+      {"2x before the first step", 2, true, mark_tables::StartMarkAt2x(floor), mark_tables::DestinationMarkAt2x(floor)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Trigger(QStringLiteral("zoom%1").arg(c.zoom));
+    m_pWindow->findChild<QAction*>(QStringLiteral("pathAtEnd"))->setChecked(c.beforeTheFirstStep);
+    CReplayModel& replay = *m_pWindow->Search()->Replay();
+    replay.SetPosition(c.beforeTheFirstStep ? 0 : replay.Length());
+    Settle();
+    const QImage shown = ViewPixels();
+    const auto topLeft = [&](Marker marker) {
+      const MapTile tile = TileAtPixel(m_pWindow->Document()->MarkerAt(marker));
+      return QPoint(tile.column, tile.row) * kTile * c.zoom;
+    };
+    EXPECT_EQ(mark_tables::CheckMark(shown, topLeft(Marker::kStart), c.start), "") << "the start";
+    EXPECT_EQ(mark_tables::CheckMark(shown, topLeft(Marker::kDestination), c.destination), "") << "the destination";
   }
   // The destination is no red that a tile has: tile 4 is red.
   const QImage strip = TileStrip();
@@ -309,13 +334,14 @@ TEST_F(ViewTest, TheExportIsWhatTheViewShowsAtTheReplaysStep) {
       replay.SetPosition(position);
       // The lists and the counts of the first `position` events, counted
       // here by a counter of the pathfinder's own.
-      CPathfinder pathfinder(values.data(), kWalkThreshold);
-      CPathQuery query(pathfinder);
+      const CSearchGrid grid(values);
+      CDistanceTables tables(grid);
+      CSearchQuery query(grid, tables);
       CSearchCellRecorder cells;
       CSearchCounter counter;
       CSearchObserverPair both(cells, counter);
       CFirstSteps first(both, static_cast<std::size_t>(position));
-      PathAnswer answer = query.Ask(start.x(), start.y(), destination.x(), destination.y(), &first);
+      PathAnswer answer = query.Ask(SearchChoice{}, start.x(), start.y(), destination.x(), destination.y(), &first);
       answer.counts = counter.Counts();
       if (pathAtEnd) answer.path.clear();
       const StripStep step{position, length};

@@ -10,12 +10,17 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "explorer/model/search_map.h"
+#include "explorer/panels/figures_panel.h"
 #include "explorer/panels/replay_panel.h"
 #include "explorer/panels/tile_palette.h"
+#include "explorer/search_pane.h"
 #include "explorer_fixture.h"
+#include "tests/render/mark_tables.h"
 #include "render/tile_strip.h"
 
 namespace explorer_test {
@@ -121,9 +126,6 @@ TEST_F(WindowTest, TheLegendsSamplesHaveTheMarksColoursAndShapes) {
       {"opened", {6, 16}, 0x00BEFF},     {"opened", {16, 16}, 0xCCCCCC},      // a cyan ring
       {"improved", {6, 16}, 0x8C3CFF},   {"pushed", {6, 16}, 0xD700D7},       // violet and magenta rings
       {"pushDown", {16, 2}, 0xD700D7},   {"pushDown", {16, 16}, 0xCCCCCC},    // a dotted magenta ring, wider
-      {"start", {16, 7}, 0x00C800},      {"start", {6, 16}, 0x00C800},        // a green disc
-      {"destination", {16, 7}, 0x141414}, {"destination", {7, 16}, 0x141414},  // a black diamond...
-      {"destination", {7, 7}, 0xCCCCCC},                                      // ...not a disc: floor where a disc would be
       {"tile5", {5, 5}, 0x006600},       {"tile5", {22, 20}, 0xFFFFFF},       // the digit's white box, bottom right
   };
   for (const Pixel& p : pixels) {
@@ -134,6 +136,16 @@ TEST_F(WindowTest, TheLegendsSamplesHaveTheMarksColoursAndShapes) {
     ASSERT_EQ(image.size(), QSize(2 * kTile, 2 * kTile));
     EXPECT_EQ(image.pixel(p.at) & 0xFFFFFF, p.colour) << std::hex << (image.pixel(p.at) & 0xFFFFFF);
   }
+  // The markers as every picture draws them, at the legend's 2x on floor.
+  const auto sample = [&](const char* name) {
+    return m_pWindow->findChild<QLabel*>(QStringLiteral("sample:") + QString::fromLatin1(name))
+        ->pixmap()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const QRgb floor = qRgb(204, 204, 204);
+  EXPECT_EQ(mark_tables::CheckMark(sample("start"), QPoint(0, 0), mark_tables::StartMarkAt2x(floor)), "");
+  EXPECT_EQ(mark_tables::CheckMark(sample("destination"), QPoint(0, 0), mark_tables::DestinationMarkAt2x(floor)), "");
 }
 
 TEST_F(WindowTest, TheLegendShowsBesideTheMapAndNamesTheTiles) {
@@ -184,6 +196,24 @@ TEST_F(WindowTest, MoreHeightGoesToTheMapAndToOpen) {
   EXPECT_GE(viewport->height(), mapBefore + 250);
   // The figures show whole, with no room to spare below their rows.
   EXPECT_LE(figures->widget()->height(), figures->widget()->sizeHint().height() + 2);
+}
+
+// A pane's widgets belong to the widget that hosts them from the start, so
+// that they go with it whether or not it ever placed them.
+TEST_F(WindowTest, APanesWidgetsBelongToItsHost) {
+  std::vector<QPointer<QWidget>> widgets;
+  {
+    QWidget host;
+    CMapDocument document;
+    CSearchMap map(&document);
+    const CSearchPane pane(&document, &map, &host);
+    widgets = {pane.MapArea(), pane.ScrollArea(), pane.View(), pane.ReplayPanel(), pane.Figures()};
+    for (const QWidget* widget : widgets) {
+      ASSERT_NE(widget, nullptr);
+      EXPECT_EQ(widget->window(), &host) << widget->metaObject()->className();
+    }
+  }
+  for (const QPointer<QWidget>& widget : widgets) EXPECT_TRUE(widget.isNull()) << "a widget outlived its host";
 }
 
 TEST_F(WindowTest, HelpTellsHowThisSearchWorks) {

@@ -16,7 +16,7 @@
 #include "framework/application.h"
 #include "framework/dialog.h"
 #include "framework/dialog_layout.h"
-#include "framework/window_system.h"
+#include "pathfinder/window_system.h"
 #include "gui_support.h"
 #include "map_frame_test_access.h"
 #include "res/resource.h"

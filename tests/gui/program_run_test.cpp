@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "app/the_app.h"
-#include "framework/window_system.h"
+#include "pathfinder/window_system.h"
 #include "gui_support.h"
 #include "map_frame_test_access.h"
 #include "recording_window_defaults.h"

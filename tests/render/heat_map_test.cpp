@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "gui_support.h"
+#include "mark_tables.h"
 #include "render/heat_map.h"
 #include "tests/support/maps/known_maps.h"
 
@@ -62,8 +63,8 @@ TEST(HeatMap, EachTileShowsItsKindAndTheScaleGoesBelow) {
   EXPECT_TRUE(FirstDifference(picture, plain, QRect(3 * kTile, 0, kTile, kTile)).empty()) << "a plain tile";
   EXPECT_TRUE(FirstDifference(picture, plain, QRect(0, kTile, kMapWidth, kMapHeight - kTile)).empty())
       << "nothing on the other rows";
-  EXPECT_EQ(picture.pixel(4 * kTile + kTile / 2, kTile / 2), qRgb(255, 255, 255)) << "the start's marker";
-  EXPECT_LT(qGray(picture.pixel(4 * kTile + kTile / 2, kTile / 2 - 5)), 100) << "its dark outline, smoothed";
+  // The start as every picture marks it, on floor.
+  EXPECT_EQ(mark_tables::CheckMark(picture, QPoint(4 * kTile, 0), mark_tables::StartMark(qRgb(204, 204, 204))), "");
 
   // The bar below: 0 at its left edge, the top at its right, 458 pixels
   // long, 26 pixels below the map.
@@ -72,6 +73,72 @@ TEST(HeatMap, EachTileShowsItsKindAndTheScaleGoesBelow) {
   EXPECT_EQ(picture.pixel(6 + 457, barY), qRgb(122, 1, 119));
   EXPECT_EQ(picture.pixel(6 + 457 / 2, barY), HeatColour(4, HeatScale{8, 2}).rgb());
   EXPECT_EQ(picture.pixel(6 + 458, barY), qRgb(255, 255, 255)) << "the bar ends there";
+}
+
+// Every pixel of a coloured tile: the colour inset by the same pixels on
+// all four sides, the map's own tile around it.
+TEST(HeatMap, TheColourIsInsetAlikeOnEverySide) {
+  const MapValues map = test_map::OpenMap();
+  HeatTiles tiles{};
+  const struct {
+    MapTile tile;
+    HeatTile heat;
+    QRgb rgb;
+  } cases[] = {
+      {{0, 0}, {HeatTile::Kind::kValue, 8}, qRgb(122, 1, 119)},
+      {{7, 5}, {HeatTile::Kind::kValue, 0}, qRgb(254, 235, 226)},
+      {{39, 29}, {HeatTile::Kind::kUnreachable, 0}, qRgb(60, 60, 60)},
+  };
+  for (const auto& c : cases) tiles[test_map::MapIndexOf({c.tile.column, c.tile.row})] = c.heat;
+  const QImage picture = RenderHeatMap(map, tiles, HeatScale{8, 2}, QString());
+  const QImage plain = RenderMap(map);
+  for (const auto& c : cases) {
+    const QPoint corner(c.tile.column * kTile, c.tile.row * kTile);
+    std::vector<std::string> wrong;
+    for (int y = 0; y < kTile; ++y) {
+      for (int x = 0; x < kTile; ++x) {
+        const bool inside = x >= kHeatInset && x < kTile - kHeatInset && y >= kHeatInset && y < kTile - kHeatInset;
+        const QPoint at = corner + QPoint(x, y);
+        const QRgb expected = inside ? c.rgb : plain.pixel(at);
+        if (picture.pixel(at) != expected) wrong.push_back(std::to_string(x) + "," + std::to_string(y));
+      }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>()) << "pixels of tile " << c.tile.column << "," << c.tile.row;
+  }
+}
+
+// The scale 0 to 8 in steps of 2: a tick below the bar at each step, the
+// last at the bar's right end, and a number under each.
+TEST(HeatMap, EveryStepOfTheScaleHasItsTickAndNumber) {
+  const QImage picture = RenderHeatMap(test_map::OpenMap(), HeatTiles{}, HeatScale{8, 2}, QString());
+  const int barLeft = 6, barWidth = 458;
+  const int tickY = kMapHeight + 26 + 10 + 1;  // below the bar's ten rows
+  const std::vector<int> ticks = {barLeft, barLeft + 114, barLeft + 229, barLeft + 343, barLeft + 457};
+  std::vector<int> drawn;
+  for (int x = 0; x < barLeft + barWidth + 6; ++x) {
+    if (picture.pixel(x, tickY) == qRgb(0, 0, 0)) drawn.push_back(x);
+  }
+  EXPECT_EQ(drawn, ticks) << "the ticks' columns";
+
+  // The numbers: runs of columns with ink in the rows below the ticks,
+  // one run under each tick, the last kept inside the bar's width.
+  const int labelTop = tickY + 2, labelBottom = labelTop + 14;
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; x < barLeft + barWidth + 6; ++x) {
+    bool ink = false;
+    for (int y = labelTop; y < labelBottom; ++y) ink = ink || qGray(picture.pixel(x, y)) < 128;
+    if (!ink) continue;
+    if (!runs.empty() && runs.back().second == x - 1) {
+      runs.back().second = x;
+    } else {
+      runs.emplace_back(x, x);
+    }
+  }
+  ASSERT_EQ(runs.size(), ticks.size()) << "a number under each tick";
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    EXPECT_NEAR((runs[i].first + runs[i].second) / 2.0, ticks[i], 5) << "the number of tick " << i;
+  }
+  EXPECT_LE(runs.back().second, barLeft + barWidth) << "the last number stays within the bar";
 }
 
 }  // namespace

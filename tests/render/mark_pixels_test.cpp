@@ -13,32 +13,26 @@
 
 #include "command_run.h"
 #include "gui_support.h"
-#include "pathfinder/path_query.h"
+#include "searches/search_query.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/search_picture.h"
 #include "tests/support/maps/known_maps.h"
 #include "tests/support/maps/map_text.h"
+#include "mark_tables.h"
 
 namespace gui_test {
 namespace {
 
-struct MarkPixel {
-  QPoint at;  // in the tile
-  QRgb colour;
-  int tolerance = 0;  // per channel
-};
-using MarkTable = std::vector<MarkPixel>;
+using mark_tables::MarkPixel;
+using mark_tables::MarkTable;
 
 // Tints are blended over the tile, s × a + d × (1 − a); Qt's blending
 // rounds within a step of that.
 constexpr int kBlendRounding = 1;
-// The end markers' outline is antialiased: dark, not exactly black.
-constexpr int kOutlineTolerance = 90;
 
 // Pixels clear of the path, which runs through a tile's centre row and
-// column (8) and its diagonals, and past its corners, and of the end
-// markers (radius 5 about the centre): two inside the tile's frame, one on
-// it.
+// column (8) and its diagonals, and past its corners: two inside the tile's
+// frame, one on it.
 constexpr QPoint kInside(1, 4);
 constexpr QPoint kInsideLow(14, 11);
 constexpr QPoint kEdge(0, 4);
@@ -67,43 +61,14 @@ MarkTable PropagationFrame(QRgb inside) {
           {{14, 5}, inside, kBlendRounding}, {{5, 9}, inside, kBlendRounding}, {{4, 5}, inside, kBlendRounding}};
 }
 
-// An end: a disc of radius 5 in its colour about the centre, outlined dark,
-// over the tile.
-MarkTable EndMarker(QRgb fill, QRgb beneath) {
-  const QRgb black = qRgb(0, 0, 0);
-  return {{{8, 8}, fill},        {{6, 10}, fill},         {{10, 6}, fill},
-          {{11, 9}, fill},       {{8, 3}, black, kOutlineTolerance}, {{13, 8}, black, kOutlineTolerance},
-          {{1, 1}, beneath, kBlendRounding}, {{14, 14}, beneath, kBlendRounding}};
-}
-
-const QRgb kStartFill = qRgb(0, 200, 0);
-const QRgb kDestinationFill = qRgb(235, 30, 30);
-
 // The legend's path sample: a black line along the centre row.
 MarkTable PathSample() {
   const QRgb black = qRgb(0, 0, 0);
   return {{{0, 8}, black}, {{7, 8}, black}, {{15, 8}, black}, {kInside, kFloor}, {{8, 12}, kFloor}, {kEdge, kFloorEdge}};
 }
 
-std::string Text(QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()).toStdString(); }
-std::string Text(QRgb c) {
-  return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)).toStdString();
-}
-
-// The first pixel of the table that the tile at `topLeft` does not show;
-// empty when it shows them all.
 std::string Check(const QImage& picture, QPoint topLeft, const MarkTable& table) {
-  for (const MarkPixel& pixel : table) {
-    const QRgb seen = picture.pixel(topLeft + pixel.at);
-    const auto near = [&](int a, int b) { return std::abs(a - b) <= pixel.tolerance; };
-    if (!near(qRed(seen), qRed(pixel.colour)) || !near(qGreen(seen), qGreen(pixel.colour)) ||
-        !near(qBlue(seen), qBlue(pixel.colour)))
-      return QStringLiteral("pixel %1 of the tile at %2 is %3, not %4")
-          .arg(QString::fromStdString(Text(pixel.at)), QString::fromStdString(Text(topLeft)),
-               QString::fromStdString(Text(seen)), QString::fromStdString(Text(pixel.colour)))
-          .toStdString();
-  }
-  return "";
+  return mark_tables::CheckMark(picture, topLeft, table);
 }
 
 QPoint TileTopLeft(std::int32_t cell) { return {TileOfCell(cell).column * kTile, TileOfCell(cell).row * kTile}; }
@@ -119,9 +84,10 @@ class MarkPixelsTest : public testing::Test {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     m_picture = QImage(QString::fromStdString(m_scratch.Path() + "/layers.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(m_picture.size(), QSize(kMapWidth, kMapHeight + kFiguresStripHeight));
-    m_pPathfinder = std::make_unique<CPathfinder>(map.data(), kWalkThreshold);
-    m_pQuery = std::make_unique<CPathQuery>(*m_pPathfinder);
-    m_answer = m_pQuery->Ask(8, 8, 168, 8, &m_cells);
+    const CSearchGrid grid(map);
+    CDistanceTables tables(grid);
+    CSearchQuery query(grid, tables);
+    m_answer = query.Ask(SearchChoice{}, 8, 8, 168, 8, &m_cells);
     ASSERT_TRUE(m_answer.found);
   }
 
@@ -133,8 +99,6 @@ class MarkPixelsTest : public testing::Test {
 
   CScratchDirectory m_scratch;
   QImage m_picture;
-  std::unique_ptr<CPathfinder> m_pPathfinder;
-  std::unique_ptr<CPathQuery> m_pQuery;
   CSearchCellRecorder m_cells;
   PathAnswer m_answer;
 };
@@ -161,8 +125,8 @@ TEST_F(MarkPixelsTest, EachTileOnTheMapShowsItsMarks) {
   EXPECT_GT(tinted, 0);
   EXPECT_GT(framed, 0);
   // The start is expanded last, so it lies on CLOSED; the destination too.
-  EXPECT_EQ(Check(m_picture, TileTopLeft(m_answer.cells.start), EndMarker(kStartFill, kClosedFloor)), "");
-  EXPECT_EQ(Check(m_picture, TileTopLeft(m_answer.cells.destination), EndMarker(kDestinationFill, kClosedFloor)),
+  EXPECT_EQ(Check(m_picture, TileTopLeft(m_answer.cells.start), mark_tables::StartMark(kClosedFloor)), "");
+  EXPECT_EQ(Check(m_picture, TileTopLeft(m_answer.cells.destination), mark_tables::DestinationMark(kClosedFloor)),
             "");
 }
 
@@ -190,8 +154,8 @@ TEST_F(MarkPixelsTest, TheLegendShowsEachMarkOnAFloorTile) {
       {"CLOSED", kClosedFloor, Tinted(kClosedFloor, kClosedEdge)},
       {"OPEN", kOpenFloor, Tinted(kOpenFloor, kOpenEdge)},
       {"propagation", kFloor, PropagationFrame(kFloor)},
-      {"start", kFloor, EndMarker(kStartFill, kFloor)},
-      {"destination", kFloor, EndMarker(kDestinationFill, kFloor)},
+      {"start", kFloor, mark_tables::StartMark(kFloor)},
+      {"destination", kFloor, mark_tables::DestinationMark(kFloor)},
       {"path", kFloor, PathSample()},
   };
   const auto like = [](QRgb a, QRgb b) {

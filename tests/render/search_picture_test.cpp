@@ -8,7 +8,7 @@
 
 #include "command_run.h"
 #include "gui_support.h"
-#include "pathfinder/path_query.h"
+#include "searches/search_query.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/layer_style.h"
 #include "render/search_picture.h"
@@ -18,9 +18,10 @@
 namespace gui_test {
 namespace {
 
-// A tile's pixel clear of the white frame, the propagation frame and the
-// path, which crosses a tile through its centre row, column or diagonals.
-constexpr QPoint kInsidePixel(1, 4);
+// A tile's pixel clear of the white frame, the propagation frame, the end
+// markers and the path, which crosses a tile through its centre row,
+// column or diagonals.
+constexpr QPoint kInsidePixel(1, 2);
 // On the left band of the propagation frame.
 constexpr QPoint kFramePixel(layer_style::kPropagatedInset, kTile / 2 - 3);
 
@@ -31,17 +32,19 @@ bool TileEquals(const QImage& a, const QImage& b, std::int32_t cell) {
   return FirstDifference(a, b, tile).empty();
 }
 
+// The window program's search on a map, asked as the path command asks it.
 struct Picture {
-  CPathfinder pathfinder;
-  CPathQuery query{pathfinder};
+  explicit Picture(const MapValues& map) : grid(map), tables(grid) {}
+  CSearchGrid grid;
+  CDistanceTables tables;
+  CSearchQuery query{grid, tables};
   CSearchCellRecorder cells;
-  explicit Picture(const MapValues& map) : pathfinder(map.data(), kWalkThreshold) {}
 };
 
 TEST(SearchPicture, LayersLieOnlyOnTheCellsTheSearchSaw) {
   const MapValues map = test_map::ColumnFiveWall();
   Picture p(map);
-  const PathAnswer& answer = p.query.Ask(8, 8, 168, 8, &p.cells);
+  const PathAnswer& answer = p.query.Ask(SearchChoice{}, 8, 8, 168, 8, &p.cells);
   ASSERT_TRUE(answer.found);
   const QImage picture = RenderSearchPicture(map, answer, p.cells);
   ASSERT_EQ(picture.size(), QSize(kMapWidth, kMapHeight + kFiguresStripHeight));
@@ -89,9 +92,9 @@ TEST(SearchPicture, LayersLieOnlyOnTheCellsTheSearchSaw) {
 TEST(SearchPicture, ARefusedRequestShowsTheMapAndItsEnds) {
   const MapValues map = test_map::ColumnFiveWall();
   Picture p(map);
-  (void)p.query.Ask(8, 8, 168, 8, &p.cells);  // a search whose cells must not show
+  (void)p.query.Ask(SearchChoice{}, 8, 8, 168, 8, &p.cells);  // a search whose cells must not show
   p.cells.Reset();
-  const PathAnswer& answer = p.query.Ask(8, 8, 5 * kTile, 8, &p.cells);
+  const PathAnswer& answer = p.query.Ask(SearchChoice{}, 8, 8, 5 * kTile, 8, &p.cells);
   ASSERT_EQ(answer.cells.refusal, RequestRefusal::kDestinationBlocked);
   const QImage picture = RenderSearchPicture(map, answer, p.cells);
   const QImage plain = RenderMap(map);
@@ -106,7 +109,7 @@ TEST(SearchPicture, ARefusedRequestShowsTheMapAndItsEnds) {
 TEST(SearchPicture, TheStripShowsTheAnswerButNotTheTime) {
   const MapValues map = test_map::ColumnFiveWall();
   Picture p(map);
-  const PathAnswer found = p.query.Ask(8, 8, 168, 8, &p.cells);
+  const PathAnswer found = p.query.Ask(SearchChoice{}, 8, 8, 168, 8, &p.cells);
   PathAnswer slower = found;
   slower.elapsed *= 1000;
   const QImage a = RenderSearchPicture(map, found, p.cells);
@@ -122,7 +125,7 @@ TEST(SearchPicture, TheStripShowsTheAnswerButNotTheTime) {
 TEST(SearchPicture, ANamedSearchChangesOnlyTheAnswersLine) {
   const MapValues map = test_map::ColumnFiveWall();
   Picture p(map);
-  const PathAnswer& answer = p.query.Ask(8, 8, 168, 8, &p.cells);
+  const PathAnswer& answer = p.query.Ask(SearchChoice{}, 8, 8, 168, 8, &p.cells);
   const QImage plain = RenderSearchPicture(map, answer, p.cells);
   const QImage named = RenderSearchPicture(map, answer, p.cells, QStringLiteral("bfs"));
   constexpr int kAnswerLine = kMapHeight + 26;  // the legend's line ends above it
@@ -140,7 +143,7 @@ TEST(SearchPicture, TheCommandsLayersPictureIsTheLibrarys) {
   EXPECT_EQ(run.err, "");
   const QImage written = QImage(QString::fromStdString(scratch.Path() + "/layers.png")).convertToFormat(QImage::Format_RGB32);
   Picture p(map);
-  const PathAnswer& answer = p.query.Ask(8, 8, 168, 8, &p.cells);
+  const PathAnswer& answer = p.query.Ask(SearchChoice{}, 8, 8, 168, 8, &p.cells);
   const QImage expected = RenderSearchPicture(map, answer, p.cells);
   ASSERT_EQ(written.size(), expected.size());
   EXPECT_EQ(FirstDifference(written, expected, expected.rect()), "");

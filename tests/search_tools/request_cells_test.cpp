@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "pathfinder/pathfinder.h"
 #include "pathfinder/random_map.h"
 #include "pathfinder/request_cells.h"
 #include "pathfinder/search_counter.h"
@@ -28,7 +29,7 @@ TEST_P(RequestCellsTest, NamesTheCellsAndTheRefusal) {
   const test_map::MapValues map = test_map::OpenMap({{3, 3}});
   CPathfinder pathfinder(map.data(), kWalkThreshold);
   const CellCase& c = GetParam();
-  const RequestCells cells = ClassifyRequest(pathfinder, c.sx, c.sy, c.dx, c.dy);
+  const RequestCells cells = ClassifyRequest(pathfinder.Grid(), c.sx, c.sy, c.dx, c.dy);
   EXPECT_EQ(cells.start, c.expected.start);
   EXPECT_EQ(cells.destination, c.expected.destination);
   EXPECT_EQ(cells.refusal, c.expected.refusal);
@@ -66,7 +67,7 @@ TEST(RequestCells, ARefusalIsExactlyARequestWithoutSearch) {
     const std::int32_t sx = x(random), sy = y(random), dx = x(random), dy = y(random);
     counter.Reset();
     ResetRecordedWindowSystem();
-    const RequestCells cells = ClassifyRequest(pathfinder, sx, sy, dx, dy);
+    const RequestCells cells = ClassifyRequest(pathfinder.Grid(), sx, sy, dx, dy);
     const std::int32_t found = pathfinder.RequestPath(sx, sy, dx, dy);
     const bool searched = counter.Counts().inserted > 0;
     ASSERT_EQ(cells.refusal == RequestRefusal::kNone, searched) << sx << "," << sy << " " << dx << "," << dy;

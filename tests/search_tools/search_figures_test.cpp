@@ -1,5 +1,5 @@
-// The counts, the recorded cells and the query, against the lists that the
-// search leaves behind and against small searches worked out by hand.
+// The counts and the recorded cells, against the lists that the search
+// leaves behind and against small searches worked out by hand.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,8 @@
 #include <random>
 #include <set>
 
-#include "pathfinder/path_query.h"
+#include "pathfinder/path_points.h"
+#include "pathfinder/pathfinder.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "pathfinder/search_counter.h"
 #include "pathfinder/search_observer_pair.h"
@@ -104,38 +105,6 @@ TEST(SearchFigures, MatchTheListsOnRandomMaps) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     ExpectFiguresMatchTheLists(search.map, search.from, search.to);
   }
-}
-
-TEST(PathQuery, AnswersEachRequestOnItsOwn) {
-  const MapValues map = test_map::OpenMap({{1, 0}, {0, 1}, {1, 1}, {20, 20}});
-  CPathfinder pathfinder(map.data(), kWalkThreshold);
-  CPathQuery query(pathfinder);
-  CSearchCellRecorder cells;
-
-  const PathAnswer& found = query.Ask(3 * 16, 3 * 16, 6 * 16, 3 * 16, &cells);
-  ASSERT_TRUE(found.found);
-  EXPECT_EQ(found.path, (std::vector<PathPoint>{{56, 56}, {72, 56}, {88, 56}, {104, 56}}));
-  EXPECT_EQ(found.Steps(), 3);
-  EXPECT_EQ(found.shortestSteps, 3);
-  EXPECT_GT(found.counts.inserted, 0);
-  EXPECT_EQ(cells.ListOf(CellOf({3, 3})), NodeList::kClosed) << "the other watcher saw it too";
-  EXPECT_EQ(pathfinder.AtPathEnd(), 1) << "the path was read";
-
-  const PathAnswer& refused = query.Ask(20 * 16, 20 * 16, 8, 8);
-  EXPECT_EQ(refused.cells.refusal, RequestRefusal::kStartBlocked);
-  EXPECT_FALSE(refused.found || refused.Unreachable());
-  EXPECT_TRUE(refused.path.empty());
-  EXPECT_EQ(refused.counts.inserted, 0) << "a refusal counts nothing, not the last search";
-  EXPECT_EQ(refused.shortestSteps, std::nullopt);
-
-  ResetRecordedWindowSystem();
-  const PathAnswer& unreachable = query.Ask(8, 8, 100, 100);
-  EXPECT_TRUE(unreachable.Unreachable());
-  EXPECT_EQ(unreachable.shortestSteps, std::nullopt);
-  EXPECT_EQ(RecordedWindowSystem().boxes.size(), 1u) << "the search's own box, as for a press";
-  EXPECT_EQ(unreachable.Steps(), 0);
-
-  EXPECT_EQ(query.Ask(3, 5, 14, 1).shortestSteps, 0) << "one cell is no step away";
 }
 
 }  // namespace

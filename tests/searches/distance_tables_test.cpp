@@ -1,35 +1,42 @@
-// The cached breadth-first tables against the pathfinder's own shortest
-// path, for every kind of end, and the same tables whichever threads made
-// them.
+// The cached breadth-first tables against the tests' own fewest steps, for
+// every kind of end, and the same tables whichever threads made them.
 
 #include <gtest/gtest.h>
 
 #include <random>
-#include <thread>
 #include <vector>
+#if ZANDREL_TEST_THREADS
+#include <thread>
+#endif
 
-#include "pathfinder/shortest_path.h"
 #include "search_cases.h"
 #include "searches/distance_tables.h"
+#include "tests/support/maps/fewest_steps.h"
 #include "tests/support/maps/random_search.h"
 
 namespace search_test {
 namespace {
 
-TEST(DistanceTables, StepsAreTheShortestPathsForEveryKindOfEnd) {
+TEST(DistanceTables, StepsAreTheFewestForEveryKindOfEnd) {
   std::mt19937 random(31);
   std::uniform_int_distribution<std::int32_t> anyCell(-3, kGridCells + 2);
   for (int i = 0; i < 20; ++i) {
     const test_map::RandomSearch drawn = test_map::DrawRandomSearch(random, 45);
     const SearchMap map(drawn.map);
-    CShortestPath shortest(map.pathfinder);
     CDistanceTables tables(map.grid);
-    // Floor, walls, the border ring and cells off the grid, as ends.
-    for (int pair = 0; pair < 400; ++pair) {
+    // Floor, walls, the border ring and cells off the grid, as ends: each
+    // start with many destinations, so that the reference runs once a start.
+    for (int start = 0; start < 20; ++start) {
       const std::int32_t from = anyCell(random);
-      const std::int32_t to = pair % 3 == 0 ? from : anyCell(random);
-      SCOPED_TRACE(testing::Message() << "map " << i << ", cells " << from << " to " << to);
-      EXPECT_EQ(tables.Steps(from, to), shortest.Steps(from, to));
+      const std::optional<test_map::CFewestSteps> reference =
+          IsMapCell(from) ? std::optional(test_map::CFewestSteps(map.map, TileOfCell(from))) : std::nullopt;
+      for (int pair = 0; pair < 20; ++pair) {
+        const std::int32_t to = pair % 3 == 0 ? from : anyCell(random);
+        SCOPED_TRACE(testing::Message() << "map " << i << ", cells " << from << " to " << to);
+        const std::optional<std::int32_t> expected =
+            reference && IsMapCell(to) ? reference->To(TileOfCell(to)) : std::nullopt;
+        EXPECT_EQ(tables.Steps(from, to), expected);
+      }
     }
   }
 }
@@ -48,6 +55,8 @@ TEST(DistanceTables, ATableHoldsTheStepsOfEveryCellAndNoneForAWall) {
   EXPECT_EQ(tables.TableTo(CellOf({0, 0})).data(), table.data()) << "made once, then kept";
 }
 
+// Only where the build has threads: the core alone may have none.
+#if ZANDREL_TEST_THREADS
 TEST(DistanceTables, ThreadsThatAskAtOnceGetTheSameTables) {
   std::mt19937 random(5);
   const SearchMap map(test_map::DrawRandomSearch(random, 30).map);
@@ -73,6 +82,7 @@ TEST(DistanceTables, ThreadsThatAskAtOnceGetTheSameTables) {
     ASSERT_TRUE(std::equal(expected.begin(), expected.end(), got.begin(), got.end())) << "table of cell " << cell;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace search_test

@@ -1,5 +1,12 @@
 #include "search_cases.h"
 
+#include <optional>
+#include <random>
+
+#include "tests/support/maps/bundled_map.h"
+#include "tests/support/maps/known_maps.h"
+#include "tests/support/maps/random_search.h"
+
 namespace search_test {
 
 std::vector<SearchChoice> EveryTextbookChoice() {
@@ -33,6 +40,47 @@ std::vector<Cell> RunChoice(const SearchMap& map, const SearchChoice& choice, Ce
     route.push_back({TileOfCell(cell).column, TileOfCell(cell).row});
   }
   return route;
+}
+
+WindowAnswer AskThePathfinder(CPathfinder& pathfinder, std::int32_t sx, std::int32_t sy, std::int32_t dx,
+                              std::int32_t dy) {
+  WindowAnswer answer;
+  answer.refusal = pathfinder.RefusalOf({SnapToCentre(sx), SnapToCentre(sy)}, {SnapToCentre(dx), SnapToCentre(dy)});
+  CSearchCounter counter;
+  pathfinder.SetObserver(&counter);
+  answer.found = pathfinder.RequestPath(sx, sy, dx, dy) == 1;
+  pathfinder.SetObserver(nullptr);
+  answer.counts = counter.Counts();
+  ReadPathPoints(pathfinder, answer.path);
+  return answer;
+}
+
+std::vector<NamedRequest> EventfulRequests() {
+  std::vector<NamedRequest> requests = {
+      {"shorter routes pushed down", test_map::ColumnFiveWall(), {0, 0}, {10, 0}},
+      {"a walled-in start", test_map::WalledInCorner(), {0, 0}, {4, 3}},
+      {"a wall to go round", test_map::ColumnTwentyWall(), {0, 0}, {39, 0}},
+      {"the serpentine", test_map::Serpentine(), {0, 0}, {39, 29}},
+  };
+  if (const std::optional<MapValues> bundled = test_map::BundledMap()) {
+    requests.push_back({"the bundled map", *bundled, {16, 8}, {4, 24}});
+    requests.push_back({"the bundled map, corner to corner", *bundled, {10, 0}, {39, 29}});
+  }
+  std::mt19937 random(20261108);
+  for (int i = 0; i < 8; ++i) {
+    const test_map::RandomSearch drawn = test_map::DrawRandomSearch(random, 10 + 5 * i);
+    requests.push_back({"a random map", drawn.map, drawn.from, drawn.to});
+  }
+  return requests;
+}
+
+bool RunZandrel(SearchMap& map, Cell from, Cell to, CSearchObserver& observer) {
+  const PixelPoint start = CentreOf(from);
+  const PixelPoint destination = CentreOf(to);
+  map.pathfinder.SetObserver(&observer);
+  const bool found = map.pathfinder.RequestPath(start.x, start.y, destination.x, destination.y) == 1;
+  map.pathfinder.SetObserver(nullptr);
+  return found;
 }
 
 }  // namespace search_test

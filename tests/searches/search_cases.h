@@ -1,12 +1,15 @@
 #pragma once
 
 // What the tests of the searches share: every search with every estimate
-// and a few weights, named for messages, and a search run on a test map.
+// and a few weights, named for messages, a search run on a test map, and
+// the window program's answer to presses, asked of a pathfinder directly.
 
 #include <string>
 #include <vector>
 
+#include "pathfinder/path_points.h"
 #include "pathfinder/pathfinder.h"
+#include "pathfinder/search_counter.h"
 #include "searches/search_choice.h"
 #include "searches/search_grid.h"
 #include "searches/textbook_search.h"
@@ -22,17 +25,44 @@ using test_map::MapValues;
 // The searches that always find a path with the fewest steps.
 [[nodiscard]] std::vector<SearchChoice> AdmissibleChoices();
 
-// A map's pathfinder and the textbook searches' grid on it.
+// A map, its one grid and the window program's pathfinder on that grid.
 struct SearchMap {
-  explicit SearchMap(const MapValues& values) : map(values), pathfinder(map.data(), kWalkThreshold), grid(pathfinder) {}
+  explicit SearchMap(const MapValues& values) : map(values), grid(map), pathfinder(grid.Walkability()) {}
   MapValues map;
-  CPathfinder pathfinder;
   CSearchGrid grid;
+  CPathfinder pathfinder;
 };
+
+// What the window program's search answers to two presses, read from the
+// pathfinder itself: whether and why it refused, the path, the counts.
+struct WindowAnswer {
+  RequestRefusal refusal = RequestRefusal::kNone;
+  bool found = false;
+  std::vector<PathPoint> path;
+  SearchCounts counts;
+};
+[[nodiscard]] WindowAnswer AskThePathfinder(CPathfinder& pathfinder, std::int32_t sx, std::int32_t sy,
+                                            std::int32_t dx, std::int32_t dy);
 
 // Runs `choice` from `to` toward `from`, as a request from `from` to `to`
 // searches; returns the route it found, `from` first, or none.
 [[nodiscard]] std::vector<Cell> RunChoice(const SearchMap& map, const SearchChoice& choice, Cell from, Cell to,
                                           SearchArrays& arrays, CSearchObserver& observer);
+
+// A request on a map of its own, named for messages.
+struct NamedRequest {
+  const char* name;
+  MapValues map;
+  Cell from, to;
+};
+// Requests whose searches show every kind of event: shorter routes pushed
+// down and nodes put back, a start no route reaches, long searches round
+// walls, the bundled map, and a few drawn at random.
+[[nodiscard]] std::vector<NamedRequest> EventfulRequests();
+
+// Asks the window program's search of `map` for a request from `from` to
+// `to`, as two presses at their centres make it, with `observer` watching;
+// returns whether it found a path.
+bool RunZandrel(SearchMap& map, Cell from, Cell to, CSearchObserver& observer);
 
 }  // namespace search_test

@@ -1,16 +1,15 @@
 // The survey: every pair of distinct floor tiles once, in the order of the
-// tiles; each row the answer a single request gets; the same rows for any
-// number of jobs; and the tally's figures.
+// tiles; each row the answer a single request gets; and the tally's
+// figures. survey_threads_test.cpp has the survey on threads.
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "pathfinder/path_query.h"
-#include "pathfinder/shortest_path.h"
 #include "recording_window_system.h"
 #include "search_cases.h"
+#include "survey_cases.h"
 #include "searches/search_query.h"
 #include "searches/survey.h"
 #include "searches/survey_tally.h"
@@ -18,39 +17,6 @@
 
 namespace search_test {
 namespace {
-
-// A map of few floor tiles, in several pieces, so that a survey of every
-// pair stays small and has unreachable requests.
-MapValues SparseMap(std::mt19937& random) {
-  MapValues map = test_map::DrawRandomSearch(random, 88).map;
-  for (int row = 0; row < test_map::kRows; ++row) map[test_map::MapIndexOf({5, row})] = 1;
-  return map;
-}
-
-std::vector<SurveyRow> Survey(const MapValues& map, const SurveyPlan& plan) {
-  const SearchMap searchMap(map);
-  CDistanceTables tables(searchMap.grid);
-  std::vector<SurveyRow> rows;
-  RunSurvey(map, plan, tables, [&](std::span<const SurveyRow> chunk) { rows.insert(rows.end(), chunk.begin(), chunk.end()); });
-  return rows;
-}
-
-void ExpectSameRows(const std::vector<SurveyRow>& a, const std::vector<SurveyRow>& b) {
-  ASSERT_EQ(a.size(), b.size());
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    SCOPED_TRACE(testing::Message() << "row " << i);
-    EXPECT_EQ(a[i].start, b[i].start);
-    EXPECT_EQ(a[i].destination, b[i].destination);
-    EXPECT_EQ(a[i].found, b[i].found);
-    EXPECT_EQ(a[i].steps, b[i].steps);
-    EXPECT_EQ(a[i].shortestSteps, b[i].shortestSteps);
-    EXPECT_EQ(a[i].counts.expanded, b[i].counts.expanded);
-    EXPECT_EQ(a[i].counts.inserted, b[i].counts.inserted);
-    EXPECT_EQ(a[i].counts.improved, b[i].counts.improved);
-    EXPECT_EQ(a[i].counts.propagated, b[i].counts.propagated);
-    EXPECT_EQ(a[i].counts.openMax, b[i].counts.openMax);
-  }
-}
 
 TEST(Survey, EveryPairOfFloorTilesOnceInTheOrderOfTheTiles) {
   std::mt19937 random(3);
@@ -73,29 +39,28 @@ TEST(Survey, EveryPairOfFloorTilesOnceInTheOrderOfTheTiles) {
 
   const std::int32_t from = floor[floor.size() / 2];
   got.clear();
-  for (const SurveyRow& row : Survey(map, {SearchChoice{}, from, 3})) got.emplace_back(row.start, row.destination);
+  for (const SurveyRow& row : Survey(map, {SearchChoice{}, from})) got.emplace_back(row.start, row.destination);
   expected.erase(std::remove_if(expected.begin(), expected.end(), [&](const auto& pair) { return pair.first != from; }),
                  expected.end());
   EXPECT_EQ(got, expected) << "one start: its destinations alone";
-  EXPECT_TRUE(Survey(map, {SearchChoice{}, CellOf({5, 0}), 1}).empty()) << "a wall has no requests";
+  EXPECT_TRUE(Survey(map, {SearchChoice{}, CellOf({5, 0})}).empty()) << "a wall has no requests";
 }
 
 // Each row of zandrel's survey is the window program's answer to presses at
-// the two tiles' centres, as the path query gives it; the other searches'
-// rows are their single requests.
+// the two tiles' centres, as the pathfinder itself gives it; the other
+// searches' rows are their single requests.
 TEST(Survey, EachRowIsTheAnswerToASingleRequest) {
   std::mt19937 random(11);
   const MapValues map = SparseMap(random);
   SearchMap searchMap(map);
-  CPathQuery pathQuery(searchMap.pathfinder);
-  CPathfinder second(map.data(), kWalkThreshold);
+  CPathfinder pathfinder(map.data(), kWalkThreshold);
   CDistanceTables tables(searchMap.grid);
-  CSearchQuery searchQuery(second, tables);
+  CSearchQuery searchQuery(searchMap.grid, tables);
   for (const SearchChoice& choice : {SearchChoice{}, SearchChoice{SearchKind::kAStar, EstimateKind::kSquared, 1.0},
                                      SearchChoice{SearchKind::kGreedy, EstimateKind::kManhattan}}) {
     SCOPED_TRACE(DescribeSearch(choice));
     ResetRecordedWindowSystem();
-    const std::vector<SurveyRow> rows = Survey(map, {choice, std::nullopt, 4});
+    const std::vector<SurveyRow> rows = Survey(map, {choice, std::nullopt});
     ASSERT_FALSE(rows.empty());
     int unreachable = 0;
     for (const SurveyRow& row : rows) {
@@ -104,12 +69,19 @@ TEST(Survey, EachRowIsTheAnswerToASingleRequest) {
       };
       const std::int32_t sx = centre(row.start, true), sy = centre(row.start, false);
       const std::int32_t dx = centre(row.destination, true), dy = centre(row.destination, false);
-      const PathAnswer& answer = choice.kind == SearchKind::kZandrel ? pathQuery.Ask(sx, sy, dx, dy)
-                                                                      : searchQuery.Ask(choice, sx, sy, dx, dy);
+      const PathAnswer& answer = searchQuery.Ask(choice, sx, sy, dx, dy);
       ASSERT_EQ(answer.cells.refusal, RequestRefusal::kNone);
       ASSERT_EQ(row.found, answer.found);
       ASSERT_EQ(row.steps, answer.Steps());
       ASSERT_EQ(row.shortestSteps, answer.shortestSteps);
+      if (choice.kind == SearchKind::kZandrel) {
+        const WindowAnswer window = AskThePathfinder(pathfinder, sx, sy, dx, dy);
+        ASSERT_EQ(row.found, window.found);
+        ASSERT_EQ(row.steps, window.path.empty() ? 0 : static_cast<std::int32_t>(window.path.size()) - 1);
+        ASSERT_EQ(row.counts.expanded, window.counts.expanded);
+        ASSERT_EQ(row.counts.inserted, window.counts.inserted);
+        ASSERT_EQ(row.counts.openMax, window.counts.openMax);
+      }
       ASSERT_EQ(row.counts.expanded, answer.counts.expanded);
       ASSERT_EQ(row.counts.inserted, answer.counts.inserted);
       ASSERT_EQ(row.counts.improved, answer.counts.improved);
@@ -119,21 +91,10 @@ TEST(Survey, EachRowIsTheAnswerToASingleRequest) {
     }
     EXPECT_GT(unreachable, 0) << "the map's pieces leave requests unreachable";
     if (choice.kind == SearchKind::kZandrel) {
-      // The survey's unreachable requests on four threads, and the path
-      // query's one by one, each showed the search's error box.
-      EXPECT_EQ(RecordedWindowSystem().boxes.size(), 2u * static_cast<std::size_t>(unreachable));
+      // The survey's unreachable requests, and the query's and the
+      // pathfinder's one by one, each showed the search's error box.
+      EXPECT_EQ(RecordedWindowSystem().boxes.size(), 3u * static_cast<std::size_t>(unreachable));
     }
-  }
-}
-
-TEST(Survey, TheRowsAreTheSameForAnyNumberOfJobs) {
-  std::mt19937 random(17);
-  const MapValues map = SparseMap(random);
-  for (const SearchChoice& choice : {SearchChoice{}, SearchChoice{SearchKind::kBreadthFirst}}) {
-    SCOPED_TRACE(DescribeSearch(choice));
-    const std::vector<SurveyRow> one = Survey(map, {choice, std::nullopt, 1});
-    ExpectSameRows(one, Survey(map, {choice, std::nullopt, 2}));
-    ExpectSameRows(one, Survey(map, {choice, std::nullopt, 7}));
   }
 }
 

@@ -1,4 +1,4 @@
-// The textbook searches against the breadth-first reference on seeded
+// The textbook searches against the tests' own fewest steps on seeded
 // random maps: their paths are paths of the grid, the admissible ones are
 // shortest, their tie-break is the one they state, and they tell the
 // observer what the window program's search tells it.
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "pathfinder/search_counter.h"
-#include "pathfinder/shortest_path.h"
 #include "search_cases.h"
+#include "tests/support/maps/fewest_steps.h"
 #include "tests/support/maps/known_maps.h"
 #include "tests/support/maps/random_search.h"
 
@@ -48,9 +48,7 @@ TEST(TextbookSearches, EveryPathIsAPathOfTheGridAndFoundExactlyWhenARouteExists)
   for (int i = 0; i < kRandomSearches; ++i) {
     const test_map::RandomSearch request = test_map::DrawRandomSearch(random, 10 + 10 * (i % 5));
     SearchMap map(request.map);
-    CShortestPath shortest(map.pathfinder);
-    const std::optional<std::int32_t> fewest = shortest.Steps(CellOf({request.from.column, request.from.row}),
-                                                              CellOf({request.to.column, request.to.row}));
+    const std::optional<std::int32_t> fewest = test_map::CFewestSteps(request.map, request.from).To(request.to);
     for (const SearchChoice& choice : EveryTextbookChoice()) {
       SCOPED_TRACE(testing::Message() << "search " << i << ", " << DescribeSearch(choice));
       const std::vector<Cell> path = RunChoice(map, choice, request.from, request.to, arrays, NoSearchObserver());
@@ -72,9 +70,7 @@ TEST(TextbookSearches, TheAdmissibleOnesHaveTheFewestSteps) {
   for (int i = 0; i < kRandomSearches; ++i) {
     const test_map::RandomSearch request = test_map::DrawRandomSearch(random, 35);
     SearchMap map(request.map);
-    CShortestPath shortest(map.pathfinder);
-    const std::optional<std::int32_t> fewest = shortest.Steps(CellOf({request.from.column, request.from.row}),
-                                                              CellOf({request.to.column, request.to.row}));
+    const std::optional<std::int32_t> fewest = test_map::CFewestSteps(request.map, request.from).To(request.to);
     if (!fewest) {
       continue;
     }

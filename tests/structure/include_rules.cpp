@@ -41,14 +41,14 @@ const std::vector<std::string_view> kPathfinderCore = {
     "pathfinder/map_geometry.h",      "pathfinder/path_node.h",        "pathfinder/node_pool.h",
     "pathfinder/open_list.h",         "pathfinder/closed_list.h",      "pathfinder/propagation_stack.h",
     "pathfinder/walkability_grid.h",  "pathfinder/search_observer.h",  "pathfinder/pathfinder.h",
-    "pathfinder/path_points.h",
+    "pathfinder/path_points.h",       "pathfinder/window_system.h",    "pathfinder/library_gaps.h",
 };
 
 // The search tools, for the programs that show or measure searches: the
 // core and each other.
 const std::vector<std::string_view> kPathfinderTools = {
     "pathfinder/request_cells.",        "pathfinder/search_counter.", "pathfinder/search_cell_recorder.",
-    "pathfinder/search_observer_pair.", "pathfinder/shortest_path.",  "pathfinder/path_query.",
+    "pathfinder/search_observer_pair.", "pathfinder/path_answer.",
     "pathfinder/random_map.",
 };
 
@@ -62,17 +62,19 @@ const std::vector<std::string_view> kExplorerBelowModel = {"explorer/document/",
                                                              "pathfinder/", "map/"};
 
 // The Layout table of the architecture. Project prefixes name folders
-// ("render/") or single files ("framework/window_system.h").
+// ("render/") or single files ("pathfinder/window_system.h").
 const std::vector<FolderRule>& Rules() {
   static const std::vector<FolderRule> rules = [] {
     std::vector<FolderRule> layers = {
-        {"pathfinder/", kStandard | kSanitizer, Joined(kPathfinderCore, {"framework/window_system.h"}),
-         "the search core (standard library, its own headers and the window-system seam only)"},
+        {"pathfinder/", kStandard | kSanitizer, kPathfinderCore,
+         "the search core (the standard library and its own headers, the window-system calls it declares among them)"},
         {"searches/", kStandard, {"searches/", "pathfinder/"},
          "the textbook searches (standard library and the pathfinder)"},
         {"map/", kStandard, {"map/map_file.h"}, "the map file reader (standard library only)"},
-        {"framework/", kStandard | kSystem | kAnyQt, {"framework/"},
-         "the framework (Qt and itself; never the program)"},
+        // The framework defines the window-system calls that the search core
+        // declares, and knows nothing else of the program.
+        {"framework/", kStandard | kSystem | kAnyQt, {"framework/", "pathfinder/window_system.h"},
+         "the framework (Qt, itself and the core's window-system calls; never the program)"},
         {"res/tools/", kStandard, {"res/tools/"}, "the asset generators (standard library only)"},
         {"packaging/tools/", kStandard, {"packaging/tools/"}, "the packaging tools (standard library only)"},
         {"res/", kStandard,
@@ -80,14 +82,14 @@ const std::vector<FolderRule>& Rules() {
          "the resources (their data and the framework's resource format)"},
         {"app/", kStandard, Joined({"app/", "framework/", "map/", "res/"}, kPathfinderCore),
          "the program (the search core, never Qt directly)"},
-        {"render/", kStandard | kQtCore | kQtGui, {"render/", "res/", "pathfinder/", "searches/survey_tally.h"},
-         "the renderer (QtGui, resources, the pathfinder and a survey's heat)"},
+        {"render/", kStandard | kQtCore | kQtGui, {"render/", "res/", "pathfinder/", "searches/survey_tally.h", "searches/heat_scale.h"},
+         "the renderer (QtGui, resources, the pathfinder and a survey's heat and its colours)"},
         {"cli/", kStandard | kSystem | kQtCore | kQtGui,
-         {"cli/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/window_system.h",
+         {"cli/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/command_ids.h",
           "framework/exit_codes.h"},
          "the path command (QtGui, the renderer, the searches, the pathfinder, the map reader)"},
         {"explorer/", kStandard | kSystem | kQtCore | kQtGui | kQtWidgets,
-         {"explorer/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/window_system.h",
+         {"explorer/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/command_ids.h",
           "framework/exit_codes.h", "framework/platform_start.h"},
          "the explorer (Qt Widgets, the renderer, the searches, the pathfinder, the map reader, the display start)"},
         // The explorer's rooms, each above the ones it may include: the
@@ -107,13 +109,19 @@ const std::vector<FolderRule>& Rules() {
          Joined(kExplorerBelowModel, {"explorer/model/", "explorer/view/", "explorer/panels/", "explorer/commands/",
                                       "explorer/search_pane.h"}),
          "the explorer's commands (everything below the window)"},
+        // The browser edition's bindings: the core, answered in the path
+        // command's own words (its standard-library report writers), and
+        // emscripten's binding header.
+        {"web/", kStandard | kSystem,
+         {"web/", "searches/", "pathfinder/", "map/", "cli/answer_report.h", "cli/compare_report.h",
+          "cli/survey_report.h", "cli/output_text.h", "framework/command_ids.h"},
+         "the browser edition (the core and the command's report writers; no Qt)"},
         {"tests/unit/", kAnything & ~kAnyQt, {""}, "the window-less tests (no Qt)"},
         // The fuzz targets and the window-less tests build the test maps as well.
         {"tests/support/maps/", kStandard, {"tests/support/maps/", "pathfinder/"},
          "the test maps (standard library and the pathfinder; no Qt)"},
         {"fuzz/", kAnything & ~kAnyQt,
-         {"fuzz/", "pathfinder/", "searches/", "map/map_file.h", "cli/", "framework/window_system.h",
-          "tests/support/"},
+         {"fuzz/", "pathfinder/", "searches/", "map/map_file.h", "cli/", "tests/support/"},
          "the fuzz targets (the code they fuzz and the test support; no Qt)"},
         {"tests/", kAnything, {""}, "the tests"},
         {"bench/", kAnything, {""}, "the benchmarks"},

@@ -33,7 +33,8 @@ struct PlantedCase {
 TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
   const PlantedCase cases[] = {
       {"pathfinder/search.cpp", "<vector>", true},
-      {"pathfinder/search.cpp", "\"framework/window_system.h\"", true},
+      {"pathfinder/search.cpp", "\"pathfinder/window_system.h\"", true},
+      {"pathfinder/search.cpp", "\"framework/window_system.h\"", false},
       {"pathfinder/search.cpp", "\"path_node.h\"", true},
       {"pathfinder/search.cpp", "<QImage>", false},
       {"pathfinder/search.cpp", "\"framework/window.h\"", false},
@@ -48,14 +49,16 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"map/map_file.cpp", "\"pathfinder/path_node.h\"", false},
       {"map/map_file.cpp", "\"app/map_frame.h\"", false},
       {"map/draw_tile_map.cpp", "\"app/map_frame.h\"", false},
-      {"pathfinder/search.cpp", "\"pathfinder/path_query.h\"", false},
-      {"pathfinder/path_query.cpp", "\"pathfinder/path_query.h\"", true},
-      {"pathfinder/path_query.cpp", "\"pathfinder/path_node.h\"", true},
-      {"pathfinder/path_query.cpp", "\"framework/window_system.h\"", false},
+      {"pathfinder/search.cpp", "\"pathfinder/path_answer.h\"", false},
+      {"pathfinder/path_answer.cpp", "\"pathfinder/path_answer.h\"", true},
+      {"pathfinder/path_answer.cpp", "\"pathfinder/path_node.h\"", true},
+      {"pathfinder/path_answer.cpp", "\"framework/window.h\"", false},
       {"app/map_frame.cpp", "\"pathfinder/path_node.h\"", true},
-      {"app/map_frame.cpp", "\"pathfinder/path_query.h\"", false},
+      {"app/map_frame.cpp", "\"pathfinder/path_answer.h\"", false},
       {"framework/window.cpp", "<QWidget>", true},
       {"framework/window.cpp", "\"res/resource.h\"", false},
+      {"framework/window_system.cpp", "\"pathfinder/window_system.h\"", true},
+      {"framework/window_system.cpp", "\"pathfinder/path_node.h\"", false},
       {"framework/window.cpp", "\"app/map_frame.h\"", false},
       {"res/menu.cpp", "<QImage>", false},
       {"res/menu.cpp", "\"framework/window.h\"", false},
@@ -66,6 +69,13 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"render/map_image.cpp", "<QWidget>", false},
       {"render/map_image.cpp", "\"framework/window.h\"", false},
       {"cli/main.cpp", "<QApplication>", false},
+      {"cli/report_window_system.cpp", "\"pathfinder/window_system.h\"", true},
+      {"cli/report_window_system.cpp", "\"framework/window_system.h\"", false},
+      {"web/bindings/map_session.cpp", "\"cli/answer_report.h\"", true},
+      {"web/bindings/map_session.cpp", "\"pathfinder/path_node.h\"", true},
+      {"web/bindings/map_session.cpp", "\"cli/command.h\"", false},
+      {"web/bindings/map_session.cpp", "<QImage>", false},
+      {"web/bindings/map_session.cpp", "\"framework/window.h\"", false},
       {"tests/unit/search_test.cpp", "<QImage>", false},
       {"tests/gui/frame_test.cpp", "<QWidget>", true},
       {"tests/support/maps/test_map.h", "\"pathfinder/path_node.h\"", true},
@@ -87,12 +97,12 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
   for (const PlantedCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.file << " includes " << c.include);
     CScratchDirectory tree;
-    for (const char* header : {"framework/window_system.h", "framework/window.h", "res/resource.h",
-                               "app/map_frame.h", "pathfinder/path_node.h", "pathfinder/path_query.h",
+    for (const char* header : {"pathfinder/window_system.h", "framework/window_system.h", "framework/window.h",
+                               "res/resource.h", "app/map_frame.h", "pathfinder/path_node.h", "pathfinder/path_answer.h",
                                "tests/unit/node_list.h", "explorer/document/map_tiles.h", "explorer/model/search_map.h",
                                "explorer/model/search_model.h", "explorer/view/map_view.h",
                                "explorer/panels/figures_panel.h", "explorer/search_pane.h",
-                               "explorer/explorer_window.h"}) {
+                               "explorer/explorer_window.h", "cli/answer_report.h", "cli/command.h"}) {
       std::filesystem::create_directories(std::filesystem::path(header).parent_path());
       tree.WriteFile(header, "#pragma once\n");
     }

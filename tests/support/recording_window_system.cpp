@@ -2,7 +2,8 @@
 
 #include <mutex>
 
-#include "framework/window_system.h"
+#include "framework/command_ids.h"
+#include "pathfinder/window_system.h"
 
 namespace {
 

@@ -1,33 +1,21 @@
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "fifo_deadline.h"
 #include "map/map_file.h"
+#include "map_buffer.h"
 #include "scratch_directory.h"
 #include "tests/support/maps/map_text.h"
 
 namespace {
 
-constexpr std::int32_t kUnwritten = -7;  // no digit can produce it
-
-using Map = std::array<std::int32_t, kMapFileCells>;
-
-Map FreshMap() {
-  Map map;
-  map.fill(kUnwritten);
-  return map;
-}
+using map_test::FreshMap;
+using map_test::kUnwritten;
+using map_test::Map;
 
 // Every row a different pattern, so that any shift of a value to another
 // cell shows.
@@ -49,11 +37,16 @@ std::string Joined(std::string_view separator) {
   return test_map::MapText(ExpectedFullMap(), {.afterDigit = separator, .lineEnd = ""});
 }
 
+// The map read from a file of `bytes`; the same bytes read from memory
+// must give the same map.
 Map Read(const std::string& bytes) {
   CScratchDirectory folder;
   folder.WriteFile(kMapFileName, bytes);
   Map map = FreshMap();
   EXPECT_EQ(LoadMapFile(map.data()), 1);
+  Map fromMemory = FreshMap();
+  static_cast<void>(ReadMapText(bytes, fromMemory.data()));
+  EXPECT_EQ(fromMemory, map) << "read from memory, the bytes give another map";
   return map;
 }
 
@@ -205,14 +198,22 @@ TEST_P(MapReport, SaysWhatTheReadingFound) {
   CScratchDirectory folder;
   folder.WriteFile("some map.txt", c.bytes);
   Map map = FreshMap();
-  const MapReadReport report = ReadMapFile("some map.txt", map.data());
-  EXPECT_TRUE(report.opened);
-  EXPECT_EQ(report.error, "");
-  EXPECT_EQ(report.digits, c.digits);
-  EXPECT_EQ(report.ignored, c.ignored);
-  EXPECT_EQ(report.end, c.end);
-  EXPECT_EQ(report.endOffset, c.endOffset);
-  EXPECT_EQ(report.byteOrderMark, c.byteOrderMark);
+  const std::vector<unsigned char> bytes(c.bytes.begin(), c.bytes.end());
+  const std::pair<const char*, MapReadReport> readings[] = {
+      {"file", ReadMapFile("some map.txt", map.data())},
+      {"bytes", ReadMapBytes(bytes, map.data())},
+      {"text", ReadMapText(c.bytes, map.data())},
+  };
+  for (const auto& [source, report] : readings) {
+    SCOPED_TRACE(source);
+    EXPECT_TRUE(report.opened);
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.digits, c.digits);
+    EXPECT_EQ(report.ignored, c.ignored);
+    EXPECT_EQ(report.end, c.end);
+    EXPECT_EQ(report.endOffset, c.endOffset);
+    EXPECT_EQ(report.byteOrderMark, c.byteOrderMark);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,63 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
                                            "3"s,
                                2, 0, MapReadEnd::kZeroByte, 2, false},
                     ReportCase{"AccentedLetter", "7 \xc3\xa9", 1, 0, MapReadEnd::kHighByte, 2, false},
-                    ReportCase{"FfByteIsNotTheEnd", "4\xff", 1, 0, MapReadEnd::kHighByte, 1, false}),
+                    ReportCase{"FfByteIsNotTheEnd", "4\xff", 1, 0, MapReadEnd::kHighByte, 1, false},
+                    ReportCase{"MarkAlone", "\xef\xbb\xbf", 0, 0, MapReadEnd::kEndOfFile, 3, true},
+                    ReportCase{"PartOfAMarkAtTheEnd", "\xef\xbb", 0, 0, MapReadEnd::kHighByte, 0, false},
+                    ReportCase{"PartOfAMarkBeforeDigits", "\xef" "12", 0, 0, MapReadEnd::kHighByte, 0, false},
+                    // Longer than the file reader's chunk: the reading goes on across pieces.
+                    ReportCase{"LongBlankRun", std::string(10000, ' ') + "1x2", 2, 1, MapReadEnd::kEndOfFile,
+                               10003, false},
+                    ReportCase{"ExactlyFull", std::string(1200, '2'), 1200, 0, MapReadEnd::kFull, 1200, false}),
     [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
-
-TEST(MapFile, RefusesWhatIsNotARegularFileWithItsReason) {
-  CScratchDirectory folder;
-  std::filesystem::create_directory("a folder");
-  CFifoDeadline fifo("a fifo");
-  ASSERT_TRUE(fifo.Made());
-  std::filesystem::create_symlink("loop", "loop");
-  struct Case {
-    const char* path;
-    const char* error;
-  };
-  const Case cases[] = {
-      {"a folder", "not a regular file"},
-      {"a fifo", "not a regular file"},  // opening it would wait for a writer
-      {"/dev/null", "not a regular file"},
-      {"missing.txt", "No such file or directory"},
-      {"loop", "Too many levels of symbolic links"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    Map map = FreshMap();
-    const MapReadReport report = ReadMapFile(c.path, map.data());
-    EXPECT_FALSE(report.opened);
-    EXPECT_EQ(report.error, c.error);
-    EXPECT_EQ(map, FreshMap());
-  }
-  EXPECT_FALSE(fifo.ReaderWaited()) << "the reader opened the FIFO and waited for a writer";
-}
-
-// Root reads any file through its capabilities, whatever the file's mode:
-// the read runs in a child process that has given them up.
-void GiveUpFileOverride() {
-  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
-  if (syscall(SYS_capget, &header, data.data()) != 0) return;
-  for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-    data[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
-    data[CAP_TO_INDEX(capability)].permitted &= ~CAP_TO_MASK(capability);
-  }
-  (void)syscall(SYS_capset, &header, data.data());
-}
-
-TEST(MapFile, UnreadableFileGivesTheSystemsReason) {
-  CScratchDirectory folder;
-  folder.WriteFile("locked.txt", "123");
-  std::filesystem::permissions("locked.txt", std::filesystem::perms::none);
-  const auto readLocked = [] {
-    GiveUpFileOverride();
-    Map map = FreshMap();
-    const MapReadReport report = ReadMapFile("locked.txt", map.data());
-    std::fprintf(stderr, "[%s]", report.error.c_str());
-    std::_Exit(!report.opened && map == FreshMap() ? 0 : 1);
-  };
-  testing::FLAGS_gtest_death_test_style = "threadsafe";
-  EXPECT_EXIT(readLocked(), testing::ExitedWithCode(0), "^\\[Permission denied\\]$");
-}
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "node_list.h"
 #include "path_reading.h"
-#include "framework/window_system.h"
+#include "pathfinder/window_system.h"
 #include "recording_window_system.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <memory>
 #include <span>
 
 #include "pathfinder/pathfinder.h"
@@ -128,6 +129,24 @@ TEST(WalkabilityGrid, KeepsNoReferenceToTheMap) {
   map.fill(1);
   EXPECT_EQ(pathfinder.IsWalkable(8, 8), 1);
   EXPECT_EQ(pathfinder.IsWalkable(632, 472), 1);
+}
+
+// Pathfinders on one map's grid read its one set of cells, which stays for
+// as long as any of them reads it, whoever made it.
+TEST(WalkabilityGrid, PathfindersOnOneGridShareItsCellsAndOutliveItsMaker) {
+  const MapValues map = OpenMap({{5, 0}, {5, 1}, {5, 2}});
+  auto grid = std::make_unique<CWalkabilityGrid>(map.data(), 1);
+  CPathfinder first(*grid);
+  CPathfinder second(*grid);
+  EXPECT_EQ(first.Grid().Tiles().data(), grid->Tiles().data()) << "shared, not copied";
+  EXPECT_EQ(second.Grid().Tiles().data(), grid->Tiles().data());
+  grid.reset();
+  EXPECT_EQ(first.IsWalkable(5 * 16 + 8, 8), 0);
+  EXPECT_EQ(second.IsWalkable(5 * 16 + 8, 3 * 16 + 8), 1);
+  CPathfinder own(map.data(), 1);
+  EXPECT_EQ(first.RequestPath(8, 8, 10 * 16, 8), own.RequestPath(8, 8, 10 * 16, 8));
+  EXPECT_EQ(first.ClosedHead()->next->tile, own.ClosedHead()->next->tile);
+  EXPECT_EQ(second.ClosedHead()->next, nullptr) << "the other pathfinder's lists are its own";
 }
 
 TEST(WalkabilityGrid, StartsWithEmptyListsAndNoPath) {

@@ -3,13 +3,19 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pathfinder/path_points.h"
-#include "pathfinder/pathfinder.h"
 #include "pathfinder/request_cells.h"
 #include "pathfinder/search_counter.h"
-#include "pathfinder/shortest_path.h"
+
+// How a path request ended, as every program tells it.
+enum class PathOutcome : std::uint8_t {
+  kFound,
+  kRefused,      // an end is on a wall or off the map, or both share a tile: nothing was searched
+  kUnreachable,  // the search ran and OPEN ran empty
+};
 
 // One path request with what can be told about it.
 struct PathAnswer {
@@ -26,27 +32,16 @@ struct PathAnswer {
   }
   // The search ran and OPEN ran empty: the destination cannot reach the start.
   [[nodiscard]] bool Unreachable() const { return !found && cells.refusal == RequestRefusal::kNone; }
+  [[nodiscard]] PathOutcome Outcome() const {
+    if (found) return PathOutcome::kFound;
+    return Unreachable() ? PathOutcome::kUnreachable : PathOutcome::kRefused;
+  }
 };
 
-// Asks a pathfinder for paths exactly as a pair of presses does (the same
-// pixels, handed on unchanged) and tells each answer's figures: why it was
-// refused, the search's counts and time, the fewest steps possible.
-class CPathQuery {
- public:
-  // Not owned; it must outlive the query, and its observer slot is the
-  // query's while a request runs.
-  explicit CPathQuery(CPathfinder& pathfinder);
-  CPathQuery(const CPathQuery&) = delete;
-  CPathQuery& operator=(const CPathQuery&) = delete;
-
-  // The answer stays valid until the next call. `alsoWatching`, when given,
-  // sees the search as well.
-  const PathAnswer& Ask(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy,
-                        CSearchObserver* alsoWatching = nullptr);
-
- private:
-  CPathfinder& m_pathfinder;
-  CShortestPath m_shortest;
-  CSearchCounter m_counter;
-  PathAnswer m_answer;
-};
+// The outcomes in words for people, each program framing them in its own
+// sentence ("No path: ...", "Refused: ...").
+inline constexpr const char* kUnreachableWords = "the destination cannot reach the start";
+// Why the request was refused: "the start is on a wall", "the destination
+// is outside the map", "start and destination are on the same tile"; empty
+// when it was not.
+[[nodiscard]] std::string RefusalWords(const RequestCells& cells);

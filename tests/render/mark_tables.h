@@ -1,0 +1,100 @@
+#pragma once
+
+// The marks as tables of pixels: where in a tile a mark's pixels lie and
+// what colour each has, worked out from the mark's geometry and colours,
+// never read back from the code that draws it. The pictures of the path
+// command and of Export Image, the explorer's view and the legends check
+// their marks against the same tables, so that every one of them shows the
+// same look.
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace mark_tables {
+
+struct MarkPixel {
+  QPoint at;  // in the tile, from its top-left corner
+  QRgb colour;
+  int tolerance = 0;  // per channel
+};
+using MarkTable = std::vector<MarkPixel>;
+
+inline const QRgb kStartFill = qRgb(0, 200, 0);
+inline const QRgb kDestinationFill = qRgb(20, 20, 20);
+inline const QRgb kMarkerEdge = qRgb(255, 255, 255);
+
+// The end marks at 1x, centred on the tile's centre (8, 8), with a white
+// edge 1.5 pixels wide. The diamond reaches 8 − 0.75 − 0.5 = 6.75 pixels
+// along each axis, so its fill ends where |dx| + |dy| = 6.75 − 1.06 and its
+// edge where |dx| + |dy| = 6.75 + 1.06; the disc's radius is 0.9 of that
+// reach, 6.075, its fill within 5.325 and its edge out to 6.825. The
+// pixels below lie wholly on one side of those bounds, or (a tolerance)
+// mostly; and none lies on the tile's middle row or column or on its
+// diagonals, where a path may run beneath the mark.
+inline MarkTable StartMark(QRgb beneath) {
+  return {
+      {{4, 8}, kStartFill},   {{8, 4}, kStartFill},   {{6, 6}, kStartFill},   {{10, 10}, kStartFill},
+      {{4, 5}, kStartFill},   {{11, 9}, kStartFill},  {{5, 2}, kMarkerEdge, 2}, {{10, 2}, kMarkerEdge, 2},
+      {{2, 5}, kMarkerEdge, 2}, {{13, 10}, kMarkerEdge, 2}, {{5, 13}, kMarkerEdge, 2}, {{2, 1}, beneath},
+      {{13, 1}, beneath},     {{1, 13}, beneath},     {{14, 12}, beneath},
+  };
+}
+
+inline MarkTable DestinationMark(QRgb beneath) {
+  return {
+      {{5, 7}, kDestinationFill},  {{7, 4}, kDestinationFill},  {{10, 9}, kDestinationFill},
+      {{9, 10}, kDestinationFill}, {{7, 1}, kMarkerEdge, 8},    {{1, 7}, kMarkerEdge, 8},
+      {{7, 14}, kMarkerEdge, 8},   {{14, 7}, kMarkerEdge, 8},   {{2, 4}, beneath},
+      {{4, 2}, beneath},           {{2, 1}, beneath},           {{13, 1}, beneath},
+      {{1, 13}, beneath},          {{14, 12}, beneath},         {{12, 13}, beneath},
+  };
+}
+
+// The same marks at 2x (a tile of 32 pixels about the centre (16, 16), the
+// edge 3 pixels wide, the reach 16 − 1.5 − 0.5 = 14): the diamond's fill
+// within |dx| + |dy| < 11.88 and its edge out to 16.12, the disc's fill
+// within 11.1 and its edge out to 14.1. The middle, where the letter S or D
+// stands, is left out.
+inline MarkTable StartMarkAt2x(QRgb beneath) {
+  return {
+      {{16, 7}, kStartFill},   {{6, 16}, kStartFill},   {{25, 16}, kStartFill},  {{16, 25}, kStartFill},
+      {{16, 3}, kMarkerEdge, 2}, {{3, 16}, kMarkerEdge, 2}, {{28, 16}, kMarkerEdge, 2}, {{16, 28}, kMarkerEdge, 2},
+      {{5, 5}, beneath},       {{26, 26}, beneath},     {{26, 5}, beneath},
+  };
+}
+
+inline MarkTable DestinationMarkAt2x(QRgb beneath) {
+  return {
+      {{16, 7}, kDestinationFill},  {{7, 16}, kDestinationFill},  {{24, 16}, kDestinationFill},
+      {{16, 2}, kMarkerEdge, 2},    {{2, 16}, kMarkerEdge, 2},    {{29, 16}, kMarkerEdge, 2},
+      {{10, 8}, kMarkerEdge, 2},    {{6, 6}, beneath},            {{25, 25}, beneath},
+      {{25, 6}, beneath},
+  };
+}
+
+// The first pixel of `table` that the tile at `topLeft` of `picture` does
+// not show, in words; empty when it shows them all.
+inline std::string CheckMark(const QImage& picture, QPoint topLeft, const MarkTable& table) {
+  const auto text = [](QRgb c) { return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); };
+  for (const MarkPixel& pixel : table) {
+    const QRgb seen = picture.pixel(topLeft + pixel.at);
+    const auto near = [&](int a, int b) { return std::abs(a - b) <= pixel.tolerance; };
+    if (!near(qRed(seen), qRed(pixel.colour)) || !near(qGreen(seen), qGreen(pixel.colour)) ||
+        !near(qBlue(seen), qBlue(pixel.colour))) {
+      return QStringLiteral("pixel %1,%2 of the tile at %3,%4 is %5, not %6")
+          .arg(pixel.at.x())
+          .arg(pixel.at.y())
+          .arg(topLeft.x())
+          .arg(topLeft.y())
+          .arg(text(seen), text(pixel.colour))
+          .toStdString();
+    }
+  }
+  return "";
+}
+
+}  // namespace mark_tables

@@ -1,0 +1,394 @@
+// The page in headless Chromium, each test with a server and a browser of
+// its own: what a learner does with a mouse, held against what
+// zandrel-path answers and draws for the same map and request.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import { commandJson, commandPicture } from './support/command.mjs';
+import { openPage } from './support/browser.mjs';
+import {
+  canvasPixels, clickTile, decodePng, dragTiles, pageState, pixelAt,
+} from './support/page_driver.mjs';
+import { bundledMap, siteDir } from './support/core.mjs';
+
+const kTimeout = { timeout: 120_000 };
+const kTile = 16;
+const bundled = fs.readFileSync(bundledMap, 'latin1').replace(/[^0-9]/g, '').slice(0, 1200);
+const valueAt = ([column, row]) => bundled[row * 40 + column];
+const withoutTime = (answer) => {
+  const { microseconds, bare, ...rest } = answer;
+  return rest;
+};
+
+function assertNoConsoleErrors(errors) {
+  assert.deepEqual(errors, [], 'the page wrote errors to the console');
+}
+
+test('the bundled map opens with its first search answered as zandrel-path answers it', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  const state = await pageState(page);
+  assert.equal(state.values, bundled);
+  assert.deepEqual(state.start, [16, 8]);
+  assert.deepEqual(state.destination, [4, 24]);
+  assert.deepEqual(withoutTime(state.answers[0]), withoutTime(commandJson(['16,8', '4,24'])));
+  assert.equal(state.figures[0].steps, '42');
+  assert.equal(state.figures[0].shortest_steps, '16');
+  assertNoConsoleErrors(errors);
+});
+
+test('two marker drags draw the path that zandrel-path finds', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  await page.click('#layer-search');  // the path alone over the tiles
+  await dragTiles(page, [16, 8], [3, 6]);
+  await dragTiles(page, [4, 24], [12, 9]);
+  const state = await pageState(page);
+  const expected = commandJson(['3,6', '12,9']);
+  assert.deepEqual(withoutTime(state.answers[0]), withoutTime(expected));
+  assert.equal(state.messages[0], `Path found: ${expected.steps} steps.`);
+  // The line passes through the centre of every tile between the ends,
+  // in the path's colour, and leaves the tiles' corners as they were.
+  const pixels = await canvasPixels(page);
+  for (const [column, row] of expected.path.slice(1, -1)) {
+    assert.deepEqual(pixelAt(pixels, column * kTile + 8, row * kTile + 8).map((v) => v < 90), [true, true, true],
+      `the path's line at the centre of ${column},${row}`);
+  }
+  assertNoConsoleErrors(errors);
+});
+
+test('a destination put down on a wall is refused in the explorer\'s words, and keeps the start', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  const wall = [0, 0];
+  assert.notEqual(valueAt(wall), '0');
+  const cases = [
+    { to: wall, words: 'No search: the destination is on a wall.', refused: 'destination-blocked' },
+    { to: [40, 10], words: 'No search: the destination is outside the map.', refused: 'destination-blocked' },
+    { to: [16, 8], words: 'No search: start and destination are on the same tile.', refused: 'same-cell' },
+  ];
+  let from = [4, 24];
+  for (const c of cases) {
+    await dragTiles(page, from, c.to);
+    from = c.to;
+    const state = await pageState(page);
+    assert.deepEqual(state.start, [16, 8], 'the start stays');
+    assert.equal(state.answers[0].refused, c.refused);
+    assert.equal(state.messages[0], c.words);
+  }
+  assertNoConsoleErrors(errors);
+});
+
+test('a drag is followed tile by tile, each tile answered as zandrel-path answers it', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  const [x0, y0] = await page.$eval('#pane-0 canvas.map', (c) => [c.getBoundingClientRect().left, c.getBoundingClientRect().top]);
+  const at = ([column, row]) => [x0 + column * kTile + 8, y0 + row * kTile + 8];
+  await page.mouse.move(...at([4, 24]));
+  await page.mouse.down();
+  for (const tile of [[5, 24], [6, 23], [7, 22], [8, 22]]) {
+    await page.mouse.move(...at(tile));
+    const state = await pageState(page);
+    assert.deepEqual(state.destination, tile);
+    assert.deepEqual(withoutTime(state.answers[0]), withoutTime(commandJson(['16,8', tile.join(',')])), `dragged to ${tile}`);
+  }
+  await page.mouse.up();
+  const state = await pageState(page);
+  assert.match(state.figures[0].drag, /^\d+ searches, longest \d+\.\d\d ms$/);
+  assertNoConsoleErrors(errors);
+});
+
+test('painting, undo and redo change the map, its pixels and the search', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  const tile = [10, 7];
+  assert.equal(valueAt(tile), '0');
+  const before = await canvasPixels(page);
+  await page.keyboard.press('4');
+  await clickTile(page, tile);
+  let state = await pageState(page);
+  const index = tile[1] * 40 + tile[0];
+  assert.equal(state.values[index], '4');
+  const painted = await canvasPixels(page);
+  // A red wall tile (4) where floor was: its middle is the strip's red.
+  assert.deepEqual(pixelAt(painted, tile[0] * kTile + 3, tile[1] * kTile + 3), [255, 0, 0]);
+  // A right-button drag paints floor.
+  await dragTiles(page, [0, 0], [2, 0], { button: 'right' });
+  state = await pageState(page);
+  assert.equal(state.values.slice(0, 3), '000');
+  await page.click('#undo');
+  state = await pageState(page);
+  assert.equal(state.values.slice(0, 3), bundled.slice(0, 3), 'the drag is one edit');
+  await page.click('#undo');
+  state = await pageState(page);
+  assert.equal(state.values, bundled);
+  const undone = await canvasPixels(page);
+  assert.deepEqual(pixelAt(undone, tile[0] * kTile + 3, tile[1] * kTile + 3), pixelAt(before, tile[0] * kTile + 3, tile[1] * kTile + 3));
+  await page.keyboard.down('Control');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Z');
+  await page.keyboard.up('Shift');
+  await page.keyboard.up('Control');
+  state = await pageState(page);
+  assert.equal(state.values[index], '4', 'redone');
+  const mapFile = `${process.env.TMPDIR ?? '/tmp'}/zandrel-painted-${process.pid}.txt`;
+  fs.writeFileSync(mapFile, await page.evaluate(() => window.zandrelPage.session.mapText()));
+  try {
+    assert.deepEqual(withoutTime(state.answers[0]), withoutTime(commandJson(['16,8', '4,24'], mapFile)));
+  } finally {
+    fs.rmSync(mapFile, { force: true });
+  }
+  assertNoConsoleErrors(errors);
+});
+
+test('the map\'s pixels are zandrel-path --png\'s outside the path and the markers', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  await page.click('#layer-search');
+  const pixels = await canvasPixels(page);
+  const picture = await decodePng(page, commandPicture(['16,8', '4,24']));
+  const answer = commandJson(['16,8', '4,24']);
+  const near = new Set();
+  for (const [column, row] of answer.path) {
+    for (let dc = -1; dc <= 1; ++dc) for (let dr = -1; dr <= 1; ++dr) near.add(`${column + dc},${row + dr}`);
+  }
+  let compared = 0;
+  for (let row = 0; row < 30; ++row) {
+    for (let column = 0; column < 40; ++column) {
+      if (near.has(`${column},${row}`)) continue;
+      for (let y = row * kTile; y < (row + 1) * kTile; ++y) {
+        for (let x = column * kTile; x < (column + 1) * kTile; ++x) {
+          const ours = pixelAt(pixels, x, y);
+          const theirs = pixelAt(picture, x, y);
+          if (ours[0] !== theirs[0] || ours[1] !== theirs[1] || ours[2] !== theirs[2]) {
+            assert.fail(`pixel ${x},${y}: the page has ${ours}, zandrel-path ${theirs}`);
+          }
+          ++compared;
+        }
+      }
+    }
+  }
+  assert.ok(compared > 200_000);
+  assertNoConsoleErrors(errors);
+});
+
+test('the replay\'s last step is the search\'s last expansion, and stepping walks the events', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  let state = await pageState(page);
+  assert.equal(state.position, state.length);
+  assert.equal(state.states[0].counts.expanded, state.answers[0].expanded);
+  assert.equal(state.states[0].last.step, 'expanded');
+  assert.match(state.stepText, /the start's node \(16, 8\) is taken from OPEN: the search ends\.$/);
+  await page.keyboard.press('Home');
+  state = await pageState(page);
+  assert.equal(state.position, 0);
+  assert.equal(state.stepText, 'Before the first step: OPEN and CLOSED are empty.');
+  await page.keyboard.press('ArrowRight');
+  state = await pageState(page);
+  assert.equal(state.stepText, 'Step 1 of ' + state.length + ': the destination\'s node (4, 24) goes on OPEN, g 0, h 102400, f 102400.');
+  assert.equal(await page.$$eval('#pane-0 .open-list tbody tr', (rows) => rows.length), 1);
+  await page.keyboard.press('End');
+  state = await pageState(page);
+  assert.equal(state.position, state.length);
+  assertNoConsoleErrors(errors);
+});
+
+test('compare mode\'s two sets of figures are zandrel-path --compare\'s, replayed in step', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  await page.select('#search-1', 'bfs');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('k');
+  await page.keyboard.up('Control');
+  let state = await pageState(page);
+  assert.equal(state.compare, true);
+  const expected = commandJson(['--compare', '16,8', '4,24']).searches;
+  const rows = { zandrel: expected.find((e) => e.search === 'zandrel'), bfs: expected.find((e) => e.search === 'bfs') };
+  for (const [view, row] of [[0, rows.zandrel], [1, rows.bfs]]) {
+    const { search, ...answer } = row;
+    assert.deepEqual(withoutTime(state.answers[view]), withoutTime(answer), search);
+    assert.equal(state.figures[view].expanded, String(row.expanded));
+    assert.equal(state.figures[view].steps, String(row.steps));
+  }
+  // In step by expansions: the position counts the longer search's.
+  assert.equal(state.length, Math.max(rows.zandrel.expanded, rows.bfs.expanded));
+  // The figures that differ are marked, with the other's value to hover.
+  const marked = await page.$$eval('#pane-0 .figures tr.differs', (r) => r.map((row) => row.dataset.figure));
+  assert.ok(marked.includes('steps') && marked.includes('expanded') && !marked.includes('shortest_steps'), marked.join());
+  await page.keyboard.press('Home');
+  for (let i = 0; i < 30; ++i) await page.keyboard.press('ArrowRight');
+  state = await pageState(page);
+  assert.equal(state.states[0].counts.expanded, 30);
+  assert.equal(state.states[1].counts.expanded, 30);
+  assertNoConsoleErrors(errors);
+});
+
+test('the survey layer\'s colours are zandrel-path --survey --png\'s, and a click there picks the destination', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  await page.click('#layer-survey');
+  const pixels = await canvasPixels(page);
+  const picture = await decodePng(page, commandPicture(['--survey', '--from', '16,8']));
+  let coloured = 0;
+  for (let row = 0; row < 30; ++row) {
+    for (let column = 0; column < 40; ++column) {
+      if ((column === 16 && row === 8) || (column === 4 && row === 24)) continue;  // the markers
+      // Off the lines that a path can draw through the tile.
+      const x = column * kTile + 2;
+      const y = row * kTile + 5;
+      assert.deepEqual(pixelAt(pixels, x, y), pixelAt(picture, x, y), `tile ${column},${row}`);
+      if (bundled[row * 40 + column] === '0') ++coloured;
+    }
+  }
+  assert.ok(coloured > 500);
+  const state = await pageState(page);
+  assert.match(await page.$eval('#pane-0 .survey-line', (e) => e.textContent), /^616 of 754 destinations reached by a shortest path; worst \+26 at \(4, 24\)/);
+  // The scale: 0 to 30 in steps of 10, its ends the survey's palest and darkest colours.
+  const scale = await page.$eval('#pane-0 canvas.heat-scale', (canvas) => {
+    const c = canvas.getContext('2d');
+    const at = (x) => Array.from(c.getImageData(x, 6, 1, 1).data.slice(0, 3));
+    return { hidden: canvas.hidden, left: at(8), right: at(canvas.width - 9) };
+  });
+  assert.equal(scale.hidden, false);
+  assert.deepEqual(scale.left, [254, 235, 226]);
+  assert.deepEqual(scale.right, [122, 1, 119]);
+  await clickTile(page, [20, 20]);
+  assert.deepEqual((await pageState(page)).destination, [20, 20]);
+  assert.equal(state.survey, true);
+  assertNoConsoleErrors(errors);
+});
+
+test('the survey of every pair runs in a worker, with its progress, and is zandrel-path\'s', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  await page.click('#survey-all');
+  await page.waitForFunction(() => window.zandrelPage.everyPair !== null, { timeout: 100_000 });
+  const summary = await page.evaluate(() => window.zandrelPage.everyPair.summary);
+  const expected = commandJson(['--survey']);
+  delete expected.seconds;
+  delete summary.seconds;
+  assert.deepEqual(summary, expected);
+  assert.equal(await page.$eval('#survey-progress', (p) => p.hidden), true);
+  assertNoConsoleErrors(errors);
+});
+
+test('a link reproduces the view, and a damaged one opens the bundled map and says why', kTimeout, async (t) => {
+  const first = await openPage(t);
+  await first.page.keyboard.press('2');
+  await clickTile(first.page, [10, 7]);
+  await dragTiles(first.page, [4, 24], [12, 9]);
+  await first.page.select('#search-1', 'astar');
+  await first.page.select('#estimate-1', 'octile');
+  await first.page.click('#compare');
+  await first.page.select('#zoom', '2');
+  await first.page.keyboard.press('Home');
+  for (let i = 0; i < 5; ++i) await first.page.keyboard.press('ArrowRight');
+  const sent = await pageState(first.page);
+  await first.page.waitForFunction((h) => location.hash === h, {}, await first.page.evaluate(() => window.zandrelPage.link()));
+  const hash = (await pageState(first.page)).hash;
+  const second = await openPage(t, hash);
+  const got = await pageState(second.page);
+  for (const key of ['values', 'start', 'destination', 'compare', 'choices', 'position', 'zoom', 'answers']) {
+    const strip = (v) => (key === 'answers' ? v.map((a) => a && withoutTime(a)) : v);
+    assert.deepEqual(strip(got[key]), strip(sent[key]), key);
+  }
+  assert.equal(got.stepText, sent.stepText);
+  // A map part edited by hand: its check no longer matches.
+  const damaged = hash.replace(/map=([a-j])/, (m, letter) => `map=${letter === 'a' ? 'b' : 'a'}`);
+  const third = await openPage(t, damaged);
+  const opened = await pageState(third.page);
+  assert.equal(opened.values, bundled);
+  assert.match(opened.status, /The link's map was not used, its map part (is damaged|holds)/);
+  assertNoConsoleErrors([...first.errors, ...second.errors, ...third.errors]);
+});
+
+test('nothing in the address is run: script in any part is read as a bad part', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t, '#map=<img src=x onerror=alert(1)>&start=1,1&search=zandrel<script>&x=%3Cscript%3E');
+  const state = await pageState(page);
+  assert.equal(state.values, bundled);
+  assert.equal(await page.$$eval('img', (images) => images.length), 0);
+  assert.match(state.status, /not in the form a link writes/);
+  assert.match(state.status, /names no search/);
+  assertNoConsoleErrors(errors);
+});
+
+test('a map file opened and saved comes back byte for byte', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  const folder = fs.mkdtempSync(`${process.env.TMPDIR ?? '/tmp'}/zandrel-files-`);
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+  let text = '';
+  for (let row = 0; row < 30; ++row) {
+    for (let column = 0; column < 40; ++column) text += String((row * 7 + column * 3) % 10 < 3 ? 1 + ((row + column) % 9) : 0);
+    text += '\n';
+  }
+  fs.writeFileSync(`${folder}/mine.txt`, text);
+  const input = await page.$('#open-file');
+  await input.uploadFile(`${folder}/mine.txt`);
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Opened mine.txt'));
+  const session = await page.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+  const done = new Promise((resolve) => session.on('Browser.downloadProgress', (e) => { if (e.state === 'completed') resolve(); }));
+  await page.click('#save');
+  await done;
+  assert.equal(fs.readFileSync(`${folder}/mine.txt`, 'latin1'), text);
+  // A file read only in part says so, as the explorer does.
+  fs.writeFileSync(`${folder}/short.txt`, '0120\u00ff99', 'latin1');
+  await input.uploadFile(`${folder}/short.txt`);
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('short.txt'));
+  assert.equal((await pageState(page)).status,
+    'short.txt: read 4 of 1200 digits: a byte above 0x7F at offset 4 ended the reading; the other 1196 cells are floor; 3 bytes after offset 4 were not read.');
+  assertNoConsoleErrors(errors);
+});
+
+test('the page without its WebAssembly says so in one line', kTimeout, async (t) => {
+  const folder = fs.mkdtempSync(`${process.env.TMPDIR ?? '/tmp'}/zandrel-site-`);
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+  fs.cpSync(siteDir, folder, { recursive: true });
+  fs.rmSync(`${folder}/zandrel-core.wasm`);
+  const { page } = await openPage(t, '', { site: folder, ready: false });
+  await page.waitForSelector('#fatal:not([hidden])');
+  const line = await page.$eval('#fatal', (e) => e.textContent);
+  assert.match(line, /^The page's search core \(zandrel-core\.wasm\) could not be loaded/);
+  assert.equal(await page.$eval('#panes', (e) => e.hidden), true);
+});
+
+test('a finger drags a marker as the mouse does', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  const [x0, y0] = await page.$eval('#pane-0 canvas.map', (c) => [c.getBoundingClientRect().left, c.getBoundingClientRect().top]);
+  const at = ([column, row]) => [x0 + column * kTile + 8, y0 + row * kTile + 8];
+  await page.touchscreen.touchStart(...at([4, 24]));
+  for (const tile of [[5, 23], [6, 22], [7, 22]]) await page.touchscreen.touchMove(...at(tile));
+  await page.touchscreen.touchEnd();
+  const state = await pageState(page);
+  assert.deepEqual(state.destination, [7, 22]);
+  assert.deepEqual(withoutTime(state.answers[0]), withoutTime(commandJson(['16,8', '7,22'])));
+  assertNoConsoleErrors(errors);
+});
+
+test('at every zoom each map pixel is a whole square of screen pixels', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  const one = await canvasPixels(page);
+  for (const zoom of ['2', '3', '4']) {
+    await page.select('#zoom', zoom);
+    const z = Number(zoom);
+    const big = await canvasPixels(page);
+    assert.equal(big.width, one.width * z);
+    // A tile far from the path and the markers: every pixel of it.
+    for (let y = 2 * kTile; y < 3 * kTile; ++y) {
+      for (let x = 35 * kTile; x < 36 * kTile; ++x) {
+        const expected = pixelAt(one, x, y);
+        for (let dy = 0; dy < z; ++dy) {
+          for (let dx = 0; dx < z; ++dx) {
+            const got = pixelAt(big, x * z + dx, y * z + dy);
+            if (got.join() !== expected.join()) assert.fail(`zoom ${z}: map pixel ${x},${y} is ${expected}, screen pixel ${x * z + dx},${y * z + dy} ${got}`);
+          }
+        }
+      }
+    }
+  }
+  assertNoConsoleErrors(errors);
+});
+
+test('How this search works opens the explorer\'s five rules', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  await page.click('#rules');
+  assert.equal(await page.$eval('#rules-page', (d) => d.open), true);
+  const rules = await page.$$eval('#rules-text li b', (items) => items.map((b) => b.textContent));
+  assert.deepEqual(rules, ['It runs backward.', 'Every step costs 1.', 'The estimate is the squared distance.',
+    'OPEN is kept in order of f = g + h, the newest first among equals.',
+    'A shorter route found to a node on CLOSED is pushed down.']);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.$eval('#rules-page', (d) => d.open), false);
+  assertNoConsoleErrors(errors);
+});
