@@ -85,7 +85,7 @@ bool CSearchOptionReader::Read(std::string_view name, std::optional<std::string_
     if (const std::optional<double> weight = ReadWeight(*value)) {
       options.search.weight = *weight;
     } else {
-      error = "weight " + QuotedForMessage(*value) + " is not a number from 0 up";
+      error = "weight " + QuotedForMessage(*value) + " " + WeightProblem(*value);
     }
   } else if (name == "--from") {
     error = ReadFrom(*value, options);

@@ -62,7 +62,7 @@ CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QWidget* host)
   connect(m_pView, &CMapView::MarkerDropped, this, &CSearchPane::MarkerDropped);
   connect(m_pView, &CMapView::SearchPainted, this, &CSearchPane::OnSearchPainted);
   connect(m_pView, &CMapView::PointerMoved, this, &CSearchPane::OnPointerMoved);
-  connect(m_pView, &CMapView::SurveyTileChosen, this,
+  connect(m_pView, &CMapView::DestinationChosen, this,
           [this](MapTile tile) { m_pDocument->SetMarker(Marker::kDestination, CentrePixel(tile)); });
 }
 
@@ -161,5 +161,11 @@ void CSearchPane::OnReplayPositionChanged() {
 }
 
 void CSearchPane::OnPointerMoved(std::optional<QPoint> pixel) {
-  emit PointerText(pixel ? DescribeTileAt(*pixel, m_pDocument->Values(), m_pSearch->Replay()->State()) : QString());
+  if (!pixel) {
+    emit PointerText({});
+  } else if (m_pView->Layers().survey) {
+    emit PointerText(DescribeSurveyTileAt(*pixel, m_pDocument->Values(), m_pSurvey->Tiles(), m_pSurvey->Start()));
+  } else {
+    emit PointerText(DescribeTileAt(*pixel, m_pDocument->Values(), m_pSearch->Replay()->State()));
+  }
 }

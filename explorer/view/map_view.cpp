@@ -223,7 +223,7 @@ void CMapView::paintEvent(QPaintEvent* event) {
   if (m_layers.survey) {
     // The strip's text at the zoom, smooth.
     painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawHeatStrip(painter, SurveyStrip(), m_pSurvey->Scale(), m_pSurvey->FigureLine());
+    DrawHeatStrip(painter, SurveyStrip(), m_pSurvey->Scale(), m_pSurvey->FigureLine(), m_pSurvey->Start().has_value());
   }
   painter.restore();
   PaintOverlays(painter);
@@ -263,15 +263,16 @@ void CMapView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
   const MapTile tile = TileAtPixel(pixel);
   if (!IsOnMap(tile)) return;
-  // The survey layer answers where a destination would lead; its tiles choose one.
-  if (m_layers.survey && event->button() == Qt::LeftButton) {
-    emit SurveyTileChosen(tile);
+  // Ctrl and a click put the destination there, in one move: on the survey
+  // layer, the way to see where a destination leads. A plain press paints,
+  // on any layer, so that a wall painted with the survey on moves its heat.
+  if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+    emit DestinationChosen(tile);
     return;
   }
-  ++m_nStroke;
   m_bStrokeFloor = event->button() == Qt::RightButton;
   m_strokeTile = tile;
-  emit CellPainted(tile, m_bStrokeFloor, m_nStroke);
+  emit CellPainted(tile, m_bStrokeFloor, true);
 }
 
 void CMapView::mouseMoveEvent(QMouseEvent* event) {
@@ -292,7 +293,7 @@ void CMapView::mouseMoveEvent(QMouseEvent* event) {
 void CMapView::ContinueStroke(MapTile to) {
   if (to == *m_strokeTile) return;
   for (const MapTile tile : TilesBetween(*m_strokeTile, to)) {
-    if (IsOnMap(tile)) emit CellPainted(tile, m_bStrokeFloor, m_nStroke);
+    if (IsOnMap(tile)) emit CellPainted(tile, m_bStrokeFloor, false);
   }
   m_strokeTile = to;
 }

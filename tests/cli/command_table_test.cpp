@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "cli/output_text.h"
 #include "command_run.h"
 #include "fifo_deadline.h"
 #include "scratch_directory.h"
@@ -131,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Bad choices of search, comparisons and surveys.
         CommandCase{"UnknownSearch", {"--search", "dfs", "1,1", "2,2"}, 64, "",
                     "unknown search 'dfs' (one of zandrel, bfs, dijkstra, astar, greedy)"},
+        CommandCase{"AHugeValueIsCutInTheMessage", {"--search", std::string(100000, 'x'), "1,1", "2,2"}, 64, "",
+                    "unknown search '" + std::string(kMostQuotedBytes, 'x') + "...' (100000 bytes) (one of"},
         CommandCase{"SearchWithoutName", {"1,1", "2,2", "--search"}, 64, "", "option --search needs a NAME"},
         CommandCase{"SearchWithAnEmptyName", {"--search=", "1,1", "2,2"}, 64, "", "option --search needs a NAME"},
         CommandCase{"UnknownEstimate", {"--search=astar", "--estimate", "zigzag", "1,1", "2,2"}, 64, "",
@@ -140,9 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"EstimateForBreadthFirst", {"--search", "bfs", "--estimate", "octile", "1,1", "2,2"}, 64, "",
                     "option --estimate applies to astar and greedy, not to bfs"},
         CommandCase{"NegativeWeight", {"--search", "astar", "--weight", "-1", "1,1", "2,2"}, 64, "",
-                    "weight '-1' is not a number from 0 up"},
+                    "weight '-1' is not a number from 0 to 1000"},
         CommandCase{"WeightThatIsNoNumber", {"--search", "astar", "--weight=nan", "1,1", "2,2"}, 64, "",
-                    "weight 'nan' is not a number from 0 up"},
+                    "weight 'nan' is not a number from 0 to 1000"},
+        CommandCase{"WeightWhoseProductsOverflow", {"--search", "astar", "--weight", "1e308", "1,1", "2,2"}, 64, "",
+                    "weight '1e308' is above 1000, the largest weight"},
+        CommandCase{"WeightThatUnderflows", {"--search", "astar", "--weight=1e-400", "1,1", "2,2"}, 64, "",
+                    "weight '1e-400' underflows: it is nearer 0 than any number held, so write 0"},
         CommandCase{"WeightForGreedy", {"--search", "greedy", "--weight", "2", "1,1", "2,2"}, 64, "",
                     "option --weight applies to astar only, not to greedy"},
         CommandCase{"CompareWithSearch", {"--compare", "--search", "bfs", "1,1", "2,2"}, 64, "",
