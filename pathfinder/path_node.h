@@ -6,7 +6,7 @@
 // null. The neighbours met when a node was expanded, the ones a shorter
 // route is pushed on to, are not kept in the node: they are exactly the
 // nodes of its walkable neighbours, in the order the search tries them,
-// which the grid's neighbour masks and the pool's node of each cell give
+// which the pool's node of each neighbouring cell gives
 // (CPathfinder::PropagateImprovement). So a node is 40 bytes rather than
 // 104, and an expansion writes nothing for the neighbours it only meets.
 struct PathNode {
