@@ -39,11 +39,10 @@ struct FolderRule {
 // The search core's headers: what `zandrel` links, and all that the core
 // itself may include of the pathfinder.
 const std::vector<std::string_view> kPathfinderCore = {
-    "pathfinder/map_geometry.h",      "pathfinder/path_node.h",        "pathfinder/record_arena.h",
-    "pathfinder/node_pool.h",         "pathfinder/open_list.h",        "pathfinder/closed_list.h",
-    "pathfinder/propagation_stack.h", "pathfinder/walkability_grid.h", "pathfinder/search_observer.h",
-    "pathfinder/pathfinder.h",        "pathfinder/path_points.h",      "pathfinder/window_system.h",
-    "pathfinder/library_gaps.h",
+    "pathfinder/map_geometry.h",      "pathfinder/path_node.h",        "pathfinder/node_pool.h",
+    "pathfinder/open_list.h",         "pathfinder/closed_list.h",      "pathfinder/propagation_stack.h",
+    "pathfinder/walkability_grid.h",  "pathfinder/search_observer.h",  "pathfinder/pathfinder.h",
+    "pathfinder/path_points.h",       "pathfinder/window_system.h",    "pathfinder/library_gaps.h",
 };
 
 // The search tools, for the programs that show or measure searches: the
