@@ -50,11 +50,10 @@ enum class Refusal : std::uint8_t {
 // leaves what was there. Every failure keeps the system's reason (the
 // first, where several follow). A regular file that this user may not
 // write is not replaced, as it could not be written. A folder is refused;
-// what else it does with
-// what is no regular file, and with a folder that takes no new file, its
-// rules say. Temporaries that an earlier writer left, when it was killed
-// half-way, go first; one that a writer still has open stays. Its system
-// calls go through the seam of files/file_calls.h.
+// what else it does with what is no regular file, and with a folder that
+// takes no new file, its rules say. Temporaries that an earlier writer
+// left, when it was killed half-way, go first; one that a writer still has
+// open stays. Its system calls go through the seam of files/file_calls.h.
 class CReplacingFile {
  public:
   CReplacingFile(std::string path, ReplaceRules rules);
