@@ -68,9 +68,14 @@ class CPathfinder {
   // RunSearch's frame, whose address no call out of line receives.
   struct SearchFrame {
     CNodePool::CCells cells;
-    const std::uint8_t* walkableNeighbours;
     CSearchObserver* observer;
     PixelPoint start;
+  };
+  // What the search changes as it runs, in its own frame like the above.
+  struct SearchLists {
+    COpenList::CLocal open;
+    CClosedList::CLocal closed;
+    CNodePool::CNodes nodes;
   };
 
   // Made twice, for a search an observer watches and for one none does: in
@@ -78,24 +83,42 @@ class CPathfinder {
   // registers that the calls would otherwise keep.
   template <bool kWatched>
   std::int32_t RunSearch(PixelPoint start, PixelPoint destination);
+  // The grid's blocked cells become the pool's walls, once.
+  void BlockWalls();
   // Every node of the last search goes, and both lists are empty.
   void ReleaseNodes();
-  // `node`, new, goes on OPEN by its f and becomes its cell's node.
-  [[gnu::always_inline]] inline void InsertOpen(PathNode* node, CNodePool::CCells cells);
-  // OPEN's first node, moved to CLOSED; null, after the error box and the
-  // quit request, when OPEN is empty.
-  [[nodiscard, gnu::always_inline]] inline PathNode* TakeBestOpen(CNodePool::CCells cells);
+  // `node`, new, goes on OPEN by its f and becomes its cell's node. Its
+  // cell, g and f are given as the caller has them in registers, rather
+  // than read back from the node just written.
+  template <bool kWatched>
+  [[gnu::always_inline]] inline void InsertOpen(PathNode* node, std::int32_t cell, std::int32_t g, std::int32_t f,
+                                                SearchLists& lists, CNodePool::CCells cells);
+  // OPEN's first node, moved to CLOSED, and its cell; null, after the error
+  // box and the quit request, when OPEN is empty.
+  template <bool kWatched>
+  [[nodiscard, gnu::always_inline]] inline PathNode* TakeBestOpen(SearchLists& lists, CNodePool::CCells cells,
+                                                                  std::int32_t& cell);
+  // The lists as the search left them become the pathfinder's. Inlined, so
+  // that the locals' address never leaves the search, and they can stay in
+  // registers around the calls it makes.
+  [[gnu::always_inline]] inline void KeepLists(const SearchLists& lists);
   // Always inlined, whatever the optimisation level: a call would spill the
   // frame's registers once a neighbour, and hide the new node's stores from
   // the zero-fill they overwrite.
-  [[gnu::always_inline]] inline void ExpandNode(PathNode* node, const SearchFrame& frame);
-  // The neighbour's node, opened or given the shorter route through `from`.
-  [[nodiscard, gnu::always_inline]] inline PathNode* ConsiderNeighbour(PathNode* from, std::int32_t cell,
-                                                                       PixelPoint at, std::int32_t g,
-                                                                       const SearchFrame& frame);
+  // `cell` is the node's.
+  template <bool kWatched>
+  [[gnu::always_inline]] inline void ExpandNode(PathNode* node, std::int32_t cell, SearchLists& lists,
+                                                const SearchFrame& frame);
+  // The neighbour's node, opened or given the shorter route through `from`;
+  // `h` is the neighbour's estimate.
+  template <bool kWatched>
+  [[gnu::always_inline]] inline void ConsiderNeighbour(PathNode* from, std::int32_t cell, PixelPoint at,
+                                                       std::int32_t g, std::int32_t h, SearchLists& lists,
+                                                       const SearchFrame& frame);
   // Carries the lowered g of `improved`, on CLOSED, down to every node met
-  // through it.
-  void PropagateImprovement(PathNode* improved, CNodePool::CCells cells, CSearchObserver* observer);
+  // through it. Out of line and given only the node: it is rare, and the
+  // search's registers stay the search's.
+  void PropagateImprovement(PathNode* improved);
 
   CWalkabilityGrid m_grid;
   CNodePool m_pool;
