@@ -40,7 +40,7 @@ bool CRulesOptionReader::Read(std::string_view name, std::optional<std::string_v
     } else {
       error = "--diagonal " + QuotedForMessage(*value) + " is not 1 or sqrt2";
     }
-  } else if (const std::string problem = ReadTileCosts(*value, rules); !problem.empty()) {
+  } else if (const std::string problem = ReadTileCosts(*value, rules, QuotedForMessage); !problem.empty()) {
     error = "--cost " + QuotedForMessage(*value) + ": " + problem;
   }
   return true;

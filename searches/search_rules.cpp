@@ -45,9 +45,9 @@ std::optional<std::int32_t> ReadTileCost(std::string_view text) {
   return cost;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 }  // namespace
+
+std::string PlainQuoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 bool SearchRules::HasTerrain() const {
   return std::any_of(tileCosts.begin() + 1, tileCosts.end(), [](std::uint16_t cost) { return cost != 0; });
@@ -60,7 +60,7 @@ std::optional<MoveSet> MovesNamed(std::string_view name) { return KindIn(kMoves,
 std::optional<CornerRule> CornersNamed(std::string_view name) { return KindIn(kCorners, name); }
 std::optional<DiagonalCost> DiagonalNamed(std::string_view name) { return KindIn(kDiagonals, name); }
 
-std::string ReadTileCosts(std::string_view text, SearchRules& rules) {
+std::string ReadTileCosts(std::string_view text, SearchRules& rules, QuoteForMessage quote) {
   SearchRules read = rules;
   std::array<bool, kTileDigits> given{};
   while (true) {
@@ -69,7 +69,7 @@ std::string ReadTileCosts(std::string_view text, SearchRules& rules) {
     const std::size_t equals = entry.find('=');
     const std::string_view digit = entry.substr(0, equals);
     if (equals == std::string_view::npos || digit.size() != 1 || digit[0] < '0' || digit[0] > '9') {
-      return Quoted(entry) + " is not D=N (a digit D, a cost N)";
+      return quote(entry) + " is not D=N (a digit D, a cost N)";
     }
     const auto index = static_cast<std::size_t>(digit[0] - '0');
     if (index == 0) return "digit 0 is floor, whose steps always cost 1";
@@ -78,7 +78,7 @@ std::string ReadTileCosts(std::string_view text, SearchRules& rules) {
     const std::string_view value = entry.substr(equals + 1);
     const std::optional<std::int32_t> cost = ReadTileCost(value);
     if (!cost) {
-      return "the cost " + Quoted(value) + " of digit " + std::string(digit) + " is not a whole number from 1 to " +
+      return "the cost " + quote(value) + " of digit " + std::string(digit) + " is not a whole number from 1 to " +
              std::to_string(kMostTileCost);
     }
     read.tileCosts[index] = static_cast<std::uint16_t>(*cost);

@@ -66,8 +66,13 @@ struct SearchRules {
 // Reads tile costs as a user writes them, "D=N[,D=N...]" (D a digit from 1
 // to 9, N a whole number from 1 to kMostTileCost), into `rules`. Returns
 // why it cannot, in words that follow the option's name ("digit 0 is
-// floor, whose steps cost 1"), or empty.
-[[nodiscard]] std::string ReadTileCosts(std::string_view text, SearchRules& rules);
+// floor, whose steps cost 1"), or empty. A part of `text` in those words
+// is shown as `quote` shows it: between plain quotes unless the caller has
+// its own way, such as the command's, which keeps a message on one line.
+using QuoteForMessage = std::string (*)(std::string_view text);
+[[nodiscard]] std::string PlainQuoted(std::string_view text);
+[[nodiscard]] std::string ReadTileCosts(std::string_view text, SearchRules& rules,
+                                        QuoteForMessage quote = PlainQuoted);
 // "3=5,4=2", the passable digits other than floor in order; empty without.
 [[nodiscard]] std::string TileCostsText(const SearchRules& rules);
 
