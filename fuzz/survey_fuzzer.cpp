@@ -2,9 +2,10 @@
 // and this search's through the query, the survey on one and on several
 // threads, its tally, the heat it shows, and the ordered runner on its own.
 // Input layout:
-//   byte 0    the search: kind = value % 5 (zandrel, bfs, dijkstra, astar,
-//             greedy), estimate = value / 5 % 5 (chebyshev, octile,
-//             euclidean, manhattan, squared)
+//   byte 0    the search: kind = value % 7 (zandrel, bfs, dijkstra, astar,
+//             greedy, bidirectional-bfs, bidirectional-astar; all under the
+//             window program's rules), estimate = value / 5 % 5
+//             (chebyshev, octile, euclidean, manhattan, squared)
 //   byte 1    bits 0-2 the weight, an index into kWeights; bits 4-5 the
 //             survey's jobs less one; bit 7 a survey of every pair (only
 //             when the map has at most kMostPairFloor floor tiles), else

@@ -47,7 +47,13 @@ std::optional<std::int32_t> ReadTileCost(std::string_view text) {
 
 }  // namespace
 
-std::string PlainQuoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string PlainQuoted(std::string_view text) {
+  // Appended rather than added up: GCC 12 at -O3 warns of an overlap in
+  // "'" + std::string(text), which cannot happen.
+  std::string quoted(1, '\'');
+  quoted.append(text).push_back('\'');
+  return quoted;
+}
 
 bool SearchRules::HasTerrain() const {
   return std::any_of(tileCosts.begin() + 1, tileCosts.end(), [](std::uint16_t cost) { return cost != 0; });
@@ -93,8 +99,9 @@ std::string TileCostsText(const SearchRules& rules) {
   std::string text;
   for (std::size_t digit = 1; digit < kTileDigits; ++digit) {
     if (rules.tileCosts[digit] == 0) continue;
-    text += text.empty() ? "" : ",";
-    text += std::to_string(digit) + "=" + std::to_string(rules.tileCosts[digit]);
+    if (!text.empty()) text.push_back(',');
+    text.append(std::to_string(digit)).push_back('=');
+    text.append(std::to_string(rules.tileCosts[digit]));
   }
   return text;
 }
