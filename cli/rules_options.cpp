@@ -5,14 +5,6 @@
 #include "cli/options.h"
 #include "cli/output_text.h"
 
-std::string RulesRefusal(const SearchChoice& choice) {
-  std::string problem = RulesProblem(choice);
-  if (!problem.empty() && choice.kind == SearchKind::kJumpPoint) {
-    problem += " (--corners no-cut --diagonal sqrt2, no --cost)";
-  }
-  return problem;
-}
-
 bool CRulesOptionReader::Read(std::string_view name, std::optional<std::string_view> attached,
                               const NextValue& nextValue, CommandOptions& options, std::string& error) {
   const char* what = name == "--moves"      ? "4 or 8"
@@ -73,8 +65,8 @@ std::string CRulesOptionReader::Settle(CommandOptions& options) const {
                                           : kind == SearchKind::kJumpPoint;
   if (jumpPoints) {
     if (!m_bGiven) rules = JumpPointRules();
-    if (std::string problem = RulesRefusal({SearchKind::kJumpPoint, {}, 1.0, rules}); !problem.empty()) {
-      return problem;
+    if (std::string problem = RulesProblem({SearchKind::kJumpPoint, {}, 1.0, rules}); !problem.empty()) {
+      return problem + " (--corners no-cut --diagonal sqrt2, no --cost)";
     }
   }
   return {};

@@ -5,14 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "searches/search_choice.h"
-
 struct CommandOptions;
-
-// Why the search `choice` names cannot walk by the rules it carries, as the
-// command says it: for jps, with the options that give it its own rules.
-// Empty when it can.
-[[nodiscard]] std::string RulesRefusal(const SearchChoice& choice);
 
 // The options that choose the rules the textbook searches walk by:
 // --moves, --corners, --diagonal and --cost. Kept apart from the reading of

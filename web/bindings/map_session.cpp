@@ -5,7 +5,6 @@
 
 #include "cli/answer_report.h"
 #include "cli/compare_report.h"
-#include "cli/rules_options.h"
 #include "cli/survey_report.h"
 #include "map/map_file.h"
 #include "pathfinder/random_map.h"
@@ -19,7 +18,7 @@ namespace {
 // A choice as the page names it, read as the command reads its options:
 // the choice, or why it names none (`problem`, in the command's words).
 // Whether the search walks by its rules is the caller's to ask
-// (RulesRefusal): the page shows a choice it would refuse.
+// (RulesProblem): the page shows a choice it would refuse.
 struct ReadChoice {
   std::optional<SearchChoice> choice;
   std::string problem;
@@ -55,10 +54,11 @@ ReadChoice ChoiceOf(const PageChoice& page) {
   return {SearchChoice{*kind, *estimate, page.weight, rules}, {}};
 }
 
-// The choice the command would run, or why it would not.
+// The choice the command would run, or why it would not, in the words the
+// explorer uses for it too.
 ReadChoice RunnableChoice(const PageChoice& page) {
   ReadChoice read = ChoiceOf(page);
-  if (read.choice) read.problem = RulesRefusal(*read.choice);
+  if (read.choice) read.problem = RulesProblem(*read.choice);
   return read;
 }
 
