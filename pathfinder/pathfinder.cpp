@@ -23,8 +23,11 @@
 //   whole with a slow string instruction, where inlined the clearing merges
 //   with the stores that fill the node (all cases). The
 //   arena's next chunk stays out of line and cold.
-// - The search is made twice, with an observer and without: in the latter
-//   the observer's calls fold away, and the registers they held (all cases).
+// - The search is made once for each kind of watcher: with no watcher its
+//   calls fold away, and the registers they held (all cases); a counter is
+//   called directly, so its additions are inlined where a call through the
+//   observer interface would spill the loop's registers (the batch and the
+//   survey, which want the figures of every request).
 // - OPEN's insertion passes runs of nodes by their bounds (COpenList), so a
 //   long OPEN is not walked node by node (serpentine, walled_in).
 // - What the loop reads and never changes is held in locals (SearchFrame,
@@ -78,6 +81,18 @@ RequestRefusal CPathfinder::RefusalOf(PixelPoint start, PixelPoint destination) 
 }
 
 std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {
+  return m_pObserver != nullptr ? Request(sx, sy, dx, dy, m_pObserver)
+                                : Request<CUnwatchedSearch>(sx, sy, dx, dy, nullptr);
+}
+
+std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy,
+                                      CSearchCounter& counter) {
+  return Request(sx, sy, dx, dy, &counter);
+}
+
+template <class TObserver>
+std::int32_t CPathfinder::Request(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy,
+                                  TObserver* observer) {
   const PixelPoint start{SnapToCentre(sx), SnapToCentre(sy)};
   const PixelPoint destination{SnapToCentre(dx), SnapToCentre(dy)};
   if (RefusalOf(start, destination) != RequestRefusal::kNone) {
@@ -86,7 +101,7 @@ std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int
     return 0;
   }
   ReleaseNodes();
-  m_bHasPath = m_pObserver != nullptr ? RunSearch<true>(start, destination) : RunSearch<false>(start, destination);
+  m_bHasPath = RunSearch(start, destination, observer);
   return m_bHasPath;
 }
 
@@ -112,9 +127,9 @@ PathNode* CPathfinder::TakeBestOpen(CNodePool::CCells cells) {
   return best;
 }
 
-template <bool kWatched>
-std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination) {
-  const SearchFrame frame{m_pool.Cells(), m_grid.NeighbourMasks(), kWatched ? m_pObserver : nullptr, start};
+template <class TObserver>
+std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination, TObserver* observer) {
+  const SearchFrame<TObserver> frame{m_pool.Cells(), m_grid.NeighbourMasks(), observer, start};
   const std::int32_t startCell = TileIndex(start.x, start.y);
 
   // From the destination, so that the parents lead from the start to it.
@@ -150,7 +165,8 @@ std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination) {
   return 0;
 }
 
-void CPathfinder::ExpandNode(PathNode* node, const SearchFrame& frame) {
+template <class TObserver>
+void CPathfinder::ExpandNode(PathNode* node, const SearchFrame<TObserver>& frame) {
   // No corner rule: a diagonal step is taken even between two blocked cells.
   const std::uint8_t walkable = frame.walkableNeighbours[node->tile];
   // Read once: none changes while the node is expanded.
@@ -180,8 +196,9 @@ void CPathfinder::ExpandNode(PathNode* node, const SearchFrame& frame) {
 }
 
 // A neighbour reached by a shorter route than it had, or not met before.
+template <class TObserver>
 PathNode* CPathfinder::ConsiderNeighbour(PathNode* from, std::int32_t cell, PixelPoint at, std::int32_t g,
-                                         const SearchFrame& frame) {
+                                         const SearchFrame<TObserver>& frame) {
   CNodePool::CCells cells = frame.cells;
   if (cells.IsMet(cell)) {
     PathNode* known = cells.NodeOf(cell);
@@ -216,7 +233,8 @@ PathNode* CPathfinder::ConsiderNeighbour(PathNode* from, std::int32_t cell, Pixe
   return fresh;
 }
 
-void CPathfinder::PropagateImprovement(PathNode* improved, CNodePool::CCells cells, CSearchObserver* observer) {
+template <class TObserver>
+void CPathfinder::PropagateImprovement(PathNode* improved, CNodePool::CCells cells, TObserver* observer) {
   // Children hold every neighbour met at expansion, not only those whose
   // parent the node is, so a shorter route reaches all of them.
   CPropagationStack stack(m_stack);

@@ -8,6 +8,7 @@
 #include "pathfinder/open_list.h"
 #include "pathfinder/path_node.h"
 #include "pathfinder/propagation_stack.h"
+#include "pathfinder/search_counter.h"
 #include "pathfinder/search_observer.h"
 #include "pathfinder/walkability_grid.h"
 
@@ -39,6 +40,12 @@ class CPathfinder {
   // 1 when a path from the start to the destination was found; 0 when the
   // request was refused or the destination cannot be reached.
   std::int32_t RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy);
+  // The same request with `counter` counting its search, as it would
+  // installed as the observer, but called directly, not through the
+  // interface: for programs that want the figures of many requests and
+  // nothing else. An installed observer sees nothing of it.
+  std::int32_t RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy,
+                           CSearchCounter& counter);
 
   // The path cursor: from the start's node along the parents to the
   // destination's. Read it right after a request that found a path.
@@ -66,18 +73,23 @@ class CPathfinder {
  private:
   // What every step of one search reads and nothing in it changes; kept in
   // RunSearch's frame, whose address no call out of line receives.
+  template <class TObserver>
   struct SearchFrame {
     CNodePool::CCells cells;
     const std::uint8_t* walkableNeighbours;
-    CSearchObserver* observer;
+    TObserver* observer;
     PixelPoint start;
   };
 
-  // Made twice, for a search an observer watches and for one none does: in
-  // the latter every call to the observer folds away, and with it the
-  // registers that the calls would otherwise keep.
-  template <bool kWatched>
-  std::int32_t RunSearch(PixelPoint start, PixelPoint destination);
+  // The request, its search watched by `observer` (null: nothing watches).
+  template <class TObserver>
+  std::int32_t Request(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy, TObserver* observer);
+  // Made once for each kind of watcher: an installed observer
+  // (CSearchObserver, called through the interface), a counter (called
+  // directly, its additions inlined) and none (CUnwatchedSearch, whose
+  // calls fold away, and with them the registers that they would keep).
+  template <class TObserver>
+  std::int32_t RunSearch(PixelPoint start, PixelPoint destination, TObserver* observer);
   // Every node of the last search goes, and both lists are empty.
   void ReleaseNodes();
   // `node`, new, goes on OPEN by its f and becomes its cell's node.
@@ -88,14 +100,17 @@ class CPathfinder {
   // Always inlined, whatever the optimisation level: a call would spill the
   // frame's registers once a neighbour, and hide the new node's stores from
   // the zero-fill they overwrite.
-  [[gnu::always_inline]] inline void ExpandNode(PathNode* node, const SearchFrame& frame);
+  template <class TObserver>
+  [[gnu::always_inline]] inline void ExpandNode(PathNode* node, const SearchFrame<TObserver>& frame);
   // The neighbour's node, opened or given the shorter route through `from`.
+  template <class TObserver>
   [[nodiscard, gnu::always_inline]] inline PathNode* ConsiderNeighbour(PathNode* from, std::int32_t cell,
                                                                        PixelPoint at, std::int32_t g,
-                                                                       const SearchFrame& frame);
+                                                                       const SearchFrame<TObserver>& frame);
   // Carries the lowered g of `improved`, on CLOSED, down to every node met
   // through it.
-  void PropagateImprovement(PathNode* improved, CNodePool::CCells cells, CSearchObserver* observer);
+  template <class TObserver>
+  void PropagateImprovement(PathNode* improved, CNodePool::CCells cells, TObserver* observer);
 
   CWalkabilityGrid m_grid;
   CNodePool m_pool;

@@ -14,6 +14,9 @@ std::span<const std::int16_t> CDistanceTables::TableTo(std::int32_t destination)
   }
   const auto cells = static_cast<std::size_t>(m_grid.Cells());
   Slot& slot = m_pSlots[static_cast<std::size_t>(destination)];
+  if (const std::int16_t* ready = slot.ready.load(std::memory_order_acquire)) {
+    return {ready, cells};
+  }
   std::call_once(slot.made, [&] {
     // Steps are the same both ways, so the breadth-first search outward
     // from the destination, run until nothing is left, counts every cell's
@@ -27,6 +30,7 @@ std::span<const std::int16_t> CDistanceTables::TableTo(std::int32_t destination)
                         : static_cast<std::int16_t>(arrays.costSoFar[cell]);
     }
     slot.steps = std::move(steps);
+    slot.ready.store(slot.steps.get(), std::memory_order_release);
   });
   return {slot.steps.get(), cells};
 }
@@ -40,6 +44,15 @@ std::optional<std::int32_t> CDistanceTables::Steps(std::int32_t start, std::int3
     return std::nullopt;
   }
   return table[static_cast<std::size_t>(start)];
+}
+
+void CDistanceTables::Prefetch(std::int32_t start, std::int32_t destination) {
+  if (!m_grid.IsWalkable(start)) {
+    return;
+  }
+  if (const std::span<const std::int16_t> table = TableTo(destination); !table.empty()) {
+    __builtin_prefetch(&table[static_cast<std::size_t>(start)]);
+  }
 }
 
 std::vector<std::int32_t> FewestStepsRoute(const CSearchGrid& grid, std::int32_t start, std::int32_t destination) {

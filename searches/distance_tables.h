@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,10 @@ class CDistanceTables {
   // Fewest steps from `start` to `destination` (grid cells): 0 for one
   // cell, nothing when either is not walkable or no route joins them.
   [[nodiscard]] std::optional<std::int32_t> Steps(std::int32_t start, std::int32_t destination);
+  // Makes the table that Steps will read, and asks the processor for the
+  // step count in it, so that work done in between hides the wait: with a
+  // table per destination, a request's count is seldom in the cache.
+  void Prefetch(std::int32_t start, std::int32_t destination);
   // The steps from every grid cell to `destination`, kUnreached where no
   // route leads; empty when `destination` is not walkable.
   [[nodiscard]] std::span<const std::int16_t> TableTo(std::int32_t destination);
@@ -38,6 +43,10 @@ class CDistanceTables {
   struct Slot {
     std::once_flag made;
     std::unique_ptr<std::int16_t[]> steps;
+    // The table once made, published after it is whole: a request reads it
+    // without entering call_once, whose every call costs as much as the
+    // read itself.
+    std::atomic<const std::int16_t*> ready{nullptr};
   };
 
   CSearchGrid m_grid;

@@ -15,6 +15,7 @@ CSearchQuery::CSearchQuery(const CSearchGrid& grid, CDistanceTables& tables)
 const PathAnswer& CSearchQuery::Ask(const SearchChoice& choice, std::int32_t sx, std::int32_t sy, std::int32_t dx,
                                     std::int32_t dy, CSearchObserver* alsoWatching) {
   m_answer.cells = ClassifyRequest(m_grid.Walkability(), sx, sy, dx, dy);
+  m_tables.Prefetch(m_answer.cells.start, m_answer.cells.destination);
   m_counter.Reset();
   std::optional<CSearchObserverPair> both;
   CSearchObserver* observer = &m_counter;
@@ -22,7 +23,12 @@ const PathAnswer& CSearchQuery::Ask(const SearchChoice& choice, std::int32_t sx,
     observer = &both.emplace(m_counter, *alsoWatching);
   }
   const auto begin = std::chrono::steady_clock::now();
-  m_answer.found = Search(choice, m_answer.cells, sx, sy, dx, dy, observer);
+  if (choice.kind == SearchKind::kZandrel && alsoWatching == nullptr) {
+    // Only counted: the pathfinder's own counting search, with no call per step.
+    m_answer.found = m_pathfinder.RequestPath(sx, sy, dx, dy, m_counter) == 1;
+  } else {
+    m_answer.found = Search(choice, m_answer.cells, sx, sy, dx, dy, observer);
+  }
   m_answer.elapsed = std::chrono::steady_clock::now() - begin;
 
   m_answer.counts = m_counter.Counts();

@@ -41,16 +41,15 @@ const std::vector<std::string_view> kPathfinderCore = {
     "pathfinder/map_geometry.h",      "pathfinder/path_node.h",        "pathfinder/record_arena.h",
     "pathfinder/node_pool.h",         "pathfinder/open_list.h",        "pathfinder/closed_list.h",
     "pathfinder/propagation_stack.h", "pathfinder/walkability_grid.h", "pathfinder/search_observer.h",
-    "pathfinder/pathfinder.h",        "pathfinder/path_points.h",      "pathfinder/window_system.h",
-    "pathfinder/library_gaps.h",
+    "pathfinder/search_counter.h",    "pathfinder/pathfinder.h",       "pathfinder/path_points.h",
+    "pathfinder/window_system.h",     "pathfinder/library_gaps.h",
 };
 
 // The search tools, for the programs that show or measure searches: the
 // core and each other.
 const std::vector<std::string_view> kPathfinderTools = {
-    "pathfinder/request_cells.",        "pathfinder/search_counter.", "pathfinder/search_cell_recorder.",
-    "pathfinder/search_observer_pair.", "pathfinder/path_answer.",
-    "pathfinder/random_map.",
+    "pathfinder/request_cells.",        "pathfinder/search_cell_recorder.", "pathfinder/search_observer_pair.",
+    "pathfinder/path_answer.",          "pathfinder/random_map.",
 };
 
 std::vector<std::string_view> Joined(std::vector<std::string_view> first, const std::vector<std::string_view>& second) {
