@@ -11,8 +11,6 @@
 
 // Passes the search's error text on to standard error, if it left one.
 void ReportSearchMessage(std::string_view where);
-// The same line appended to `err`, for a run that writes it later.
-void AppendSearchMessage(std::string& err, std::string_view where);
 // 0 found, 2 refused, 3 unreachable.
 [[nodiscard]] int AnswerExitCode(const PathAnswer& answer);
 // The search named in a picture's figures: none for the window program's own.
