@@ -8,6 +8,8 @@
 #include "cli/compare_command.h"
 #include "cli/output_text.h"
 #include "cli/picture_export.h"
+#include "cli/png_output.h"
+#include "cli/replay_output.h"
 #include "cli/request_output.h"
 #include "cli/survey_command.h"
 #include "cli/usage.h"
@@ -15,6 +17,8 @@
 #include "map/map_file.h"
 #include "pathfinder/map_geometry.h"
 #include "pathfinder/search_cell_recorder.h"
+#include "render/search_caption.h"
+#include "searches/replay/search_trace.h"
 #include "searches/distance_tables.h"
 #include "searches/search_grid.h"
 #include "searches/search_query.h"
@@ -38,9 +42,16 @@ bool ReadMap(const std::string& path, TileMap& map) {
 
 int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& map) {
   CSearchCellRecorder cells;
+  // A replay's pictures need every step; the cells come from them.
+  CSearchTrace trace;
+  const bool replayed = options.animatePath || options.step;
   const PixelRequest& r = options.request;
-  const PathAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy, options.layers ? &cells : nullptr);
+  const PathAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy,
+                                       replayed ? static_cast<CSearchObserver*>(&trace)
+                                       : options.layers ? &cells
+                                                        : nullptr);
   ReportSearchMessage("");
+  if (replayed) trace.ReplayInto(cells);
 
   std::string out;
   if (options.json) {
@@ -51,12 +62,23 @@ int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& ma
   WriteOut(out);
 
   int code = AnswerExitCode(answer);
+  const AnimatedSearch search{&answer, &trace, SearchCaption(options.search)};
   if (options.pngPath) {
-    if (const std::string error = WritePicture(*options.pngPath, map, answer, options.layers ? &cells : nullptr,
-                                               SearchCaption(options.search));
-        !error.empty()) {
+    std::string error;
+    if (options.step) {
+      const CPictureApplication application;
+      error = WritePng(*options.pngPath, StepPicture(map, search, *options.step));
+    } else {
+      error = WritePicture(*options.pngPath, map, answer, options.layers ? &cells : nullptr, search.caption);
+    }
+    if (!error.empty()) {
       Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
       code = kExitCannotCreate;
+    }
+  }
+  if (options.animatePath) {
+    if (const int written = WriteAnimationFile(*options.animatePath, map, {search}, options.pace); written != 0) {
+      code = written;
     }
   }
   return FinishOutput(code);

@@ -7,20 +7,33 @@
 #include "cli/output_text.h"
 #include "cli/picture_export.h"
 #include "cli/png_output.h"
+#include "cli/replay_output.h"
 #include "cli/request_output.h"
 #include "pathfinder/search_cell_recorder.h"
+#include "render/search_caption.h"
+#include "searches/replay/search_trace.h"
 
 namespace {
 
-// The picture of each search, its file named after it. Returns the exit code.
+// The searches compared: those named, or every one.
+std::vector<SearchKind> ComparedKinds(const CommandOptions& options) {
+  if (!options.searches.empty()) return options.searches;
+  return {AllSearchKinds().begin(), AllSearchKinds().end()};
+}
+
+// The picture of each search, its file named after it, each naming its
+// search. Returns the exit code.
 int WritePictures(const CommandOptions& options, const TileMap& map, const std::vector<CompareEntry>& entries,
-                  const std::vector<CSearchCellRecorder>& cells, int code) {
+                  const std::vector<CSearchCellRecorder>& cells, const std::vector<AnimatedSearch>& searches,
+                  int code) {
   const CPictureApplication application;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string path = PathWithName(*options.pngPath, SearchName(entries[i].choice.kind));
-    // Each search's picture is the one its single request draws.
-    const QImage picture = RequestPicture(map, entries[i].answer, options.layers ? &cells[i] : nullptr,
-                                          SearchCaption(entries[i].choice));
+    // Each search's picture is the one its single request draws, or its
+    // animation's at that step.
+    const QImage picture = options.step ? StepPicture(map, searches[i], *options.step)
+                                        : RequestPicture(map, entries[i].answer, options.layers ? &cells[i] : nullptr,
+                                                         searches[i].caption);
     if (const std::string error = WritePng(path, picture); !error.empty()) {
       Diagnose("", "cannot write the picture " + QuotedForMessage(path) + ": " + error);
       return kExitCannotCreate;
@@ -32,15 +45,23 @@ int WritePictures(const CommandOptions& options, const TileMap& map, const std::
 }  // namespace
 
 int RunCompareCommand(const CommandOptions& options, CSearchQuery& query, const TileMap& map) {
+  const std::vector<SearchKind> kinds = ComparedKinds(options);
   std::vector<CompareEntry> entries;
-  std::vector<CSearchCellRecorder> cells(AllSearchKinds().size());
+  std::vector<CSearchCellRecorder> cells(kinds.size());
+  // A replay's pictures need every step of every search.
+  std::vector<CSearchTrace> traces(kinds.size());
+  const bool replayed = options.animatePath || options.step;
   const PixelRequest& r = options.request;
-  for (const SearchKind kind : AllSearchKinds()) {
+  for (const SearchKind kind : kinds) {
     SearchChoice choice = options.search;
     choice.kind = kind;
-    CSearchCellRecorder& recorder = cells[entries.size()];
-    entries.push_back({choice, query.Ask(choice, r.sx, r.sy, r.dx, r.dy, options.layers ? &recorder : nullptr)});
+    const std::size_t i = entries.size();
+    CSearchObserver* watching = replayed ? static_cast<CSearchObserver*>(&traces[i])
+                                : options.layers ? &cells[i]
+                                                 : nullptr;
+    entries.push_back({choice, query.Ask(choice, r.sx, r.sy, r.dx, r.dy, watching)});
     ReportSearchMessage("");
+    if (replayed) traces[i].ReplayInto(cells[i]);
   }
 
   std::string out;
@@ -53,8 +74,17 @@ int RunCompareCommand(const CommandOptions& options, CSearchQuery& query, const 
   // Every search refuses what the window program refuses, and finds a path
   // exactly when a route exists: they all end alike.
   int code = AnswerExitCode(entries.front().answer);
+  std::vector<AnimatedSearch> searches;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    searches.push_back({&entries[i].answer, &traces[i], SearchCaption(entries[i].choice, true)});
+  }
   if (options.pngPath) {
-    code = WritePictures(options, map, entries, cells, code);
+    code = WritePictures(options, map, entries, cells, searches, code);
+  }
+  if (options.animatePath) {
+    if (const int written = WriteAnimationFile(*options.animatePath, map, searches, options.pace); written != 0) {
+      code = written;
+    }
   }
   return FinishOutput(code);
 }

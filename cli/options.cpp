@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cli/animation_options.h"
 #include "cli/output_text.h"
 #include "cli/search_options.h"
 #include "map/map_file.h"
@@ -48,7 +49,9 @@ class CArgumentReader {
         equals == std::string_view::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
     CommandOptions& options = m_read.options;
     std::string error;
-    if (m_searchOptions.Read(name, attached, [this] { return NextValue(); }, options, error)) {
+    const auto next = [this] { return NextValue(); };
+    if (m_searchOptions.Read(name, attached, next, options, error) ||
+        m_animationOptions.Read(name, attached, next, options, error)) {
       if (!error.empty()) {
         Fail(std::move(error));
       }
@@ -103,6 +106,8 @@ class CArgumentReader {
     const CommandOptions& options = m_read.options;
     if (std::string error = m_searchOptions.CheckCombination(options, m_positions); !error.empty()) {
       Fail(std::move(error));
+    } else if (std::string animationError = m_animationOptions.CheckCombination(options); !animationError.empty()) {
+      Fail(std::move(animationError));
     } else if (options.layers && !options.pngPath) {
       Fail("option --layers needs --png FILE");
     } else if (options.batch && options.pngPath) {
@@ -149,6 +154,7 @@ class CArgumentReader {
   bool m_bOptionsEnded = false;
   std::vector<std::string_view> m_positions;
   CSearchOptionReader m_searchOptions;
+  CAnimationOptionReader m_animationOptions;
   ArgumentsRead m_read;
 };
 

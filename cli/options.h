@@ -5,8 +5,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/positions.h"
+#include "searches/replay/animation_pace.h"
 #include "searches/search_choice.h"
 
 // What the command line asks for.
@@ -21,7 +23,11 @@ struct CommandOptions {
   bool layers = false;               // the search drawn into the picture
   PixelRequest request{};            // the one request, unless batch or survey
   SearchChoice search;               // --search, --estimate, --weight
-  bool compare = false;              // every search on the one request
+  bool compare = false;              // every search on the one request, or those named
+  std::vector<SearchKind> searches;  // every --search given, in order: with --compare, the searches compared
+  std::optional<std::string> animatePath;  // the replay of the request's search as an animated GIF
+  AnimationPace pace;                // --fps, --hold, --every, --loop and --no-loop
+  std::optional<std::size_t> step;   // --png draws the search after this many expansions
   bool survey = false;               // every request of the map, or of one start
   std::optional<EndPosition> from;   // the survey's one start: a tile, column and row
   std::optional<std::string> csvPath;  // the survey's rows

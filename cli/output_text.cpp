@@ -97,8 +97,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }
 
 std::string QuotedForMessage(std::string_view text) {
+  // Cut where a character begins, never inside one.
+  std::size_t shown = std::min(text.size(), kMostQuotedBytes);
+  while (shown < text.size() && shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
   std::string quoted = "'";
-  for (const char c : text) {
+  for (const char c : text.substr(0, shown)) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) {
       quoted += "\\x";
@@ -108,5 +111,6 @@ std::string QuotedForMessage(std::string_view text) {
       quoted += c;
     }
   }
+  if (shown < text.size()) return quoted + "...' (" + std::to_string(text.size()) + " bytes)";
   return quoted + "'";
 }

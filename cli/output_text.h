@@ -76,5 +76,8 @@ void WriteMicroseconds(CTextWriter& writer, std::chrono::nanoseconds elapsed);
 void AppendJsonString(std::string& out, std::string_view text);
 
 // Text from outside (an argument, a file name) shown in a message: quoted,
-// with control bytes written out as \xNN, so the message stays one line.
+// with control bytes written out as \xNN, so the message stays one line,
+// and cut after kMostQuotedBytes with its length said, as a batch passes
+// over a line that is too long: "'aaa...' (100000 bytes)".
+inline constexpr std::size_t kMostQuotedBytes = 160;
 [[nodiscard]] std::string QuotedForMessage(std::string_view text);

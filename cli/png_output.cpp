@@ -1,5 +1,9 @@
 #include "cli/png_output.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
@@ -62,6 +66,25 @@ std::string WritePng(const std::string& path, const QImage& picture) {
     return writer.errorString().toStdString();
   }
   return WriteFile(path, png);
+}
+
+std::string CheckPictureDestination(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+    return {};
+  }
+  // A new file, made and removed at once; or the one there, opened to write
+  // without cutting it short.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(path.c_str());
+    return {};
+  }
+  if (errno == EEXIST) fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  return {};
 }
 
 std::string PathWithName(const std::string& path, const std::string& name) {

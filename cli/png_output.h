@@ -34,6 +34,12 @@ class CPictureApplication {
 // included, is told with the system's reason. Returns the reason, or empty.
 [[nodiscard]] std::string WritePng(const std::string& path, const QImage& picture);
 
+// Whether a file may be written at `path`, found without writing it, so
+// that a long run can be refused before it begins: the system's reason when
+// it may not, else empty. A file made to see is removed again; a device or
+// a pipe, which the picture is written to directly, is not opened.
+[[nodiscard]] std::string CheckPictureDestination(const std::string& path);
+
 // `path` with `name` joined to its file name before the extension:
 // "out/a.png" and "bfs" give "out/a-bfs.png".
 [[nodiscard]] std::string PathWithName(const std::string& path, const std::string& name);

@@ -24,5 +24,3 @@ int AnswerExitCode(const PathAnswer& answer) {
   }
   return kExitRefused;
 }
-
-QString SearchCaption(const SearchChoice& choice) { return QString::fromStdString(PictureCaption(choice)); }

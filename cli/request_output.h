@@ -13,5 +13,3 @@
 void ReportSearchMessage(std::string_view where);
 // 0 found, 2 refused, 3 unreachable.
 [[nodiscard]] int AnswerExitCode(const PathAnswer& answer);
-// The search named in a picture's figures: none for the window program's own.
-[[nodiscard]] QString SearchCaption(const SearchChoice& choice);

@@ -1,5 +1,6 @@
 #include "cli/search_options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "cli/options.h"
@@ -19,14 +20,6 @@ std::string NamesOf(std::span<const Kind> kinds, const char* (*name)(Kind)) {
   return names;
 }
 
-std::optional<std::size_t> ReadJobs(std::string_view text) {
-  std::size_t jobs = 0;
-  const auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
-  if (text.empty() || error != std::errc() || at != text.data() + text.size() || jobs < 1 || jobs > kMostJobs) {
-    return std::nullopt;
-  }
-  return jobs;
-}
 
 std::string ReadFrom(std::string_view text, CommandOptions& options) {
   const std::optional<EndPosition> tile = ReadPair(text);
@@ -42,6 +35,15 @@ std::string ReadFrom(std::string_view text, CommandOptions& options) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> ReadWholeNumber(std::string_view text, std::size_t least, std::size_t most) {
+  std::size_t number = 0;
+  const auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || at != text.data() + text.size() || number < least || number > most) {
+    return std::nullopt;
+  }
+  return number;
+}
 
 bool CSearchOptionReader::Read(std::string_view name, std::optional<std::string_view> attached,
                                const NextValue& nextValue, CommandOptions& options, std::string& error) {
@@ -66,9 +68,9 @@ bool CSearchOptionReader::Read(std::string_view name, std::optional<std::string_
   if (!value || value->empty()) {
     error = "option " + std::string(name) + " needs " + what;
   } else if (name == "--search") {
-    m_bSearchGiven = true;
     if (const std::optional<SearchKind> kind = SearchKindNamed(*value)) {
       options.search.kind = *kind;
+      options.searches.push_back(*kind);
     } else {
       error = "unknown search " + QuotedForMessage(*value) + " (one of " + NamesOf(AllSearchKinds(), SearchName) + ")";
     }
@@ -85,13 +87,13 @@ bool CSearchOptionReader::Read(std::string_view name, std::optional<std::string_
     if (const std::optional<double> weight = ReadWeight(*value)) {
       options.search.weight = *weight;
     } else {
-      error = "weight " + QuotedForMessage(*value) + " is not a number from 0 up";
+      error = "weight " + QuotedForMessage(*value) + " " + WeightProblem(*value);
     }
   } else if (name == "--from") {
     error = ReadFrom(*value, options);
   } else if (name == "--csv") {
     options.csvPath = std::string(*value);
-  } else if (const std::optional<std::size_t> jobs = ReadJobs(*value)) {
+  } else if (const std::optional<std::size_t> jobs = ReadWholeNumber(*value, 1, kMostJobs)) {
     options.jobs = jobs;
   } else {
     error = "--jobs " + QuotedForMessage(*value) + " is not a whole number from 1 to " + std::to_string(kMostJobs);
@@ -102,15 +104,32 @@ bool CSearchOptionReader::Read(std::string_view name, std::optional<std::string_
 std::string CSearchOptionReader::CheckCombination(const CommandOptions& options,
                                                   std::span<const std::string_view> positions) const {
   const SearchKind kind = options.search.kind;
-  const bool several = options.compare;  // every search, the estimate and weight for those that take them
-  if (m_bEstimateGiven && !several && !UsesEstimate(kind)) {
-    return std::string("option --estimate applies to astar and greedy, not to ") + SearchName(kind);
+  // The estimate and the weight go to the searches that take them: the one
+  // search, or any of those compared.
+  const std::span<const SearchKind> asked =
+      options.compare ? (options.searches.empty() ? AllSearchKinds() : std::span<const SearchKind>(options.searches))
+                      : std::span<const SearchKind>(&kind, 1);
+  const auto any = [&](bool (*takes)(SearchKind)) { return std::any_of(asked.begin(), asked.end(), takes); };
+  if (m_bEstimateGiven && !any(UsesEstimate)) {
+    return std::string("option --estimate applies to astar and greedy, not to ") +
+           NamesOf(asked, SearchName);
   }
-  if (m_bWeightGiven && !several && !UsesWeight(kind)) {
-    return std::string("option --weight applies to astar only, not to ") + SearchName(kind);
+  if (m_bWeightGiven && !any(UsesWeight)) {
+    return std::string("option --weight applies to astar only, not to ") + NamesOf(asked, SearchName);
   }
-  if (options.compare && m_bSearchGiven) {
-    return "option --compare runs every search; it cannot be used with --search";
+  if (options.compare && options.searches.size() == 1) {
+    return "option --compare sets searches beside each other: name two or more with --search, or none for every "
+           "search";
+  }
+  if (!options.compare && options.searches.size() > 1) {
+    return "option --search names the one search that answers; to set several beside each other, add --compare";
+  }
+  for (std::size_t i = 0; i < options.searches.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (options.searches[i] == options.searches[j]) {
+        return std::string("search ") + SearchName(options.searches[i]) + " is named twice";
+      }
+    }
   }
   if (options.compare && options.batch) {
     return "option --compare answers one request; it cannot be used with --batch";

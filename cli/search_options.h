@@ -28,10 +28,13 @@ class CSearchOptionReader {
                                              std::span<const std::string_view> positions) const;
 
  private:
-  bool m_bSearchGiven = false;
   bool m_bEstimateGiven = false;
   bool m_bWeightGiven = false;
 };
+
+// A whole number as a user writes it, digits only, from `least` to
+// `most`; nothing for anything else.
+[[nodiscard]] std::optional<std::size_t> ReadWholeNumber(std::string_view text, std::size_t least, std::size_t most);
 
 // The most threads --jobs takes.
 inline constexpr std::size_t kMostJobs = 1024;

@@ -99,8 +99,15 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   if (options.from) {
     start = CellOf({options.from->x, options.from->y});
   }
-  // The rows file is opened first: a survey that could not keep its rows
-  // is not begun.
+  // Every output is seen to first: a survey that could not keep its
+  // picture or its rows is not begun. The picture comes last, so its place
+  // is only looked at; the rows file is opened.
+  if (options.pngPath) {
+    if (const std::string error = CheckPictureDestination(*options.pngPath); !error.empty()) {
+      Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
+      return kExitCannotCreate;
+    }
+  }
   std::optional<CRowsFile> rows;
   if (options.csvPath) {
     rows.emplace(*options.csvPath);

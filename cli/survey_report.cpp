@@ -62,14 +62,18 @@ void AppendSurveyText(std::string& out, const std::string& search, const SurveyS
   out += "mean excess steps: ";
   AppendMean(out, summary.MeanExcess(), "none");
   out += "\nmax excess steps: ";
-  if (summary.worst) {
+  if (summary.found > 0) {
     AppendInteger(out, summary.maxExcess);
-    out += "\nworst: ";
+  } else {
+    out += "none";
+  }
+  out += "\nworst: ";
+  if (summary.worst) {
     AppendTile(out, summary.worst->start, ',');
     out += ' ';
     AppendTile(out, summary.worst->destination, ',');
   } else {
-    out += "none\nworst: none";
+    out += "none";
   }
   out += "\nexcess steps: requests\n";
   for (const auto& [excess, count] : summary.histogram) {
@@ -95,15 +99,19 @@ void AppendSurveyJson(std::string& out, const SurveySummary& summary, double sec
   AppendJsonFigure(out, "longer", summary.longer);
   out += ",\"mean_excess\":";
   AppendMean(out, summary.MeanExcess(), "null");
-  if (summary.worst) {
+  if (summary.found > 0) {
     AppendJsonFigure(out, "max_excess", summary.maxExcess);
+  } else {
+    out += ",\"max_excess\":null";
+  }
+  if (summary.worst) {
     out += ",\"worst\":[";
     AppendTile(out, summary.worst->start, ',');
     out += ',';
     AppendTile(out, summary.worst->destination, ',');
     out += ']';
   } else {
-    out += ",\"max_excess\":null,\"worst\":null";
+    out += ",\"worst\":null";
   }
   out += ",\"histogram\":{";
   for (auto it = summary.histogram.begin(); it != summary.histogram.end(); ++it) {

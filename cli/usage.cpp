@@ -20,6 +20,19 @@ search unchanged, so that the answer is the window's for presses there.
   --png FILE    also write a picture of the map and the path to FILE (PNG)
   --layers      with --png: show the search's cells, the ends and a strip
                 with the legend and the figures below the map
+  --step K      with --png: the search after K expansions, as frame K of
+                --animate shows it; the end from its last expansion on
+  --animate FILE
+                also write the search's replay to FILE, an animated GIF:
+                a frame per expansion, then the end with the path, held;
+                with --compare, the searches side by side in step
+  --fps N       the animation's frames a second, 0.1 to 50 (default: 20)
+  --every K     keep one expansion in K (default: 1)
+  --hold SECONDS
+                how long the last frame stays, 0 to 655.35 (default: 3;
+                0: as long as the others)
+  --loop, --no-loop
+                play the animation again and again (the default), or once
   --batch       read requests "SX SY DX DY" from standard input, one a line,
                 and answer each on one line of its own
   --search NAME answer with this search (default: zandrel):
@@ -34,9 +47,10 @@ search unchanged, so that the answer is the window's for presses there.
                 chebyshev (never too high, so astar finds the fewest
                 steps), octile, euclidean, manhattan, or squared (zandrel's)
   --weight W    astar's f = g + W * h, W a number from 0 up (default: 1)
-  --compare     answer the one request with every search: a table, or with
-                --json {"searches":[...]}; with --png FILE a picture per
-                search, its name before FILE's extension (a-bfs.png)
+  --compare     answer the one request with every search, or with those
+                named by two or more --search: a table, or with --json
+                {"searches":[...]}; with --png FILE a picture per search,
+                its name before FILE's extension (a-bfs.png)
   --survey      answer every request between two distinct floor tiles
                 with the search, as presses at their centres, and print
                 a summary; with --png FILE a heat map of the excess steps
@@ -80,7 +94,8 @@ Exit status:
   64  bad usage
   65  a malformed line in a batch
   66  the map file cannot be read
-  73  the picture or the survey's rows cannot be written
-  74  reading standard input or writing the output failed
+  73  the picture, the animation or the survey's rows cannot be written
+  74  reading standard input or writing the output failed, or writing
+      the animation failed part-way (the old file stays)
 )";
 }

@@ -1,8 +1,10 @@
 #include "explorer/explorer_window.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -10,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "explorer/commands/animation_commands.h"
 #include "explorer/commands/edit_commands.h"
 #include "explorer/panels/figures_panel.h"
 #include "explorer/commands/file_commands.h"
@@ -35,7 +39,9 @@
 #include "explorer/commands/search_commands.h"
 #include "explorer/model/search_map.h"
 #include "explorer/model/search_model.h"
+#include "explorer/model/survey_model.h"
 #include "explorer/search_pane.h"
+#include "render/side_by_side.h"
 #include "explorer/panels/tile_palette.h"
 #include "explorer/commands/view_commands.h"
 
@@ -46,17 +52,36 @@ const QString kStateKey = QStringLiteral("windowState");
 // Raised when the panels move, so that an older layout gives way to the new.
 constexpr int kLayoutVersion = 3;
 
-// Room for the map at 1x with the panels beside it; compare mode fits the
-// two maps to the room, and widens the window for them as far as the screen
-// allows.
+// Room for the map at 1x with the panels beside it, on a screen that has
+// it; compare mode fits the two maps to the room, and makes the window
+// larger for them as far as the screen allows.
 constexpr QSize kDefaultSize(1360, 800);
+// What a window manager's frame may add to the window, for a first size
+// that fits the screen before the frame is known.
+constexpr QSize kFrameAllowance(16, 48);
 // The right panels are wide enough for OPEN's columns without a scroll bar;
 // the legend beside the map is narrower. Both from the start, so that the
 // map does not move once the window shows.
 constexpr int kRightDockWidth = 370;
 constexpr int kLegendDockWidth = 220;
-// In compare mode two sets of figures stand side by side.
-constexpr int kCompareDockWidth = 600;
+// Beneath a map the width goes to the figures and OPEN in these shares,
+// whatever their texts ask: the figures' values have no width of their own.
+constexpr int kFiguresShare = 2;
+constexpr int kReplayShare = 3;
+// Room beside the figures' names for their values, in the widest a value
+// usually is.
+const QString kWidestValue = QStringLiteral("0000.00 ms ");
+
+// The figures beneath a map: as wide as their names and a value beside each.
+void FitFiguresBelow(QWidget* figures, bool below) {
+  figures->setMinimumWidth(0);
+  if (below) {
+    figures->setMinimumWidth(figures->minimumSizeHint().width() + figures->fontMetrics().horizontalAdvance(kWidestValue));
+  }
+}
+// The settings' note of the panels a user had shown before compare mode
+// moved them beneath the maps.
+const QString kDocksBeforeCompareKey = QStringLiteral("docksBeforeCompare");
 
 }  // namespace
 
@@ -67,19 +92,44 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
       m_pSearchMap(new CSearchMap(m_pDocument, this)),
       m_pPane(new CSearchPane(m_pDocument, m_pSearchMap, this)),
       m_pSecondPane(new CSearchPane(m_pDocument, m_pSearchMap, this)),
-      m_pFile(new CFileCommands(m_pDocument, m_pPane, this)),
+      m_pFile(new CFileCommands(m_pDocument, [this] { return ExportImage(); }, this)),
       m_pEdit(new CEditCommands(m_pDocument, this)),
       m_pViewCommands(new CViewCommands(this)),
       m_pSearchCommands(new CSearchCommands(m_pPane->Search(), m_pSecondPane->Search(), this)),
       m_pCursor(new CReplayCursor(this)),
       m_pReplay(new CReplayCommands(m_pCursor, this)),
-      m_pHelp(new CHelpCommands(this)) {
+      m_pHelp(new CHelpCommands(this)),
+      m_pAnimation(new CAnimationCommands(
+          m_pDocument,
+          [this] {
+            return m_pSearchCommands->IsComparing() ? std::vector<const CSearchPane*>{m_pPane, m_pSecondPane}
+                                                    : std::vector<const CSearchPane*>{m_pPane};
+          },
+          this)) {
+  // A column a search: its map, and in compare mode its figures and OPEN
+  // beneath it, so that OPEN has the height of the window's lower part and
+  // each search's figures stand level with the other's.
   m_pMaps = new QSplitter(Qt::Horizontal, this);
   m_pMaps->setChildrenCollapsible(false);
-  m_pMaps->addWidget(m_pPane->MapArea());
-  m_pMaps->addWidget(m_pSecondPane->MapArea());
-  m_pMaps->setStretchFactor(0, 1);
-  m_pMaps->setStretchFactor(1, 1);
+  for (std::size_t i = 0; i < m_columns.size(); ++i) {
+    CSearchPane* pane = i == 0 ? m_pPane : m_pSecondPane;
+    auto* column = new QSplitter(Qt::Vertical);
+    column->setChildrenCollapsible(false);
+    column->addWidget(pane->MapArea());
+    auto* below = new QWidget;
+    auto* row = new QHBoxLayout(below);
+    row->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(below);
+    column->setStretchFactor(0, 1);
+    column->setStretchFactor(1, 0);
+    m_columns[i] = column;
+    m_below[i] = row;
+    m_pMaps->addWidget(column);
+    m_pMaps->setStretchFactor(static_cast<int>(i), 1);
+  }
+  FitFiguresBelow(m_pSecondPane->Figures(), true);
+  m_below[1]->addWidget(m_pSecondPane->Figures(), kFiguresShare, Qt::AlignTop);
+  m_below[1]->addWidget(m_pSecondPane->ReplayPanel(), kReplayShare);
   setCentralWidget(m_pMaps);
   setAcceptDrops(true);
   m_pCursor->SetReplays({m_pPane->Replay()});
@@ -104,6 +154,7 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
       m_pReplay->SetDeferred(false);
     });
     connect(pane, &CSearchPane::PanelsShown, this, &CExplorerWindow::MarkFigureDifferences);
+    connect(pane->Survey(), &CSurveyModel::Changed, this, &CExplorerWindow::ShareHeatScale);
   }
   connect(m_pSearchCommands, &CSearchCommands::ComparingChanged, this, &CExplorerWindow::OnComparingChanged);
   connect(m_pEdit, &CEditCommands::StatusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
@@ -127,12 +178,26 @@ CTilePalette* CExplorerWindow::Palette() const { return m_pEdit->Palette(); }
 CRecentFiles* CExplorerWindow::RecentFiles() const { return m_pFile->RecentFiles(); }
 bool CExplorerWindow::LoadFile(const QString& path) { return m_pFile->LoadFile(path); }
 bool CExplorerWindow::SaveTo(const QString& path) { return m_pFile->SaveTo(path); }
+bool CExplorerWindow::ExportTo(const QString& path) { return m_pFile->ExportTo(path); }
 void CExplorerWindow::OpenStartMap() { m_pFile->OpenStartMap(); }
-QImage CExplorerWindow::ExportImage() const { return m_pPane->ExportImage(); }
+void CExplorerWindow::OpenStartFile(const QString& path) { m_pFile->OpenStartFile(path); }
+QImage CExplorerWindow::ExportImage() const {
+  if (!m_pSearchCommands->IsComparing()) return m_pPane->ExportImage();
+  const std::array pictures = {m_pPane->ExportImage(true), m_pSecondPane->ExportImage(true)};
+  return SideBySide(pictures);
+}
 QString CExplorerWindow::PointerText() const { return m_pPointerLabel->Text(); }
 
 void CExplorerWindow::CreateMenus() {
-  m_pFile->FillMenu(menuBar()->addMenu(tr("&File")));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  m_pFile->FillMenu(file);
+  // Beside Export Image, which the file commands put before their last
+  // separator.
+  const QList<QAction*> entries = file->actions();
+  const auto image = std::find_if(entries.begin(), entries.end(),
+                                  [](const QAction* action) { return action->objectName() == QStringLiteral("export"); });
+  file->insertAction(image != entries.end() && image + 1 != entries.end() ? *(image + 1) : nullptr,
+                     m_pAnimation->ExportAction());
   m_pEdit->FillMenu(menuBar()->addMenu(tr("&Edit")));
   QMenu* view = menuBar()->addMenu(tr("&View"));
   m_pViewCommands->FillMenu(view);
@@ -174,29 +239,53 @@ void CExplorerWindow::CreateDocks() {
   legend->setMinimumWidth(kLegendDockWidth);
   m_pPane->ReplayPanel()->setMinimumWidth(kRightDockWidth);
   m_pLegendDock = dock(tr("Legend"), QStringLiteral("legendDock"), legend, Qt::LeftDockWidgetArea);
-  // Side by side, so that a figure and the other search's stand level.
-  auto* figures = new QWidget;
+  // The first search's figures and OPEN stand here while it is alone.
+  const auto home = [](QWidget* panel) {
+    auto* widget = new QWidget;
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(panel);
+    return widget;
+  };
+  QWidget* figures = home(m_pPane->Figures());
   figures->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-  auto* row = new QHBoxLayout(figures);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(m_pPane->Figures());
-  row->addWidget(m_pSecondPane->Figures());
   m_pFiguresDock = dock(tr("Figures"), QStringLiteral("figuresDock"), figures, Qt::RightDockWidgetArea);
-  m_pReplays = new QSplitter(Qt::Vertical);
-  m_pReplays->setChildrenCollapsible(false);
-  m_pReplays->addWidget(m_pPane->ReplayPanel());
-  m_pReplays->addWidget(m_pSecondPane->ReplayPanel());
-  m_pReplayDock = dock(tr("Replay"), QStringLiteral("replayDock"), m_pReplays, Qt::RightDockWidgetArea);
+  m_pReplayDock = dock(tr("Replay"), QStringLiteral("replayDock"), home(m_pPane->ReplayPanel()), Qt::RightDockWidgetArea);
+}
+
+void CExplorerWindow::PlacePanels(bool below) {
+  if (below == m_bPanelsBelow) return;
+  m_bPanelsBelow = below;
+  CFiguresPanel* figures = m_pPane->Figures();
+  CReplayPanel* replay = m_pPane->ReplayPanel();
+  QLayout* figuresHome = m_pFiguresDock->widget()->layout();
+  QLayout* replayHome = m_pReplayDock->widget()->layout();
+  if (below) {
+    m_docksBeforeCompare = {!m_pFiguresDock->isHidden(), !m_pReplayDock->isHidden()};
+    FitFiguresBelow(figures, true);
+    m_below[0]->addWidget(figures, kFiguresShare, Qt::AlignTop);
+    m_below[0]->addWidget(replay, kReplayShare);
+    replay->setMinimumWidth(0);
+  } else {
+    FitFiguresBelow(figures, false);
+    figuresHome->addWidget(figures);
+    replayHome->addWidget(replay);
+    replay->setMinimumWidth(kRightDockWidth);
+  }
+  // Emptied while compare mode has their panels; as they were after.
+  m_pFiguresDock->setVisible(!below && m_docksBeforeCompare[0]);
+  m_pReplayDock->setVisible(!below && m_docksBeforeCompare[1]);
+  for (QDockWidget* dock : {m_pFiguresDock, m_pReplayDock}) dock->toggleViewAction()->setEnabled(!below);
+  figures->show();
+  replay->show();
 }
 
 void CExplorerWindow::OnComparingChanged(bool comparing) {
-  for (QWidget* widget : {m_pSecondPane->MapArea(), static_cast<QWidget*>(m_pSecondPane->Figures()),
-                          static_cast<QWidget*>(m_pSecondPane->ReplayPanel())}) {
-    widget->setVisible(comparing);
-  }
+  PlacePanels(comparing);
+  m_columns[1]->setVisible(comparing);
+  m_columns[0]->widget(1)->setVisible(comparing);
   m_pPane->SetTitleShown(comparing);
   m_pSecondPane->SetTitleShown(comparing);
-  m_pReplays->setMinimumWidth(comparing ? kCompareDockWidth : kRightDockWidth);
   // The two views show the same part of the map; a hidden one's bars would
   // hold the other's back.
   for (const QMetaObject::Connection& connection : m_scrollSync) disconnect(connection);
@@ -217,8 +306,36 @@ void CExplorerWindow::OnComparingChanged(bool comparing) {
   m_pCursor->SetReplays(comparing ? std::vector{m_pPane->Replay(), m_pSecondPane->Replay()}
                                   : std::vector{m_pPane->Replay()});
   MarkFigureDifferences();
-  // Once the second view has its share of the room.
-  if (comparing) QTimer::singleShot(0, this, &CExplorerWindow::MakeRoomForBothMaps);
+  ShareHeatScale();
+  // Once the second column has its share of the room.
+  if (comparing) QTimer::singleShot(0, this, &CExplorerWindow::ArrangeColumns);
+}
+
+void CExplorerWindow::ArrangeColumns() {
+  // The columns alike: figures as wide in both, whatever the searches' names.
+  const int figures = std::max(m_pPane->Figures()->minimumWidth(), m_pSecondPane->Figures()->minimumWidth());
+  for (CSearchPane* pane : {m_pPane, m_pSecondPane}) pane->Figures()->setMinimumWidth(figures);
+  // Half the room each, whatever the panels beneath asked of the divider.
+  constexpr int kShare = 1 << 20;
+  m_pMaps->setSizes({kShare, kShare});
+  // The panels beneath each map as high as they ask, up to half the
+  // column; the rest goes to the map, and so does any height added later.
+  for (QSplitter* column : m_columns) {
+    const int total = column->height();
+    const int below = std::min(column->widget(1)->sizeHint().height(), total / 2);
+    column->setSizes({total - below, below});
+  }
+  // Once the maps have the room the panels leave them.
+  QTimer::singleShot(0, this, &CExplorerWindow::MakeRoomForBothMaps);
+}
+
+void CExplorerWindow::ShareHeatScale() {
+  // Side by side, one colour means one excess in both views.
+  const bool comparing = m_pSearchCommands->IsComparing();
+  const double first = m_pPane->Survey()->Largest();
+  const double second = m_pSecondPane->Survey()->Largest();
+  m_pPane->Survey()->SetScaleAtLeast(comparing ? second : 0);
+  m_pSecondPane->Survey()->SetScaleAtLeast(comparing ? first : 0);
 }
 
 void CExplorerWindow::MarkFigureDifferences() {
@@ -231,7 +348,10 @@ void CExplorerWindow::CreateStatusBar() {
   m_pPointerLabel = new CPointerLabel(this);
   m_pPointerLabel->setObjectName(QStringLiteral("pointerText"));
   statusBar()->addPermanentWidget(m_pPointerLabel);
-  connect(m_pPane, &CSearchPane::PointerText, m_pPointerLabel, &CPointerLabel::SetText);
+  // Whichever view the pointer is over.
+  for (CSearchPane* pane : {m_pPane, m_pSecondPane}) {
+    connect(pane, &CSearchPane::PointerText, m_pPointerLabel, &CPointerLabel::SetText);
+  }
   connect(m_pPane, &CSearchPane::SearchNote, this, [this](const QString& text) {
     // Shown once: a drag along a wall is refused at every tile it crosses.
     if (text.isEmpty()) {
@@ -249,28 +369,39 @@ void CExplorerWindow::ArrangeDocks() {
 }
 
 void CExplorerWindow::MakeRoomForBothMaps() {
-  if (!m_pSecondPane->MapArea()->isVisible() || isMaximized() || isFullScreen() || screen() == nullptr) return;
-  // What the narrower view lacks of the whole map at 1x; both views get it,
-  // and a pixel more, as the divider may split the width unevenly.
-  const int room = std::min(m_pPane->ScrollArea()->maximumViewportSize().width(),
-                            m_pSecondPane->ScrollArea()->maximumViewportSize().width());
-  const int lacking = m_pPane->View()->UnzoomedSize().width() - room;
-  if (lacking <= 0) return;
-  // As far as the screen allows, and moved left where it would run off it.
+  if (!m_columns[1]->isVisible() || isMaximized() || isFullScreen() || screen() == nullptr) return;
+  // What the smaller view lacks of the whole map at 1x, across and down.
+  // Across both views get it, and a pixel more, as the divider may split
+  // the width unevenly.
+  const QSize room = m_pPane->ScrollArea()->maximumViewportSize().boundedTo(
+      m_pSecondPane->ScrollArea()->maximumViewportSize());
+  const QSize map = m_pPane->View()->UnzoomedSize();
+  const int lackingWidth = std::max(0, map.width() - room.width());
+  const int lackingHeight = std::max(0, map.height() - room.height());
+  if (lackingWidth == 0 && lackingHeight == 0) return;
+  // As far as the screen allows, and moved where it would run off it.
   const QRect screenRoom = screen()->availableGeometry();
-  const int decorations = frameGeometry().width() - width();
-  const int wanted = std::min(width() + 2 * (lacking + 1), screenRoom.width() - decorations);
-  if (wanted <= width()) return;
+  const QSize decorations = frameGeometry().size() - size();
+  const QSize wanted(std::min(width() + (lackingWidth > 0 ? 2 * (lackingWidth + 1) : 0),
+                              std::max(width(), screenRoom.width() - decorations.width())),
+                     std::min(height() + lackingHeight, std::max(height(), screenRoom.height() - decorations.height())));
+  if (wanted == size()) return;
   QRect frame = frameGeometry();
-  frame.setWidth(wanted + decorations);
+  frame.setSize(wanted + decorations);
   if (frame.right() > screenRoom.right()) frame.moveRight(screenRoom.right());
+  if (frame.bottom() > screenRoom.bottom()) frame.moveBottom(screenRoom.bottom());
   move(frame.topLeft());
-  resize(wanted, height());
+  resize(wanted);
 }
 
 void CExplorerWindow::ReadSettings() {
   QSettings settings;
-  if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) resize(kDefaultSize);
+  if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
+    // A first start: the first size, or the screen's where that is less.
+    QSize first = kDefaultSize;
+    if (const QScreen* shown = screen()) first = first.boundedTo(shown->availableGeometry().size() - kFrameAllowance);
+    resize(first);
+  }
   if (!restoreState(settings.value(kStateKey).toByteArray(), kLayoutVersion)) {
     // Once the window is laid out.
     QTimer::singleShot(0, this, &CExplorerWindow::ArrangeDocks);
@@ -279,16 +410,28 @@ void CExplorerWindow::ReadSettings() {
   m_pReplay->ReadSettings(settings);
   m_pViewCommands->ReadSettings(settings);
   m_pSearchCommands->ReadSettings(settings);
+  // Kept in compare mode, whose layout leaves those panels out.
+  if (m_bPanelsBelow && settings.contains(kDocksBeforeCompareKey)) {
+    const QList<QVariant> shown = settings.value(kDocksBeforeCompareKey).toList();
+    for (qsizetype i = 0; i < std::min<qsizetype>(shown.size(), 2); ++i) m_docksBeforeCompare[i] = shown[i].toBool();
+  }
+  m_pAnimation->ReadSettings(settings);
 }
 
 void CExplorerWindow::WriteSettings() const {
   QSettings settings;
   settings.setValue(kGeometryKey, saveGeometry());
   settings.setValue(kStateKey, saveState(kLayoutVersion));
+  if (m_bPanelsBelow) {
+    settings.setValue(kDocksBeforeCompareKey, QList<QVariant>{m_docksBeforeCompare[0], m_docksBeforeCompare[1]});
+  } else {
+    settings.remove(kDocksBeforeCompareKey);
+  }
   m_pEdit->WriteSettings(settings);
   m_pReplay->WriteSettings(settings);
   m_pViewCommands->WriteSettings(settings);
   m_pSearchCommands->WriteSettings(settings);
+  m_pAnimation->WriteSettings(settings);
 }
 
 void CExplorerWindow::closeEvent(QCloseEvent* event) {
@@ -301,16 +444,41 @@ void CExplorerWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// A drop is taken as a copy whatever the source proposes: a source that
+// deletes what was moved would delete the map file.
+void CExplorerWindow::KeepForNextStart() {
+  m_pReplay->Player()->Pause();
+  m_pFile->KeepForRecovery();
+  WriteSettings();
+}
+
+void CExplorerWindow::EndWithoutAsking() {
+  KeepForNextStart();
+  // Every loop ends, a dialog's too: what it was asking is not asked.
+  QCoreApplication::exit(0);
+}
+
+void CExplorerWindow::OfferRecovery() { m_pFile->OfferRecovery(); }
+
 void CExplorerWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!CFileCommands::DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (CFileCommands::DroppedFiles(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void CExplorerWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (!(event->possibleActions() & Qt::CopyAction)) return;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
 }
 
 void CExplorerWindow::dropEvent(QDropEvent* event) {
-  const QString path = CFileCommands::DroppedFile(event->mimeData());
-  if (path.isEmpty()) return;
-  event->acceptProposedAction();
+  const QStringList paths = CFileCommands::DroppedFiles(event->mimeData());
+  if (paths.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
   // Once the drop is over: asking about unsaved changes inside it would
   // keep the dragging program waiting.
   QMetaObject::invokeMethod(
-      this, [this, path] { m_pFile->OnOpenRequested(path); }, Qt::QueuedConnection);
+      this, [this, paths] { m_pFile->OnFilesDropped(paths); }, Qt::QueuedConnection);
 }

@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <array>
 #include <vector>
 
+class CAnimationCommands;
 class CEditCommands;
 class CFiguresPanel;
 class CFileCommands;
@@ -23,6 +25,7 @@ class CSearchPane;
 class CTilePalette;
 class CViewCommands;
 class QDockWidget;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QSplitter;
@@ -46,9 +49,14 @@ class CExplorerWindow : public QMainWindow {
   bool LoadFile(const QString& path);
   // Writes the map to `path`; false, with a message box, when it did not.
   bool SaveTo(const QString& path);
+  // Writes File > Export Image's picture to `path`, as SaveTo writes the map.
+  bool ExportTo(const QString& path);
   // What a start without a file opens: map1.txt from the working directory,
   // else the example that comes with the program.
   void OpenStartMap();
+  // What a start with a file opens: that file, or a new map of its name
+  // when there is none.
+  void OpenStartFile(const QString& path);
 
   [[nodiscard]] CMapDocument* Document() const { return m_pDocument; }
   [[nodiscard]] CSearchPane* Pane() const { return m_pPane; }
@@ -66,15 +74,27 @@ class CExplorerWindow : public QMainWindow {
   [[nodiscard]] CRecentFiles* RecentFiles() const;
   [[nodiscard]] CEditCommands* EditCommands() const { return m_pEdit; }
   [[nodiscard]] CViewCommands* ViewCommands() const { return m_pViewCommands; }
+  [[nodiscard]] CAnimationCommands* AnimationCommands() const { return m_pAnimation; }
   // The status bar's note on the tile under the pointer.
   [[nodiscard]] QString PointerText() const;
 
-  // The picture File > Export Image writes.
+  // What an end without the question leaves: unsaved edits kept for the
+  // next start to offer, and the settings written.
+  void KeepForNextStart();
+  // Ends without the question before edits are lost, as when the system
+  // asks: KeepForNextStart, then the program ends with 0.
+  void EndWithoutAsking();
+  // Offers the edits that an end without asking kept.
+  void OfferRecovery();
+
+  // The picture File > Export Image writes: the view's, or in compare mode
+  // both views' side by side.
   [[nodiscard]] QImage ExportImage() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
@@ -85,9 +105,16 @@ class CExplorerWindow : public QMainWindow {
   // Sizes the panels for a first start, with no layout saved.
   void ArrangeDocks();
   void OnComparingChanged(bool comparing);
-  // Widens the window, when it can, until both maps fit at 1x.
+  // The first search's figures and OPEN beneath its map, as the second's
+  // are, or back in their panels.
+  void PlacePanels(bool below);
+  // Compare mode's columns: the panels beneath the maps as high as they ask.
+  void ArrangeColumns();
+  // Makes the window larger, when it can, until both maps fit at 1x.
   void MakeRoomForBothMaps();
   void MarkFigureDifferences();
+  // In compare mode both surveys colour by one scale, the larger.
+  void ShareHeatScale();
   void ReadSettings();
   void WriteSettings() const;
 
@@ -102,12 +129,17 @@ class CExplorerWindow : public QMainWindow {
   CReplayCursor* m_pCursor;
   CReplayCommands* m_pReplay;
   CHelpCommands* m_pHelp;
+  CAnimationCommands* m_pAnimation;
   QMenu* m_pPanelsMenu = nullptr;
   QDockWidget* m_pLegendDock = nullptr;
   QDockWidget* m_pFiguresDock = nullptr;
   QDockWidget* m_pReplayDock = nullptr;
   CPointerLabel* m_pPointerLabel = nullptr;
   QSplitter* m_pMaps = nullptr;
-  QSplitter* m_pReplays = nullptr;
+  std::array<QSplitter*, 2> m_columns{};  // a search's map over its panels
+  std::array<QHBoxLayout*, 2> m_below{};  // beneath each map, its figures and OPEN in compare mode
+  bool m_bPanelsBelow = false;
+  // Which of the figures and the replay panels showed before compare mode.
+  std::array<bool, 2> m_docksBeforeCompare{true, true};
   std::vector<QMetaObject::Connection> m_scrollSync;
 };

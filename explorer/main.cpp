@@ -2,10 +2,12 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "explorer/end_signals.h"
 #include "explorer/explorer_window.h"
 #include "framework/exit_codes.h"
 #include "framework/platform_start.h"
@@ -91,11 +93,16 @@ int main(int argc, char** argv) {
     window.SearchCommands()->SetSecondChoice(*searches.second);
     window.SearchCommands()->SetComparing(true);
   }
+  // A desktop that logs out, or a kill, ends the explorer without its
+  // question, keeping the unsaved edits for the next start.
+  const CEndSignals ends;
+  QObject::connect(&ends, &CEndSignals::EndRequested, &window, &CExplorerWindow::EndWithoutAsking);
   window.show();
   if (!files.isEmpty()) {
-    window.LoadFile(files.front());
+    window.OpenStartFile(files.front());
   } else {
     window.OpenStartMap();
   }
+  QTimer::singleShot(0, &window, &CExplorerWindow::OfferRecovery);
   return QApplication::exec();
 }

@@ -43,7 +43,9 @@ void DescribeSearchOptions(QCommandLineParser& parser) {
                     Tr("The estimate of astar and greedy: chebyshev (the default), octile, euclidean, manhattan or "
                        "squared; for each named search that takes one."),
                     QStringLiteral("NAME")});
-  parser.addOption({kWeight, Tr("The weight W of astar, f = g + W h (default 1); for each named astar."),
+  parser.addOption({kWeight,
+                    Tr("The weight W of astar, f = g + W h, from 0 to %1 (default 1); for each named astar.")
+                        .arg(QString::fromStdString(WeightText(kMaxWeight))),
                     QStringLiteral("W")});
 }
 
@@ -73,7 +75,7 @@ QString ReadSearchOptions(const QCommandLineParser& parser, SearchOptions& optio
   if (parser.isSet(kWeight)) {
     const QString value = parser.value(kWeight);
     const std::optional<double> weight = ReadWeight(value.toStdString());
-    if (!weight) return Tr("--weight: '%1' is not a number from 0 up.").arg(value);
+    if (!weight) return Tr("--weight: '%1' %2.").arg(value, QString::fromStdString(WeightProblem(value.toStdString())));
     if (!takes([](SearchKind kind) { return UsesWeight(kind); })) {
       return Tr("--weight applies to astar only; name it with --search or --compare.");
     }

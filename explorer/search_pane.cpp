@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "explorer/view/export_picture.h"
 #include "explorer/panels/figures_panel.h"
 #include "explorer/document/map_pixels.h"
 #include "explorer/view/map_view.h"
@@ -16,6 +15,8 @@
 #include "explorer/model/search_model.h"
 #include "searches/search_choice.h"
 #include "explorer/model/survey_model.h"
+#include "render/replay_picture.h"
+#include "render/search_caption.h"
 
 namespace {
 
@@ -62,14 +63,20 @@ CSearchPane::CSearchPane(CMapDocument* document, CSearchMap* map, QWidget* host)
   connect(m_pView, &CMapView::MarkerDropped, this, &CSearchPane::MarkerDropped);
   connect(m_pView, &CMapView::SearchPainted, this, &CSearchPane::OnSearchPainted);
   connect(m_pView, &CMapView::PointerMoved, this, &CSearchPane::OnPointerMoved);
-  connect(m_pView, &CMapView::SurveyTileChosen, this,
+  connect(m_pView, &CMapView::DestinationChosen, this,
           [this](MapTile tile) { m_pDocument->SetMarker(Marker::kDestination, CentrePixel(tile)); });
 }
 
 CReplayModel* CSearchPane::Replay() const { return m_pSearch->Replay(); }
 
-QImage CSearchPane::ExportImage() const {
-  return ExportPicture(m_pDocument->Values(), m_pSearch->Outcome(), *m_pSearch->Replay(), m_pView->ShowsPath());
+QImage CSearchPane::ExportImage(bool beside) const {
+  const SearchOutcome& outcome = m_pSearch->Outcome();
+  const std::size_t position = static_cast<std::size_t>(m_pSearch->Replay()->Position());
+  CReplayPictures pictures(m_pDocument->Values(), outcome.answer, outcome.trace,
+                           SearchCaption(m_pSearch->Choice(), beside));
+  if (!beside) return pictures.AtStep(position, m_pView->ShowsPath());
+  return pictures.AfterExpansions(CExpansionSteps(outcome.trace.Events()).ExpansionsBefore(position),
+                                  m_pView->ShowsPath());
 }
 
 void CSearchPane::ShowPanels() {
@@ -161,5 +168,11 @@ void CSearchPane::OnReplayPositionChanged() {
 }
 
 void CSearchPane::OnPointerMoved(std::optional<QPoint> pixel) {
-  emit PointerText(pixel ? DescribeTileAt(*pixel, m_pDocument->Values(), m_pSearch->Replay()->State()) : QString());
+  if (!pixel) {
+    emit PointerText({});
+  } else if (m_pView->Layers().survey) {
+    emit PointerText(DescribeSurveyTileAt(*pixel, m_pDocument->Values(), m_pSurvey->Tiles(), m_pSurvey->Start()));
+  } else {
+    emit PointerText(DescribeTileAt(*pixel, m_pDocument->Values(), m_pSearch->Replay()->State()));
+  }
 }

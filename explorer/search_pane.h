@@ -46,8 +46,11 @@ class CSearchPane : public QObject {
   [[nodiscard]] CReplayPanel* ReplayPanel() const { return m_pReplayPanel; }
   [[nodiscard]] CFiguresPanel* Figures() const { return m_pFigures; }
 
-  // The picture of what the view shows, for File > Export Image.
-  [[nodiscard]] QImage ExportImage() const;
+  // The picture of what the view shows, for File > Export Image, in the
+  // renderer's picture of a search at the replay's step. `beside`: the
+  // pane stands beside another, whose replay goes in step by expansions;
+  // the strip counts them and names the search.
+  [[nodiscard]] QImage ExportImage(bool beside = false) const;
 
   // While a marker is dragged in this pane's view or another's, the panels
   // catch up a few times a second and at the drop.

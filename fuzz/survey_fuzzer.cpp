@@ -243,7 +243,9 @@ void CheckTally(const CSurveyTally& tally, const std::vector<SurveyRow>& rows, c
     excess += over;
     if (over > most) {
       most = over;
-      worst = row;
+      // The worst request is one whose path is longer: none where every
+      // path found is a shortest one.
+      worst = over > 0 ? std::optional(row) : std::nullopt;
     }
   }
   const auto requests = static_cast<std::int64_t>(rows.size());

@@ -28,7 +28,7 @@ struct LegendItem {
 
 constexpr std::array<LegendItem, 6> kLegend = {{
     {Sample::kClosed, "CLOSED"},
-    {Sample::kOpen, "OPEN at the end"},
+    {Sample::kOpen, nullptr},  // named by the step
     {Sample::kPropagated, "g lowered by propagation"},
     {Sample::kStart, "start"},
     {Sample::kDestination, "destination"},
@@ -78,20 +78,79 @@ QString Outcome(const PathAnswer& answer) {
   return QStringLiteral("Refused: %1.").arg(QString::fromStdString(RefusalWords(answer.cells)));
 }
 
-QString Counts(const SearchCounts& counts) {
-  return QStringLiteral("expanded %1 \u00b7 inserted into OPEN %2 \u00b7 improved %3 \u00b7 propagation steps %4 "
-                        "\u00b7 longest OPEN %5")
-      .arg(counts.expanded)
-      .arg(counts.inserted)
-      .arg(counts.improved)
-      .arg(counts.propagated)
-      .arg(counts.openMax);
+// The counts, named as the strip names them.
+std::array<std::pair<const char*, std::int32_t>, 5> CountItems(const SearchCounts& counts) {
+  return {{{"expanded ", counts.expanded},
+           {"inserted into OPEN ", counts.inserted},
+           {"improved ", counts.improved},
+           {"propagation steps ", counts.propagated},
+           {"longest OPEN ", counts.openMax}}};
 }
 
-QString StepLine(const StripStep& step) {
-  return QStringLiteral("Step %1 of %2: the search is under way; the figures are those so far.")
-      .arg(step.position)
-      .arg(step.length);
+const QString kCountSeparator = QStringLiteral(" \u00b7 ");
+
+QString Counts(const SearchCounts& counts) {
+  QString text;
+  for (const auto& [label, value] : CountItems(counts)) {
+    text += (text.isEmpty() ? QString() : kCountSeparator) + QString::fromLatin1(label) + QString::number(value);
+  }
+  return text;
+}
+
+const QString kUnderWay = QStringLiteral(": under way; the figures are those so far.");
+
+// The second line of a search part-way: "Step 30 of 300: under way …", or
+// "Expansion 30 of 85: under way …" with the count in a field as wide as
+// the last one's, so that the line stays in place from step to step.
+void DrawStepLine(QPainter& painter, const QFontMetrics& metrics, QRect line, const QString& prefix,
+                  const StripStep& step) {
+  const QString total = QString::number(step.length);
+  if (step.unit == StripStep::Unit::kSteps) {
+    painter.drawText(line, Qt::AlignVCenter | Qt::AlignLeft,
+                     prefix + QStringLiteral("Step %1 of %2").arg(step.position).arg(total) + kUnderWay);
+    return;
+  }
+  const QString head = prefix + QStringLiteral("Expansion ");
+  const QString number = QString::number(step.position);
+  const int field = std::max(metrics.horizontalAdvance(QString(total.size(), QLatin1Char('0'))),
+                             metrics.horizontalAdvance(number));
+  int x = line.left();
+  painter.drawText(QRect(x, line.top(), metrics.horizontalAdvance(head) + 1, line.height()),
+                   Qt::AlignVCenter | Qt::AlignLeft, head);
+  x += metrics.horizontalAdvance(head);
+  painter.drawText(QRect(x, line.top(), field, line.height()), Qt::AlignVCenter | Qt::AlignRight, number);
+  x += field;
+  painter.drawText(QRect(x, line.top(), line.right() - x + 1, line.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral(" of ") + total + kUnderWay);
+}
+
+// The counts of a search part-way, each number in a field at least
+// kCountDigits digits wide, so that a number that gains a digit moves none
+// of the others from step to step.
+constexpr int kCountDigits = 3;
+
+void DrawStepCounts(QPainter& painter, const QFontMetrics& metrics, QRect line, const SearchCounts& counts) {
+  const auto items = CountItems(counts);
+  const int field = metrics.horizontalAdvance(QString(kCountDigits, QLatin1Char('0')));
+  int x = line.left();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const QString label = (i == 0 ? QString() : kCountSeparator) + QString::fromLatin1(items[i].first);
+    const QString number = QString::number(items[i].second);
+    painter.drawText(QRect(x, line.top(), metrics.horizontalAdvance(label) + 1, line.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, label);
+    x += metrics.horizontalAdvance(label);
+    painter.drawText(QRect(x, line.top(), metrics.horizontalAdvance(number) + 1, line.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, number);
+    x += std::max(field, metrics.horizontalAdvance(number));
+  }
+}
+
+QString OpenLabel(const StripStep* step) {
+  if (step == nullptr) return QStringLiteral("OPEN at the end");
+  // The second line counts the expansions; a legend that stays as it is
+  // from step to step keeps an animation's frames small.
+  if (step->unit == StripStep::Unit::kExpansions) return QStringLiteral("OPEN now");
+  return QStringLiteral("OPEN at step %1").arg(step->position);
 }
 
 }  // namespace
@@ -119,9 +178,7 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   for (const LegendItem& item : kLegend) {
     DrawSample(painter, QPoint(x, y + (lineHeight - kTile) / 2), item.sample);
     x += kTile + kSampleGap;
-    const QString label = item.sample == Sample::kOpen && step != nullptr
-                              ? QStringLiteral("OPEN at step %1").arg(step->position)
-                              : QString::fromLatin1(item.label);
+    const QString label = item.sample == Sample::kOpen ? OpenLabel(step) : QString::fromLatin1(item.label);
     painter.setPen(layer_style::kStripText);
     painter.drawText(QRect(x, y, metrics.horizontalAdvance(label) + 1, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
                      label);
@@ -131,12 +188,19 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   painter.setPen(layer_style::kStripText);
   const int textWidth = strip.width() - 2 * kMargin;
   y += lineHeight + kLineGap;
-  painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   step != nullptr ? StepLine(*step)
-                   : search.isEmpty() ? Outcome(answer)
-                                      : search + QStringLiteral(": ") + Outcome(answer));
+  const QString named = search.isEmpty() ? QString() : search + QStringLiteral(": ");
+  const QRect second(strip.left() + kMargin, y, textWidth, lineHeight);
+  if (step != nullptr) {
+    DrawStepLine(painter, metrics, second, named, *step);
+  } else {
+    painter.drawText(second, Qt::AlignVCenter | Qt::AlignLeft, named + Outcome(answer));
+  }
   y += lineHeight;
-  painter.drawText(QRect(strip.left() + kMargin, y, textWidth, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   Counts(answer.counts));
+  const QRect counts(strip.left() + kMargin, y, textWidth, lineHeight);
+  if (step != nullptr) {
+    DrawStepCounts(painter, metrics, counts, answer.counts);
+  } else {
+    painter.drawText(counts, Qt::AlignVCenter | Qt::AlignLeft, Counts(answer.counts));
+  }
   painter.restore();
 }

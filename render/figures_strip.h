@@ -8,19 +8,22 @@
 #include "pathfinder/path_answer.h"
 
 // A step of a search part-way through a replay: the first `position` of
-// its `length` steps.
+// its `length` steps, or with kExpansions the search after `position` of
+// its `length` expansions and all that the last one led to.
 struct StripStep {
+  enum class Unit : std::uint8_t { kSteps, kExpansions };
   std::int32_t position = 0;
   std::int32_t length = 0;
+  Unit unit = Unit::kSteps;
 };
 
 // The strip below a search picture: a legend of the layers on the first
 // line, then the answer (found, refused and why, or unreachable) with its
 // steps against the fewest possible, then the search's counts. The time is
 // left out, so that the same request always gives the same picture.
-// `search`, when given, names the search before the answer. With a `step`,
-// the picture is of the search at that step: the legend names it, the
-// second line says so instead of giving the answer, and the counts are
+// `search`, when given, names the search on the second line. With a
+// `step`, the picture is of the search at that step: the legend names it,
+// the second line says so instead of giving the answer, and the counts are
 // those so far.
 void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const QString& search = {},
                       const StripStep* step = nullptr);

@@ -55,7 +55,8 @@ void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, cons
   }
 }
 
-void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale, const QString& caption) {
+void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale, const QString& caption,
+                   bool showsStart) {
   painter.save();
   const QFontMetrics metrics = BeginStrip(painter, strip);
   painter.setPen(layer_style::kStripText);
@@ -90,6 +91,7 @@ void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale
       {{HeatTile::Kind::kStart, 0}, "start"},
   }};
   for (const auto& [tile, name] : marks) {
+    if (tile.kind == HeatTile::Kind::kStart && !showsStart) continue;  // a mark the map does not hold
     DrawSample(painter, QPoint(x, sampleTop), tile, scale);
     x += kTile + kSampleGap;
     const QString label = QString::fromLatin1(name);
@@ -99,6 +101,10 @@ void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale
     x += metrics.horizontalAdvance(label) + 2 * kMargin;
   }
   painter.restore();
+}
+
+bool HoldsStart(const HeatTiles& tiles) {
+  return std::any_of(tiles.begin(), tiles.end(), [](const HeatTile& tile) { return tile.kind == HeatTile::Kind::kStart; });
 }
 
 QImage RenderHeatMap(TileMapView map, const HeatTiles& tiles, const HeatScale& scale, const QString& caption) {
@@ -111,6 +117,7 @@ QImage RenderHeatMap(TileMapView map, const HeatTiles& tiles, const HeatScale& s
                          static_cast<int>(i) / kMapColumns * kTile);
     PaintHeatTile(painter, topLeft, tiles[i], scale);
   }
-  DrawHeatStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kHeatStripHeight), scale, caption);
+  DrawHeatStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kHeatStripHeight), scale, caption,
+                HoldsStart(tiles));
   return picture;
 }

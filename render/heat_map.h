@@ -40,6 +40,10 @@ inline constexpr int kHeatStripHeight = 58;
 [[nodiscard]] QImage RenderHeatMap(TileMapView map, const HeatTiles& tiles, const HeatScale& scale,
                                    const QString& caption);
 
-// The pieces, for other views of a survey.
+// The pieces, for other views of a survey. The strip names the start's
+// mark only where `showsStart`: a survey of every pair has no one start.
 void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, const HeatScale& scale);
-void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale, const QString& caption);
+void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale, const QString& caption,
+                   bool showsStart);
+// Whether one of the tiles is the survey's start.
+[[nodiscard]] bool HoldsStart(const HeatTiles& tiles);

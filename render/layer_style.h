@@ -29,7 +29,7 @@ inline const QColor kStartFill(0, 200, 0);
 inline const QColor kDestinationFill(20, 20, 20);
 inline const QColor kMarkerEdge(255, 255, 255);
 
-// The replay's marks, which only the explorer's view shows.
+// The replay's marks, in the explorer's view and in the pictures of a step.
 inline const QColor kExpandingFill(255, 230, 0);  // frame of the node being expanded
 inline const QColor kExpandingEdge(0, 0, 0);
 inline const QColor kOpened(0, 190, 255);           // ring of the node just put on OPEN

@@ -67,16 +67,80 @@ const char* EstimateName(EstimateKind kind) { return NameIn(kEstimates, kind); }
 std::optional<SearchKind> SearchKindNamed(std::string_view name) { return KindIn(kSearches, name); }
 std::optional<EstimateKind> EstimateKindNamed(std::string_view name) { return KindIn(kEstimates, name); }
 
-std::optional<double> ReadWeight(std::string_view text) {
-  double weight = 0;
+namespace {
+
+enum class WeightReading : std::uint8_t { kRead, kNotANumber, kTooLarge, kUnderflows };
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a number that no double holds lies below the smallest or above
+// the largest: its power of ten, from where its first digit other than 0
+// stands and what its exponent adds. The text is a number from_chars took.
+bool IsTooSmallToHold(std::string_view text) {
+  const std::size_t e = text.find_first_of("eE");
+  const std::string_view digits = text.substr(0, e);
+  std::int64_t power = 0;
+  const std::size_t point = digits.find('.');
+  const std::string_view whole = digits.substr(0, point);
+  const std::size_t first = whole.find_first_not_of('0');
+  if (first != std::string_view::npos) {
+    power = static_cast<std::int64_t>(whole.size() - first) - 1;
+  } else if (point != std::string_view::npos) {
+    const std::string_view fraction = digits.substr(point + 1);
+    power = -static_cast<std::int64_t>(fraction.find_first_not_of('0')) - 1;
+  }
+  if (e != std::string_view::npos) {
+    std::string_view exponent = text.substr(e + 1);
+    const bool negative = !exponent.empty() && exponent.front() == '-';
+    if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [at, error] = std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
+    // An exponent too long for any integer decides alone.
+    if (error != std::errc()) return negative;
+    power += negative ? -value : value;
+  }
+  return power < 0;
+}
+
+WeightReading Read(std::string_view text, double& weight) {
   const char* end = text.data() + text.size();
   // from_chars takes neither a plus sign nor blanks, but it does take "inf"
-  // and "nan", which no weight can be.
+  // and "nan", which no weight can be; a sign is never taken.
   const auto [at, error] = ParseDouble(text.data(), end, weight);
-  if (text.empty() || error != std::errc() || at != end || !std::isfinite(weight) || weight < 0) {
-    return std::nullopt;
+  if (text.empty() || at != end || !(IsDigit(text.front()) || text.front() == '.') ||
+      (error != std::errc() && error != std::errc::result_out_of_range)) {
+    return text.size() > 1 && text.front() == '-' && !std::isnan(weight) && weight == 0 && error == std::errc()
+               ? WeightReading::kRead  // "-0" is 0
+               : WeightReading::kNotANumber;
   }
+  if (error == std::errc::result_out_of_range) {
+    return IsTooSmallToHold(text) ? WeightReading::kUnderflows : WeightReading::kTooLarge;
+  }
+  return weight > kMaxWeight ? WeightReading::kTooLarge : WeightReading::kRead;
+}
+
+}  // namespace
+
+std::optional<double> ReadWeight(std::string_view text) {
+  double weight = 0;
+  if (Read(text, weight) != WeightReading::kRead) return std::nullopt;
   return weight == 0 ? 0.0 : weight;  // "-0" is 0
+}
+
+std::string WeightProblem(std::string_view text) {
+  double weight = 0;
+  const std::string largest = WeightText(kMaxWeight);
+  switch (Read(text, weight)) {
+    case WeightReading::kRead:
+      return {};
+    case WeightReading::kNotANumber:
+      return "is not a number from 0 to " + largest;
+    case WeightReading::kTooLarge:
+      return "is above " + largest + ", the largest weight";
+    case WeightReading::kUnderflows:
+      return "underflows: it is nearer 0 than any number held, so write 0";
+  }
+  return {};
 }
 
 std::string WeightText(double weight) {
@@ -95,6 +159,6 @@ std::string DescribeSearch(const SearchChoice& choice) {
   return text;
 }
 
-std::string PictureCaption(const SearchChoice& choice) {
-  return choice.kind == SearchKind::kZandrel ? std::string() : DescribeSearch(choice);
+std::string PictureCaption(const SearchChoice& choice, bool beside) {
+  return choice.kind == SearchKind::kZandrel && !beside ? std::string() : DescribeSearch(choice);
 }

@@ -59,9 +59,20 @@ enum class FrontierKind : std::uint8_t { kOrderedList, kQueue, kHeap };
 }
 [[nodiscard]] constexpr bool UsesWeight(SearchKind kind) { return kind == SearchKind::kAStar; }
 
-// A weight as a user writes it: a decimal number, finite and not negative
-// ("1", "0.5", "2e1"); nothing for anything else.
+// The largest weight a user may give. The farthest two tiles of the map are
+// 604 672 apart by the squared estimate, so at this weight g + W x h stays
+// below 605 million, well within the whole numbers a search reports as f
+// (2 147 483 647): every f shown is the f the search ordered by, and none
+// is clamped or overflows, whatever the estimate.
+inline constexpr double kMaxWeight = 1000;
+
+// A weight as a user writes it: a decimal number from 0 to kMaxWeight
+// ("1", "0.5", "2e1", "1e-300"); nothing for anything else.
 [[nodiscard]] std::optional<double> ReadWeight(std::string_view text);
+// Why ReadWeight refuses `text`, to follow the quoted text in a message:
+// "is not a number from 0 to 1000", "is above 1000, the largest weight",
+// "underflows: ..."; empty when it reads.
+[[nodiscard]] std::string WeightProblem(std::string_view text);
 // The shortest decimal that reads back as `weight`: "1", "1.5", "0.1".
 [[nodiscard]] std::string WeightText(double weight);
 
@@ -69,5 +80,6 @@ enum class FrontierKind : std::uint8_t { kOrderedList, kQueue, kHeap };
 // "greedy (manhattan)", "bfs".
 [[nodiscard]] std::string DescribeSearch(const SearchChoice& choice);
 // What a picture of the search names below the map: the search described,
-// or nothing for `zandrel`, whose picture is the window program's own.
-[[nodiscard]] std::string PictureCaption(const SearchChoice& choice);
+// or alone nothing for `zandrel`, whose picture is the window program's
+// own; every search where several stand side by side (`beside`).
+[[nodiscard]] std::string PictureCaption(const SearchChoice& choice, bool beside = false);

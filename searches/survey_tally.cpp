@@ -42,7 +42,9 @@ void CSurveyTally::Add(const SurveyRow& row) {
     ++(*excess == 0 ? s.shortest : s.longer);
     s.excessSteps += *excess;
     ++s.histogram[*excess];
-    if (!s.worst || *excess > s.maxExcess) {
+    // The worst is a request whose path is longer; a survey of shortest
+    // paths has none.
+    if (*excess > s.maxExcess) {
       s.maxExcess = *excess;
       s.worst = row;
     }

@@ -16,8 +16,8 @@ struct SurveySummary {
   std::int64_t shortest = 0;  // found with the fewest steps
   std::int64_t longer = 0;    // found with more
   std::int64_t excessSteps = 0;  // beyond the fewest, over the found requests
-  std::int32_t maxExcess = 0;
-  std::optional<SurveyRow> worst;  // the first request with the largest excess
+  std::int32_t maxExcess = 0;  // 0 when no path is longer, or none was found
+  std::optional<SurveyRow> worst;  // the first request with the largest excess; none when no path is longer
   std::map<std::int32_t, std::int64_t> histogram;  // excess steps to found requests
   std::int64_t expanded = 0;  // over every request
 

@@ -78,10 +78,11 @@ void CEditCommands::WriteSettings(QSettings& settings) const {
   settings.setValue(kSeedKey, m_nRandomSeed);
 }
 
-void CEditCommands::Paint(MapTile tile, bool floor, int stroke) {
+void CEditCommands::Paint(MapTile tile, bool floor, bool strokeBegins) {
+  if (strokeBegins) ++m_nStroke;
   const std::int32_t value = floor ? kFloorTile : m_pPalette->Tile();
   if (m_pDocument->Value(tile) == value) return;
-  m_pDocument->UndoStack()->push(new CPaintCellsCommand(m_pDocument, stroke, tile, value));
+  m_pDocument->UndoStack()->push(new CPaintCellsCommand(m_pDocument, m_nStroke, tile, value));
 }
 
 void CEditCommands::OnClearMap() {

@@ -30,7 +30,9 @@ class CEditCommands : public QObject {
   void WriteSettings(QSettings& settings) const;
 
   // A press or a drag of the brush on `tile`: the palette's tile, or floor.
-  void Paint(MapTile tile, bool floor, int stroke);
+  // A drag's tiles join the stroke its press began, in whichever view; the
+  // next press begins another, so one undo takes back one stroke.
+  void Paint(MapTile tile, bool floor, bool strokeBegins);
 
   // The seed the random-map dialog proposes next.
   [[nodiscard]] std::uint32_t NextSeed() const { return m_nRandomSeed; }
@@ -51,4 +53,7 @@ class CEditCommands : public QObject {
   QAction* m_pRandomAction;
   int m_nRandomDensity;
   std::uint32_t m_nRandomSeed = 1;
+  // Numbers the strokes of every view of the document alike, so that
+  // strokes in two views never merge.
+  int m_nStroke = 0;
 };

@@ -1,6 +1,8 @@
 #include "explorer/commands/file_commands.h"
 
 #include <QApplication>
+#include <QUndoStack>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -9,8 +11,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -18,10 +22,11 @@
 #include "explorer/document/example_map.h"
 #include "explorer/commands/make_action.h"
 #include "explorer/document/map_document.h"
+#include "explorer/document/file_save.h"
 #include "explorer/document/map_io.h"
 #include "explorer/document/marker_placement.h"
 #include "explorer/document/recent_files.h"
-#include "explorer/search_pane.h"
+#include "explorer/document/replace_map_command.h"
 
 namespace {
 
@@ -33,10 +38,44 @@ QString Untitled() { return CFileCommands::tr("untitled.txt"); }
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// Where unsaved edits wait for the next start when the program was ended
+// without asking.
+const QString kRecoveryMap = QStringLiteral("recovery/map");
+const QString kRecoveryFile = QStringLiteral("recovery/file");
+const QString kRecoveryName = QStringLiteral("recovery/name");
+const QString kRecoveryGroup = QStringLiteral("recovery");
+
+// Where the file dialogs of a map without a file begin: the user's
+// documents, never the folder the program or its example lies in.
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// What a failed write left of the file, for the box that tells of it.
+QString WhatWasKept(const FileSaveResult& result) {
+  if (result.inPlace) return CFileCommands::tr("It was being written over in place and may now be incomplete.");
+  if (result.refused) return CFileCommands::tr("Nothing was written to it.");
+  if (result.existed) return CFileCommands::tr("The file that was there is left as it was.");
+  return CFileCommands::tr("No file was made.");
+}
+
+// A dropped file that is plainly no map, refused before it is read: the
+// reason, or empty.
+QString WhyNoMap(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isDir()) return CFileCommands::tr("%1 is a folder: drop a map file.").arg(Native(path));
+  const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
+  if (type.name().startsWith(QLatin1String("image/"))) {
+    return CFileCommands::tr("%1 is a picture (%2), not a map file.").arg(Native(path), type.comment());
+  }
+  return {};
+}
+
 }  // namespace
 
-CFileCommands::CFileCommands(CMapDocument* document, const CSearchPane* exported, QMainWindow* window)
-    : QObject(window), m_pDocument(document), m_pExported(exported), m_pWindow(window) {
+CFileCommands::CFileCommands(CMapDocument* document, std::function<QImage()> exported, QMainWindow* window)
+    : QObject(window), m_pDocument(document), m_exported(std::move(exported)), m_pWindow(window) {
   QStyle* style = window->style();
   m_pNewAction = MakeAction(this, QStringLiteral("new"), tr("&New"), tr("Start a new map, all floor"));
   m_pNewAction->setShortcut(QKeySequence::New);
@@ -99,9 +138,20 @@ void CFileCommands::FillToolBar(QToolBar* toolBar) const {
 
 void CFileCommands::ShowStatus(const QString& text) const { m_pWindow->statusBar()->showMessage(text); }
 
-void CFileCommands::OnTitleChanged() {
+QString CFileCommands::DocumentName() const {
   const QString& path = m_pDocument->FilePath();
-  m_pWindow->setWindowTitle((path.isEmpty() ? Untitled() : QFileInfo(path).fileName()) + QStringLiteral("[*]"));
+  if (!path.isEmpty()) return QFileInfo(path).fileName();
+  return m_pDocument->UntitledName().isEmpty() ? Untitled() : m_pDocument->UntitledName();
+}
+
+QString CFileCommands::DialogStart(const QString& suffix) const {
+  const QString& path = m_pDocument->FilePath();
+  const QFileInfo base(path.isEmpty() ? DocumentsFolder() + QLatin1Char('/') + DocumentName() : path);
+  return base.path() + QLatin1Char('/') + base.completeBaseName() + QLatin1Char('.') + suffix;
+}
+
+void CFileCommands::OnTitleChanged() {
+  m_pWindow->setWindowTitle(DocumentName() + QStringLiteral("[*]"));
   m_pWindow->setWindowModified(m_pDocument->IsModified());
 }
 
@@ -123,8 +173,9 @@ void CFileCommands::OnNew() {
 
 void CFileCommands::OnOpen() {
   if (!MaybeSave()) return;
-  const QString path = QFileDialog::getOpenFileName(m_pWindow, tr("Open Map"),
-                                                    QFileInfo(m_pDocument->FilePath()).path(), MapFilter());
+  const QString& current = m_pDocument->FilePath();
+  const QString path = QFileDialog::getOpenFileName(
+      m_pWindow, tr("Open Map"), current.isEmpty() ? DocumentsFolder() : QFileInfo(current).path(), MapFilter());
   if (!path.isEmpty()) LoadFile(path);
 }
 
@@ -136,11 +187,24 @@ void CFileCommands::OnOpenExample() {
                              .arg(QString::fromLatin1(kMapFileName)));
     return;
   }
-  if (MaybeSave()) LoadFile(path);
+  if (MaybeSave()) OpenExampleCopy(path);
 }
 
 void CFileCommands::OnOpenRequested(const QString& path) {
   if (MaybeSave()) LoadFile(path);
+}
+
+void CFileCommands::OnFilesDropped(const QStringList& paths) {
+  if (paths.isEmpty()) return;
+  const QString& first = paths.constFirst();
+  if (const QString why = WhyNoMap(first); !why.isEmpty()) {
+    QMessageBox::warning(m_pWindow, tr("Open Map"), why);
+    ShowStatus(tr("%1 was not opened.").arg(QFileInfo(first).fileName()));
+    return;
+  }
+  if (!MaybeSave() || !LoadFile(first) || paths.size() == 1) return;
+  ShowStatus(tr("Opened %1: of the %2 files dropped, only the first opens.").arg(QFileInfo(first).fileName()).arg(
+      paths.size()));
 }
 
 void CFileCommands::OpenStartMap() {
@@ -148,8 +212,36 @@ void CFileCommands::OpenStartMap() {
   if (QFileInfo(here).isFile()) {
     LoadFile(here);
   } else if (const QString example = ExampleMapPath(QCoreApplication::applicationDirPath()); !example.isEmpty()) {
-    LoadFile(example);
+    OpenExampleCopy(example);
   }
+}
+
+void CFileCommands::OpenStartFile(const QString& path) {
+  // A name that is no file yet (or a link to none): a new map that the
+  // first save makes there, as editors open a file to be.
+  const QFileInfo file(path);
+  if (file.exists()) {
+    LoadFile(path);
+    return;
+  }
+  m_pDocument->Reset({}, file.absoluteFilePath());
+  PlaceMarkersOnFloor(*m_pDocument);
+  ShowStatus(tr("%1 does not exist yet: a new map, all floor, which Save makes there.").arg(file.fileName()));
+}
+
+bool CFileCommands::OpenExampleCopy(const QString& path) {
+  const MapOpenResult result = OpenMapFile(path);
+  const QString name = QFileInfo(path).fileName();
+  if (!result.opened) {
+    QMessageBox::warning(m_pWindow, tr("Open Example"), tr("%1 cannot be opened: %2.").arg(Native(path), result.error));
+    return false;
+  }
+  // The installed example stays as it was installed: the map is a copy,
+  // which Save puts where the user chooses.
+  m_pDocument->Reset(result.values, {}, {}, name);
+  PlaceMarkersOnFloor(*m_pDocument);
+  ShowStatus(tr("The example %1, as a new map: Save asks where to keep it.").arg(name));
+  return true;
 }
 
 bool CFileCommands::LoadFile(const QString& path) {
@@ -176,7 +268,7 @@ bool CFileCommands::OnSave() {
 
 bool CFileCommands::OnSaveAs() {
   const QString current = m_pDocument->FilePath();
-  QFileDialog dialog(m_pWindow, tr("Save Map As"), current.isEmpty() ? QString::fromLatin1(kMapFileName) : current,
+  QFileDialog dialog(m_pWindow, tr("Save Map As"), current.isEmpty() ? DialogStart(kMapSuffix) : current,
                      MapFilter());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(kMapSuffix);
@@ -207,13 +299,11 @@ bool CFileCommands::SaveTo(const QString& path) {
     ShowStatus(tr("%1 was not saved.").arg(name));
     return false;
   }
-  const MapSaveResult result = SaveMapFile(path, m_pDocument->Values());
+  const FileSaveResult result = SaveMapFile(path, m_pDocument->Values());
   if (!result.saved) {
-    const QString kept = result.inPlace  ? tr("It was being written over in place and may now be incomplete.")
-                         : result.existed ? tr("The file that was there is left as it was.")
-                                          : tr("No file was made.");
-    QMessageBox::warning(m_pWindow, tr("Save Map"),
-                         tr("%1 cannot be written: %2.\n%3").arg(Native(path), result.error, kept));
+    QString text = tr("%1 cannot be written: %2.\n%3").arg(Native(path), result.error, WhatWasKept(result));
+    if (m_pDocument->IsModified()) text += QLatin1Char('\n') + tr("The map keeps its edits: Save As can put them elsewhere.");
+    QMessageBox::warning(m_pWindow, tr("Save Map"), text);
     ShowStatus(tr("%1 was not saved.").arg(name));
     return false;
   }
@@ -227,25 +317,72 @@ bool CFileCommands::SaveTo(const QString& path) {
 }
 
 void CFileCommands::OnExport() {
-  const QString base = m_pDocument->FilePath().isEmpty() ? Untitled() : m_pDocument->FilePath();
-  const QString suggestion = QFileInfo(base).path() + QLatin1Char('/') + QFileInfo(base).completeBaseName() +
-                             QStringLiteral(".png");
-  const QString path = QFileDialog::getSaveFileName(m_pWindow, tr("Export Image"), suggestion, ImageFilter());
-  if (path.isEmpty()) return;
-  QSaveFile file(path);
-  // Unbuffered, so that a write that fails fails the commit too.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !m_pExported->ExportImage().save(&file, "PNG") ||
-      !file.commit()) {
-    QMessageBox::warning(m_pWindow, tr("Export Image"), tr("%1 cannot be written: %2.").arg(Native(path), file.errorString()));
-    return;
-  }
-  ShowStatus(tr("Exported %1.").arg(QFileInfo(path).fileName()));
+  const QString path = QFileDialog::getSaveFileName(m_pWindow, tr("Export Image"), DialogStart(QStringLiteral("png")),
+                                                    ImageFilter());
+  if (!path.isEmpty()) ExportTo(path);
 }
 
-QString CFileCommands::DroppedFile(const QMimeData* data) {
-  if (data == nullptr || !data->hasUrls()) return {};
-  for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile()) return url.toLocalFile();
+bool CFileCommands::ExportTo(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  // Encoded whole first, then saved as a map is: a failure at any point
+  // leaves the picture that was there.
+  const FileSaveResult result = m_exported().save(&buffer, "PNG")
+                                    ? SaveFileSafely(path, png)
+                                    : FileSaveResult{false, tr("the picture could not be encoded as PNG")};
+  if (!result.saved) {
+    QMessageBox::warning(m_pWindow, tr("Export Image"),
+                         tr("%1 cannot be written: %2.\n%3").arg(Native(path), result.error, WhatWasKept(result)));
+    ShowStatus(tr("%1 was not exported.").arg(name));
+    return false;
   }
-  return {};
+  ShowStatus(tr("Exported %1.").arg(name));
+  return true;
+}
+
+void CFileCommands::KeepForRecovery() const {
+  QSettings settings;
+  settings.remove(kRecoveryGroup);
+  if (!m_pDocument->IsModified()) return;
+  settings.setValue(kRecoveryMap, QString::fromLatin1(MapFileText(m_pDocument->Values())));
+  settings.setValue(kRecoveryFile, m_pDocument->FilePath());
+  settings.setValue(kRecoveryName, DocumentName());
+}
+
+void CFileCommands::OfferRecovery() {
+  QSettings settings;
+  if (!settings.contains(kRecoveryMap)) return;
+  const std::optional<MapTiles> values = MapFromFileText(settings.value(kRecoveryMap).toString().toLatin1());
+  const QString file = settings.value(kRecoveryFile).toString();
+  const QString name = settings.value(kRecoveryName).toString();
+  // Asked once, whatever the answer.
+  settings.remove(kRecoveryGroup);
+  if (!values) return;
+  QMessageBox box(QMessageBox::Question, tr("Restore Unsaved Edits"),
+                  tr("When the explorer was last ended from outside, %1 had edits that were not saved.")
+                      .arg(file.isEmpty() ? name : Native(file)),
+                  QMessageBox::NoButton, m_pWindow);
+  box.setInformativeText(tr("Restore puts them back as unsaved edits, which Undo takes back; Discard forgets them."));
+  box.addButton(QMessageBox::Yes)->setText(tr("&Restore"));
+  box.addButton(QMessageBox::Discard);
+  box.setDefaultButton(QMessageBox::Yes);
+  if (box.exec() != QMessageBox::Yes) return;
+  // The file as it stands, and the edits over it as one step to undo.
+  if (file.isEmpty() || !QFileInfo::exists(file) || !LoadFile(file)) {
+    m_pDocument->Reset({}, QFileInfo::exists(file) ? QString() : file, {}, name);
+    PlaceMarkersOnFloor(*m_pDocument);
+  }
+  m_pDocument->UndoStack()->push(new CReplaceMapCommand(m_pDocument, *values, tr("Restored Edits")));
+  ShowStatus(tr("Restored the unsaved edits of %1.").arg(file.isEmpty() ? name : QFileInfo(file).fileName()));
+}
+
+QStringList CFileCommands::DroppedFiles(const QMimeData* data) {
+  QStringList files;
+  if (data == nullptr || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) files << url.toLocalFile();
+  }
+  return files;
 }

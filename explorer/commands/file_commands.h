@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class CMapDocument;
 class CRecentFiles;
-class CSearchPane;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -20,8 +22,8 @@ class CFileCommands : public QObject {
   Q_OBJECT
 
  public:
-  // `exported` is the pane whose view Export Image writes.
-  CFileCommands(CMapDocument* document, const CSearchPane* exported, QMainWindow* window);
+  // `exported` makes the picture that Export Image writes.
+  CFileCommands(CMapDocument* document, std::function<QImage()> exported, QMainWindow* window);
 
   void FillMenu(QMenu* menu);
   void FillToolBar(QToolBar* toolBar) const;
@@ -32,17 +34,31 @@ class CFileCommands : public QObject {
   // Writes the map to `path`; false, with a message box, when it did not.
   bool SaveTo(const QString& path);
   // The map a start without a file opens: map1.txt in the working
-  // directory, else the example beside the program, else a new map.
+  // directory, else a copy of the example beside the program, else a new map.
   void OpenStartMap();
+  // The map file named at the start; a new map of that name when there is
+  // none yet.
+  void OpenStartFile(const QString& path);
+  // Writes File > Export Image's picture to `path`; false, with a message
+  // box, when it did not.
+  bool ExportTo(const QString& path);
   // True when the edits are saved, or may go.
   [[nodiscard]] bool MaybeSave();
-  // A file dropped on the window or chosen in the recent list, once the
-  // unsaved edits are seen to.
+  // A file chosen in the recent list, once the unsaved edits are seen to.
   void OnOpenRequested(const QString& path);
-  // The first local file among dropped URLs; empty when there is none.
-  [[nodiscard]] static QString DroppedFile(const QMimeData* data);
+  // Files dropped on the window: the first opens, unless it is plainly no
+  // map (a folder, a picture), which is refused before it is read.
+  void OnFilesDropped(const QStringList& paths);
+  // The local files among dropped URLs.
+  [[nodiscard]] static QStringList DroppedFiles(const QMimeData* data);
 
   [[nodiscard]] CRecentFiles* RecentFiles() const { return m_pRecent; }
+
+  // Keeps unsaved edits in the settings, for a program ended without the
+  // question, or forgets what was kept when there are none.
+  void KeepForRecovery() const;
+  // Offers the edits that KeepForRecovery kept, once.
+  void OfferRecovery();
 
  private:
   void OnNew();
@@ -52,12 +68,19 @@ class CFileCommands : public QObject {
   bool OnSaveAs();
   void OnExport();
   void OnTitleChanged();
+  // The file's name, or the name a new map goes by.
+  [[nodiscard]] QString DocumentName() const;
+  // Where a file dialog begins for a file with `suffix`: beside the map's
+  // file under its name, or for a new map in the user's documents.
+  [[nodiscard]] QString DialogStart(const QString& suffix) const;
+  // The example as a new map named after it.
+  bool OpenExampleCopy(const QString& path);
   void ShowStatus(const QString& text) const;
   // Before a save replaces a file that was read only in part.
   [[nodiscard]] bool MayReplacePartlyRead(const QString& path);
 
   CMapDocument* m_pDocument;
-  const CSearchPane* m_pExported;
+  std::function<QImage()> m_exported;
   QMainWindow* m_pWindow;
   CRecentFiles* m_pRecent = nullptr;
   QAction* m_pNewAction;

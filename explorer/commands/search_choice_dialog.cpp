@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int kWeightDecimals = 8;
+// As many decimals as a double has, so that the box rounds no weight; it
+// shows the shortest text that reads back as the weight instead.
+constexpr int kWeightDecimals = 323;
 constexpr int kTitleRoom = 60;  // characters
 
 QString SearchTip(SearchKind kind) {
@@ -28,11 +30,33 @@ QString SearchTip(SearchKind kind) {
   return {};
 }
 
+// The weight as the command line writes it, "0.001" or "1e-09", and read
+// as it reads it: a weight the box shows is the weight it gives.
+class CWeightBox : public QDoubleSpinBox {
+ public:
+  explicit CWeightBox(QWidget* parent) : QDoubleSpinBox(parent) {}
+
+  [[nodiscard]] QString textFromValue(double value) const override {
+    return QString::fromStdString(WeightText(value));
+  }
+  [[nodiscard]] double valueFromText(const QString& text) const override {
+    return ReadWeight(text.trimmed().toStdString()).value_or(value());
+  }
+  QValidator::State validate(QString& text, int& /*position*/) const override {
+    const std::string typed = text.trimmed().toStdString();
+    if (ReadWeight(typed)) return QValidator::Acceptable;
+    // On the way to a number: digits, a point, an exponent being written.
+    const bool partial = typed.find_first_not_of("0123456789.eE-+") == std::string::npos;
+    return partial && WeightProblem(typed).find("above") == std::string::npos ? QValidator::Intermediate
+                                                                                 : QValidator::Invalid;
+  }
+};
+
 }  // namespace
 
 CSearchChoiceDialog::CSearchChoiceDialog(const QString& title, QWidget* parent)
     : QDialog(parent), m_pSearch(new QComboBox(this)), m_pEstimate(new QComboBox(this)),
-      m_pWeight(new QDoubleSpinBox(this)) {
+      m_pWeight(new CWeightBox(this)) {
   setWindowTitle(title);
   setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * kTitleRoom);
   auto* form = new QFormLayout(this);
@@ -51,7 +75,8 @@ CSearchChoiceDialog::CSearchChoiceDialog(const QString& title, QWidget* parent)
   m_pWeight->setRange(0, kMaxWeight);
   m_pWeight->setDecimals(kWeightDecimals);
   m_pWeight->setSingleStep(0.25);
-  m_pWeight->setToolTip(tr("W in f = g + W \u00d7 h: above 1 the search trusts the estimate more"));
+  m_pWeight->setToolTip(tr("W in f = g + W \u00d7 h, from 0 to %1: above 1 the search trusts the estimate more")
+                            .arg(QString::fromStdString(WeightText(kMaxWeight))));
   const auto row = [&](const QString& text, QWidget* field) {
     auto* label = new QLabel(text, this);
     label->setBuddy(field);

@@ -12,8 +12,6 @@ class CSearchChoiceDialog : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr double kMaxWeight = 1e6;
-
   CSearchChoiceDialog(const QString& title, QWidget* parent = nullptr);
 
   [[nodiscard]] SearchChoice Choice() const;

@@ -171,8 +171,11 @@ void CViewCommands::OnFitToWindow(bool fit) {
 }
 
 bool CViewCommands::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && Fits() && !m_panes.empty() &&
-      watched == m_panes.front()->ScrollArea()->viewport()) {
+  // Any view's room decides, the smallest: side by side, the views are
+  // resized one after the other, and the last one's room is the last word.
+  if (event->type() == QEvent::Resize && Fits() &&
+      std::any_of(m_panes.begin(), m_panes.end(),
+                  [watched](const CSearchPane* pane) { return watched == pane->ScrollArea()->viewport(); })) {
     ApplyZoom(FitZoom());
   }
   return QObject::eventFilter(watched, event);

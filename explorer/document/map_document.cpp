@@ -1,4 +1,4 @@
-#include "map_document.h"
+#include "explorer/document/map_document.h"
 
 #include <QUndoStack>
 
@@ -8,11 +8,13 @@ CMapDocument::CMapDocument(QObject* parent) : QObject(parent), m_pUndoStack(new 
 
 bool CMapDocument::IsModified() const { return !m_pUndoStack->isClean(); }
 
-void CMapDocument::Reset(const MapTiles& values, const QString& filePath, const QString& partialNote) {
+void CMapDocument::Reset(const MapTiles& values, const QString& filePath, const QString& partialNote,
+                         const QString& untitledName) {
   m_pUndoStack->clear();
   m_values = values;
   m_filePath = filePath;
   m_partialNote = partialNote;
+  m_untitledName = filePath.isEmpty() ? untitledName : QString();
   emit ValuesChanged();
   emit FilePathChanged(m_filePath);
   emit ModifiedChanged(false);
@@ -21,6 +23,7 @@ void CMapDocument::Reset(const MapTiles& values, const QString& filePath, const 
 void CMapDocument::MarkSaved(const QString& filePath) {
   m_pUndoStack->setClean();
   m_partialNote.clear();
+  m_untitledName.clear();
   if (filePath != m_filePath) {
     m_filePath = filePath;
     emit FilePathChanged(m_filePath);

@@ -30,8 +30,13 @@ class CMapDocument : public QObject {
 
   // A map from a file, or a new one (empty path): no edits to undo,
   // unmodified. `partialNote` says what of the file was left unread, when
-  // the reading ended before the map was full.
-  void Reset(const MapTiles& values, const QString& filePath, const QString& partialNote = {});
+  // the reading ended before the map was full. A new map may have a name
+  // of its own, which a copy takes from what it copies; a save asks where.
+  void Reset(const MapTiles& values, const QString& filePath, const QString& partialNote = {},
+             const QString& untitledName = {});
+  // The name a new map goes by until it is saved; empty when it has none
+  // of its own, or has a file.
+  [[nodiscard]] const QString& UntitledName() const { return m_untitledName; }
   // The map was written to `filePath`.
   void MarkSaved(const QString& filePath);
   // What the file the map came from holds beyond what was read; empty when
@@ -58,6 +63,7 @@ class CMapDocument : public QObject {
   MapTiles m_values{};
   QString m_filePath;
   QString m_partialNote;
+  QString m_untitledName;
   QUndoStack* m_pUndoStack;
   QPoint m_start;
   QPoint m_destination;

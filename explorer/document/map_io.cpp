@@ -1,17 +1,9 @@
 #include "explorer/document/map_io.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -56,44 +48,7 @@ QString UnreadPart(const QString& path, const MapReadReport& report) {
                    : QObject::tr("%1 bytes after offset %2 were not read").arg(rest).arg(report.endOffset);
 }
 
-QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-// Writes all of `text`; a short write is not an error yet, writing the rest
-// tells why it stopped.
-bool WriteAll(QFileDevice& file, const QByteArray& text) {
-  for (qint64 done = 0; done < text.size();) {
-    const qint64 written = file.write(text.constData() + done, text.size() - done);
-    if (written <= 0) return false;
-    done += written;
-  }
-  return file.flush() && ::fsync(file.handle()) == 0;
-}
-
-void RemoveStaleTemporaries(const QFileInfo& target) {
-  QDir folder = target.absoluteDir();
-  const QStringList stale = folder.entryList({SaveTemporaryPattern(target.fileName())},
-                                             QDir::Files | QDir::Hidden | QDir::System);
-  for (const QString& name : stale) QFile::remove(folder.filePath(name));
-}
-
-MapSaveResult WriteInPlace(const QString& path, const QByteArray& text) {
-  MapSaveResult result{false, {}, true, true};
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-    result.error = file.errorString();
-    result.inPlace = false;  // nothing was written
-    return result;
-  }
-  result.saved = WriteAll(file, text);
-  if (!result.saved) result.error = file.errorString().isEmpty() ? SystemError() : file.errorString();
-  return result;
-}
-
 }  // namespace
-
-QString SaveTemporaryPattern(const QString& fileName) {
-  return QStringLiteral(".%1.zandrel-saving-??????").arg(fileName);
-}
 
 MapOpenResult OpenMapFile(const QString& path) {
   MapOpenResult result;
@@ -136,39 +91,21 @@ QByteArray MapFileText(const MapTiles& values) {
   return text;
 }
 
-MapSaveResult SaveMapFile(const QString& path, const MapTiles& values) {
-  const QFileInfo target(path);
-  const QByteArray text = MapFileText(values);
-  MapSaveResult result;
-  result.existed = target.exists();
-  if (target.isDir()) return {false, QObject::tr("it is a folder"), true, false};
-  RemoveStaleTemporaries(target);
+std::optional<MapTiles> MapFromFileText(const QByteArray& text) {
+  if (text.size() != (kMapColumns + 1) * kMapRows) return std::nullopt;
+  MapTiles values{};
+  qsizetype at = 0;
+  for (int row = 0; row < kMapRows; ++row) {
+    for (int column = 0; column < kMapColumns; ++column, ++at) {
+      const char digit = text[at];
+      if (digit < '0' || digit > '9') return std::nullopt;
+      values[MapIndexOf({column, row})] = digit - '0';
+    }
+    if (text[at++] != '\n') return std::nullopt;
+  }
+  return values;
+}
 
-  QTemporaryFile file(target.absoluteDir().filePath(SaveTemporaryPattern(target.fileName()).replace(
-      QStringLiteral("??????"), QStringLiteral("XXXXXX"))));
-  if (!file.open()) {
-    // A folder that takes no new file, over a file that may be written.
-    if (result.existed && target.isWritable() && target.absoluteDir().exists()) return WriteInPlace(path, text);
-    result.error = file.errorString();
-    return result;
-  }
-  // The new file gets the old one's permissions, or those a new file gets.
-  if (result.existed) {
-    file.setPermissions(QFile::permissions(path));
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(file.handle(), 0666 & ~mask);
-  }
-  if (!WriteAll(file, text)) {
-    result.error = file.errorString().isEmpty() ? SystemError() : file.errorString();
-    return result;  // the temporary goes with `file`
-  }
-  if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-    result.error = SystemError();
-    return result;
-  }
-  file.setAutoRemove(false);
-  result.saved = true;
-  return result;
+FileSaveResult SaveMapFile(const QString& path, const MapTiles& values) {
+  return SaveFileSafely(path, MapFileText(values));
 }

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
+#include "explorer/document/file_save.h"
 #include "map/map_file.h"
 #include "explorer/document/map_tiles.h"
 
@@ -23,23 +25,8 @@ struct MapOpenResult {
 
 // The map as the file holds it: 30 lines of 40 digits.
 [[nodiscard]] QByteArray MapFileText(const MapTiles& values);
+// The map back from MapFileText's text; nothing for any other text.
+[[nodiscard]] std::optional<MapTiles> MapFromFileText(const QByteArray& text);
 
-struct MapSaveResult {
-  bool saved = false;
-  QString error;        // why not
-  bool existed = false;  // a file was there before
-  // The folder took no new file, so the file was written over in place
-  // rather than through a temporary file: a failure may have cut it short.
-  bool inPlace = false;
-};
-
-// Writes a temporary file beside `path` and renames it over `path` only
-// once everything is written. Where the folder takes no new file but the
-// file itself may be written, writes the file in place instead, as
-// QSaveFile's direct-write fallback does. Temporaries that an earlier save
-// left behind, when it was killed half-way, go first.
-[[nodiscard]] MapSaveResult SaveMapFile(const QString& path, const MapTiles& values);
-
-// The name pattern of the temporaries SaveMapFile writes for `fileName`,
-// which it alone writes: dot, the name, ".zandrel-saving-" and six letters.
-[[nodiscard]] QString SaveTemporaryPattern(const QString& fileName);
+// Writes the map with SaveFileSafely: a failure leaves the file that was there.
+[[nodiscard]] FileSaveResult SaveMapFile(const QString& path, const MapTiles& values);

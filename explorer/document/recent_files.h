@@ -5,6 +5,10 @@
 
 class QMenu;
 
+// The recent list's labels: each file's name, and where files of the same
+// name are listed, as many of its last folders as tell them apart.
+[[nodiscard]] QStringList RecentFileLabels(const QStringList& paths);
+
 // The files opened or saved last, newest first, kept in the settings and
 // offered in a menu.
 class CRecentFiles : public QObject {

@@ -1,5 +1,6 @@
 #include "explorer/model/survey_model.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "explorer/document/map_document.h"
@@ -26,6 +27,21 @@ CSurveyModel::CSurveyModel(const CMapDocument* document, CSearchMap* map, const 
 void CSurveyModel::SetActive(bool active) {
   m_bActive = active;
   OnSearched();
+}
+
+bool CSurveyModel::SetScale() {
+  const HeatScale scale = HeatScaleFor(std::max(m_dLargest, m_dScaleAtLeast));
+  const bool changed = scale.top != m_scale.top || scale.step != m_scale.step;
+  m_scale = scale;
+  return changed;
+}
+
+void CSurveyModel::SetScaleAtLeast(double largest) {
+  m_dScaleAtLeast = largest;
+  if (!SetScale()) return;
+  // The same survey in other colours: a view paints its heat again.
+  ++m_nSerial;
+  emit Changed();
 }
 
 void CSurveyModel::OnSearched() {
@@ -56,18 +72,24 @@ void CSurveyModel::Survey() {
     });
   }
   const SurveyHeat heat = HeatOfSurvey(tally, grid, m_nStart);
+  m_start = grid.IsWalkable(m_nStart) ? std::optional(TileOfCell(m_nStart)) : std::nullopt;
   m_tiles = HeatTilesOf(heat);
   // The view draws the start marker itself, at its zoom; the heat's own,
   // painted at 1x and scaled, would show round its edge.
   for (HeatTile& tile : m_tiles) {
     if (tile.kind == HeatTile::Kind::kStart) tile.kind = HeatTile::Kind::kPlain;
   }
-  m_scale = HeatScaleFor(heat.largest);
+  m_dLargest = heat.largest;
+  static_cast<void>(SetScale());
   const SurveySummary& summary = tally.Summary();
   if (!grid.IsWalkable(m_nStart)) {
     m_figureLine = tr("No survey: the start is not on a floor tile.");
-  } else if (!summary.worst) {
+  } else if (summary.found == 0) {
     m_figureLine = tr("%1 of %2 destinations reached by a shortest path; none reached at all")
+                       .arg(summary.shortest)
+                       .arg(summary.requests);
+  } else if (!summary.worst) {
+    m_figureLine = tr("%1 of %2 destinations reached by a shortest path; no path longer")
                        .arg(summary.shortest)
                        .arg(summary.requests);
   } else {

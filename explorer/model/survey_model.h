@@ -29,7 +29,16 @@ class CSurveyModel : public QObject {
   void SetActive(bool active);
 
   [[nodiscard]] const HeatTiles& Tiles() const { return m_tiles; }
+  // The floor tile the survey starts from; nothing when the start is not on one.
+  [[nodiscard]] std::optional<MapTile> Start() const { return m_start; }
+  // The colours' scale: up to this survey's largest excess, or to what
+  // SetScaleAtLeast asks where that is more.
   [[nodiscard]] const HeatScale& Scale() const { return m_scale; }
+  // The largest excess this survey shows.
+  [[nodiscard]] double Largest() const { return m_dLargest; }
+  // The scale runs at least to `largest`, so that two surveys side by side
+  // colour alike the excesses that are alike; 0 for the survey's own.
+  void SetScaleAtLeast(double largest);
   // "N of M destinations reached by a shortest path; worst +K at (c, r)".
   [[nodiscard]] const QString& FigureLine() const { return m_figureLine; }
   // Excess steps by map index; nothing where no path was found or no
@@ -46,6 +55,8 @@ class CSurveyModel : public QObject {
  private:
   void OnSearched();
   void Survey();
+  // The scale for the largest excess shown here or asked for; true when it changed.
+  bool SetScale();
 
   const CMapDocument* m_pDocument;
   CSearchMap* m_pMap;
@@ -53,8 +64,11 @@ class CSurveyModel : public QObject {
   bool m_bActive = false;
   bool m_bStale = true;  // the map or the search changed since the last survey
   std::int32_t m_nStart = -1;  // the start cell surveyed last
+  std::optional<MapTile> m_start;  // its tile, when it is floor
   HeatTiles m_tiles{};
   HeatScale m_scale;
+  double m_dLargest = 0;
+  double m_dScaleAtLeast = 0;
   QString m_figureLine;
   std::vector<std::optional<std::int32_t>> m_excess;
   int m_nSerial = 0;

@@ -39,6 +39,8 @@ CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
   m_pName = new QLabel(this);
   m_pName->setObjectName(QStringLiteral("searchName"));
   m_pName->setTextFormat(Qt::PlainText);
+  // A long search name wraps rather than widen the panel beside OPEN.
+  m_pName->setWordWrap(true);
   QFont bold = m_pName->font();
   bold.setBold(true);
   m_pName->setFont(bold);

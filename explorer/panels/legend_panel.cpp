@@ -8,9 +8,9 @@
 
 #include "explorer/view/overlay_painting.h"
 #include "render/layer_style.h"
-#include "render/layer_style.h"
 #include "render/map_picture.h"
 #include "render/search_picture.h"
+#include "render/step_marks.h"
 #include "explorer/panels/tile_swatch.h"
 
 namespace {
@@ -101,15 +101,15 @@ CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
   add(QStringLiteral("expanding"), Sample({}, [](QPainter& p, QPointF c) { PaintExpandingFrame(p, c, kSampleZoom); }),
       tr("being expanded"));
   add(QStringLiteral("opened"), Sample({}, [](QPainter& p, QPointF c) {
-        PaintStepRing(p, c, std::nullopt, layer_style::kOpened, kSampleZoom);
+        PaintStepRing(p, c, std::nullopt, StepRingColour(SearchStep::kOpened), kSampleZoom);
       }),
       tr("last step: put on OPEN"));
   add(QStringLiteral("improved"), Sample({}, [](QPainter& p, QPointF c) {
-        PaintStepRing(p, c, std::nullopt, layer_style::kImproved, kSampleZoom);
+        PaintStepRing(p, c, std::nullopt, StepRingColour(SearchStep::kImprovedOpen), kSampleZoom);
       }),
       tr("last step: a shorter route"));
   add(QStringLiteral("pushed"), Sample({}, [](QPainter& p, QPointF c) {
-        PaintStepRing(p, c, std::nullopt, layer_style::kPropagated, kSampleZoom);
+        PaintStepRing(p, c, std::nullopt, StepRingColour(SearchStep::kPropagated), kSampleZoom);
       }),
       tr("last step: a shorter route pushed down"));
   add(QStringLiteral("pushDown"), Sample({}, [](QPainter& p, QPointF c) { PaintPushedDownRing(p, c, kSampleZoom); }),

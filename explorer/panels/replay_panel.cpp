@@ -1,9 +1,11 @@
 #include "explorer/panels/replay_panel.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "explorer/panels/open_list_model.h"
@@ -50,6 +52,8 @@ CReplayPanel::CReplayPanel(const CReplayModel* replay, QWidget* parent)
   m_pStep->setObjectName(QStringLiteral("stepText"));
   layout->addWidget(m_pStep);
   m_pTitle->setObjectName(QStringLiteral("openTitle"));
+  // A long search name wraps rather than widen the panel.
+  m_pTitle->setWordWrap(true);
   SetSearchName(QStringLiteral("zandrel"));
   layout->addWidget(m_pTitle);
   m_pTable->setObjectName(QStringLiteral("openTable"));
@@ -61,6 +65,7 @@ CReplayPanel::CReplayPanel(const CReplayModel* replay, QWidget* parent)
   m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_pTable->verticalHeader()->setDefaultSectionSize(m_pTable->fontMetrics().lineSpacing() + 4);
   SizeColumns(m_pTable);
+  m_pTable->horizontalHeader()->viewport()->installEventFilter(this);
   layout->addWidget(m_pTable, 1);
   connect(replay, &CReplayModel::TraceChanged, this, &CReplayPanel::OnTraceChanged);
   connect(replay, &CReplayModel::PositionChanged, this, &CReplayPanel::OnPositionChanged);
@@ -68,6 +73,22 @@ CReplayPanel::CReplayPanel(const CReplayModel* replay, QWidget* parent)
 }
 
 QString CReplayPanel::StepText() const { return m_pStep->text(); }
+
+bool CReplayPanel::eventFilter(QObject* watched, QEvent* event) {
+  QHeaderView* header = m_pTable->horizontalHeader();
+  if (watched != header->viewport() || event->type() != QEvent::ToolTip) return QWidget::eventFilter(watched, event);
+  // A header's tip is a paragraph, which the tip wraps; as plain text it
+  // would be one line as wide as the screen.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int section = header->logicalIndexAt(help->pos());
+  const QString tip = section < 0 ? QString() : m_pOpenList->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString();
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(help->globalPos(), QStringLiteral("<p>%1</p>").arg(tip.toHtmlEscaped()), header->viewport());
+  }
+  return true;
+}
 
 void CReplayPanel::SetSearchName(const QString& name) {
   m_pTitle->setText(tr("OPEN of %1, first node first (hover over the headers):").arg(name));

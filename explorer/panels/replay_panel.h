@@ -26,6 +26,10 @@ class CReplayPanel : public QWidget {
   void SetDeferred(bool deferred);
   void CatchUp();
 
+ protected:
+  // The headers' tips, wrapped.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void OnTraceChanged();
   void OnPositionChanged();

@@ -9,6 +9,7 @@
 
 #include "explorer/document/map_pixels.h"
 #include "explorer/view/overlay_painting.h"
+#include "render/step_marks.h"
 #include "render/layer_style.h"
 #include "explorer/model/path_search.h"
 #include "render/map_picture.h"
@@ -29,21 +30,6 @@ constexpr double kWheelNotch = 120.0;
 // they run.
 constexpr double kGhostShiftX = 0.375;
 constexpr double kGhostShiftY = 0.1875;
-
-QColor StepColour(SearchStep step) {
-  switch (step) {
-    case SearchStep::kOpened:
-      return layer_style::kOpened;
-    case SearchStep::kImprovedOpen:
-    case SearchStep::kImprovedClosed:
-      return layer_style::kImproved;
-    case SearchStep::kPropagated:
-      return layer_style::kPropagated;
-    case SearchStep::kExpanded:
-      break;
-  }
-  return layer_style::kExpandingFill;
-}
 
 // Tiles on the straight line between two tiles, both ends included, so that
 // a fast drag leaves no gaps in the stroke.
@@ -187,7 +173,7 @@ void CMapView::PaintOverlays(QPainter& painter) const {
     if (const TraceEvent* step = replay.LastStep(); step != nullptr && step->step != SearchStep::kExpanded) {
       PaintStepRing(painter, ViewCentreOf(step->cell),
                     step->parent >= 0 ? std::optional(ViewCentreOf(step->parent)) : std::nullopt,
-                    StepColour(step->step), m_dZoom);
+                    StepRingColour(step->step), m_dZoom);
     }
   }
   if (m_layers.search && !m_layers.survey && m_layers.places) {
@@ -223,7 +209,7 @@ void CMapView::paintEvent(QPaintEvent* event) {
   if (m_layers.survey) {
     // The strip's text at the zoom, smooth.
     painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawHeatStrip(painter, SurveyStrip(), m_pSurvey->Scale(), m_pSurvey->FigureLine());
+    DrawHeatStrip(painter, SurveyStrip(), m_pSurvey->Scale(), m_pSurvey->FigureLine(), m_pSurvey->Start().has_value());
   }
   painter.restore();
   PaintOverlays(painter);
@@ -263,15 +249,16 @@ void CMapView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
   const MapTile tile = TileAtPixel(pixel);
   if (!IsOnMap(tile)) return;
-  // The survey layer answers where a destination would lead; its tiles choose one.
-  if (m_layers.survey && event->button() == Qt::LeftButton) {
-    emit SurveyTileChosen(tile);
+  // Ctrl and a click put the destination there, in one move: on the survey
+  // layer, the way to see where a destination leads. A plain press paints,
+  // on any layer, so that a wall painted with the survey on moves its heat.
+  if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+    emit DestinationChosen(tile);
     return;
   }
-  ++m_nStroke;
   m_bStrokeFloor = event->button() == Qt::RightButton;
   m_strokeTile = tile;
-  emit CellPainted(tile, m_bStrokeFloor, m_nStroke);
+  emit CellPainted(tile, m_bStrokeFloor, true);
 }
 
 void CMapView::mouseMoveEvent(QMouseEvent* event) {
@@ -292,7 +279,7 @@ void CMapView::mouseMoveEvent(QMouseEvent* event) {
 void CMapView::ContinueStroke(MapTile to) {
   if (to == *m_strokeTile) return;
   for (const MapTile tile : TilesBetween(*m_strokeTile, to)) {
-    if (IsOnMap(tile)) emit CellPainted(tile, m_bStrokeFloor, m_nStroke);
+    if (IsOnMap(tile)) emit CellPainted(tile, m_bStrokeFloor, false);
   }
   m_strokeTile = to;
 }

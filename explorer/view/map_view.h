@@ -61,17 +61,17 @@ class CMapView : public QWidget {
   void MarkerDragged(Marker marker, QPoint pixel);
   void MarkerDropped(Marker marker);
   // A press or a drag of the brush reached a tile: the left button paints
-  // the chosen tile, the right one floor. `stroke` is the same for every
-  // tile of one press.
-  void CellPainted(MapTile tile, bool floor, int stroke);
+  // the chosen tile, the right one floor. `strokeBegins` for the press's
+  // own tile, and not for the tiles its drag reaches after.
+  void CellPainted(MapTile tile, bool floor, bool strokeBegins);
   // The map pixel under the pointer, again whenever what lies under it may
   // have changed; nothing when the pointer is not over the map.
   void PointerMoved(std::optional<QPoint> pixel);
   // A fresh search has been painted, `nanoseconds` after it began.
   void SearchPainted(std::int64_t nanoseconds);
-  // A press on a tile of the survey layer that holds no marker: the tile to
-  // make the destination.
-  void SurveyTileChosen(MapTile tile);
+  // Ctrl and a left press on a tile that holds no marker: the tile to make
+  // the destination.
+  void DestinationChosen(MapTile tile);
   // Ctrl and the wheel: `steps` notches, up positive, at `viewPoint`.
   void ZoomWheeled(double steps, QPoint viewPoint);
 
@@ -116,5 +116,4 @@ class CMapView : public QWidget {
   std::optional<Marker> m_dragged;
   std::optional<MapTile> m_strokeTile;  // last tile the brush reached in this press
   bool m_bStrokeFloor = false;
-  int m_nStroke = 0;
 };

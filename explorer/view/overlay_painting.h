@@ -4,23 +4,16 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
-#include <optional>
 
 #include "explorer/document/map_document.h"
 
 // What the view draws over the renderer's picture, at a zoom, each piece
-// centred on its tile. The legend draws its samples with the same pieces.
+// centred on its tile, besides the replay's step (render/step_marks.h).
+// The legend draws its samples with the same pieces.
 
 // The marker as every picture draws it (PaintEndMark): the start a green
 // disc, the destination a dark diamond.
 void PaintMarkerAt(QPainter& painter, Marker marker, QPointF centre, double zoom);
-// The node being expanded.
-void PaintExpandingFrame(QPainter& painter, QPointF centre, double zoom);
-// The node the last step touched, with a line to the parent it got.
-void PaintStepRing(QPainter& painter, QPointF centre, std::optional<QPointF> parent, const QColor& colour,
-                   double zoom);
-// A successor that the push-down under way lowers.
-void PaintPushedDownRing(QPainter& painter, QPointF centre, double zoom);
 // The expanding node's route back to the destination.
 [[nodiscard]] QPen RoutePen(double zoom);
 // A shortest path, beside the search's.

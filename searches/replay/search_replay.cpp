@@ -12,10 +12,7 @@ void CSearchReplay::SetTrace(std::vector<TraceEvent> events, bool found, const S
   m_events = std::move(events);
   m_bFound = found;
   m_choice = choice;
-  m_expansionSteps.clear();
-  for (std::size_t i = 0; i < m_events.size(); ++i) {
-    if (m_events[i].step == SearchStep::kExpanded) m_expansionSteps.push_back(static_cast<int>(i));
-  }
+  m_expansions = CExpansionSteps(m_events);
   m_state.SetSearch(choice, goal);
   m_state.Reset();
   for (const TraceEvent& event : m_events) m_state.Apply(event);
@@ -31,9 +28,7 @@ const TraceEvent* CSearchReplay::StepBeforeLast() const {
 }
 
 int CSearchReplay::PositionAfterExpansions(int expansions) const {
-  if (expansions <= 0) return 0;
-  if (expansions >= Expansions()) return Length();
-  return m_expansionSteps[static_cast<std::size_t>(expansions)];
+  return static_cast<int>(m_expansions.PositionAfter(static_cast<std::size_t>(std::max(expansions, 0))));
 }
 
 void CSearchReplay::SetPosition(int position) {
@@ -47,15 +42,5 @@ void CSearchReplay::SetPosition(int position) {
 }
 
 CSearchReplay::PushDown CSearchReplay::CurrentPushDown() const {
-  PushDown push;
-  if (m_nPosition == 0) return push;
-  // A run of propagation steps belongs to the step just before it.
-  int first = m_nPosition - 1;
-  while (first > 0 && m_events[static_cast<std::size_t>(first)].step == SearchStep::kPropagated) --first;
-  push.first = first;
-  for (std::size_t i = static_cast<std::size_t>(first) + 1;
-       i < m_events.size() && m_events[i].step == SearchStep::kPropagated; ++i) {
-    push.children.push_back(m_events[i].cell);
-  }
-  return push;
+  return PushDownAt(m_events, static_cast<std::size_t>(m_nPosition));
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "searches/replay/replay_steps.h"
 #include "searches/replay/search_state.h"
 #include "searches/replay/search_trace.h"
 #include "searches/search_choice.h"
@@ -37,12 +38,7 @@ class CSearchReplay {
   // shorter route to it on CLOSED can be told; null when there is none.
   [[nodiscard]] const TraceEvent* StepBeforeLast() const;
 
-  // A shorter route pushed down from one node to its successors: the step
-  // that found the route, then one step per successor whose g fell.
-  struct PushDown {
-    int first = 0;                       // index of the step that found the route
-    std::vector<std::int32_t> children;  // the cells whose g the push lowers, in the order it reaches them
-  };
+  using PushDown = ::PushDown;
   // The push-down the last step belongs to; empty children when it belongs
   // to none.
   [[nodiscard]] PushDown CurrentPushDown() const;
@@ -50,7 +46,7 @@ class CSearchReplay {
   // The nodes the search expanded, and the position after `expansions` of
   // them with all that the last one led to: just before the next
   // expansion, or the end. 0 is the start, before any step.
-  [[nodiscard]] int Expansions() const { return static_cast<int>(m_expansionSteps.size()); }
+  [[nodiscard]] int Expansions() const { return static_cast<int>(m_expansions.Expansions()); }
   [[nodiscard]] int PositionAfterExpansions(int expansions) const;
 
   // Clamped to 0 .. Length().
@@ -58,7 +54,7 @@ class CSearchReplay {
 
  private:
   std::vector<TraceEvent> m_events;
-  std::vector<int> m_expansionSteps;  // the index of each expansion among the events
+  CExpansionSteps m_expansions;
   SearchChoice m_choice;
   CSearchState m_state;
   int m_nPosition = 0;

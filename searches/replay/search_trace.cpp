@@ -30,7 +30,13 @@ void CSearchTrace::OnSearchEnded(bool found) {
 
 void CSearchTrace::ReplayInto(CSearchObserver& observer, std::size_t steps) const {
   steps = std::min(steps, m_events.size());
-  for (std::size_t i = 0; i < steps; ++i) {
+  ReplayStepsInto(observer, 0, steps);
+  if (m_bEnded && steps == m_events.size()) observer.OnSearchEnded(m_bFound);
+}
+
+void CSearchTrace::ReplayStepsInto(CSearchObserver& observer, std::size_t from, std::size_t to) const {
+  to = std::min(to, m_events.size());
+  for (std::size_t i = from; i < to; ++i) {
     const TraceEvent& event = m_events[i];
     switch (event.step) {
       case SearchStep::kOpened:
@@ -50,5 +56,4 @@ void CSearchTrace::ReplayInto(CSearchObserver& observer, std::size_t steps) cons
         break;
     }
   }
-  if (m_bEnded && steps == m_events.size()) observer.OnSearchEnded(m_bFound);
 }

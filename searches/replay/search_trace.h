@@ -46,6 +46,9 @@ class CSearchTrace : public CSearchObserver {
   // Calls `observer` with the first `steps` recorded steps, in their order,
   // and with the search's end once every step has been given.
   void ReplayInto(CSearchObserver& observer, std::size_t steps = SIZE_MAX) const;
+  // Calls `observer` with the recorded steps from `from` up to, not
+  // including, `to`, and nothing more: the search's end is not among them.
+  void ReplayStepsInto(CSearchObserver& observer, std::size_t from, std::size_t to) const;
 
  private:
   std::vector<TraceEvent> m_events;

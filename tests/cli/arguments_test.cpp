@@ -55,6 +55,31 @@ TEST(Arguments, TheSearchOptionsComeInEitherForm) {
       << "the estimate and weight for the searches of the comparison that take them";
 }
 
+TEST(Arguments, AnAnimationIsPacedAsAskedOrByTheDefaults) {
+  const ArgumentsRead plain = Read({"--animate", "a.gif", "1,1", "2,2"});
+  ASSERT_EQ(plain.error, "");
+  EXPECT_EQ(plain.options.animatePath, "a.gif");
+  EXPECT_EQ(plain.options.pace, AnimationPace{});
+  EXPECT_EQ(plain.options.pace.framesPerSecond, 20);
+  EXPECT_EQ(plain.options.pace.holdSeconds, 3);
+  EXPECT_TRUE(plain.options.pace.loop);
+  EXPECT_FALSE(plain.options.step);
+  const ArgumentsRead paced =
+      Read({"--animate=a.gif", "--fps", "12.5", "--every=3", "--hold", "0", "--no-loop", "--png", "s.png", "--step=7",
+            "1,1", "2,2"});
+  ASSERT_EQ(paced.error, "");
+  EXPECT_EQ(paced.options.pace, (AnimationPace{12.5, 3, 0.0, false}));
+  EXPECT_EQ(paced.options.step, 7u);
+  EXPECT_TRUE(Read({"--animate", "a.gif", "--no-loop", "--loop", "1,1", "2,2"}).options.pace.loop) << "the last wins";
+}
+
+TEST(Arguments, ACompareWithSearchesNamedComparesThoseInOrder) {
+  const ArgumentsRead read = Read({"--search", "astar", "--compare", "--search=zandrel", "1,1", "2,2"});
+  ASSERT_EQ(read.error, "");
+  EXPECT_EQ(read.options.searches, (std::vector<SearchKind>{SearchKind::kAStar, SearchKind::kZandrel}));
+  EXPECT_TRUE(Read({"--compare", "1,1", "2,2"}).options.searches.empty()) << "every search";
+}
+
 TEST(Arguments, ASurveyTakesNoPositions) {
   const ArgumentsRead read = Read({"--survey", "--from=3,4", "--csv", "rows.csv", "--jobs", "6", "--json"});
   ASSERT_EQ(read.error, "");
@@ -67,14 +92,35 @@ TEST(Arguments, ASurveyTakesNoPositions) {
   EXPECT_EQ(Read({"--survey", "--search", "bfs", "--png", "heat.png"}).error, "");
 }
 
-TEST(Arguments, WeightsAreDecimalNumbersFromZeroUp) {
+TEST(Arguments, WeightsAreDecimalNumbersFromZeroToTheLargest) {
   const std::pair<const char*, std::optional<double>> cases[] = {
       {"1", 1.0},       {"0", 0.0},         {"-0", 0.0},          {"0.25", 0.25},     {"2e1", 20.0},
       {"-1", {}},       {"+1", {}},         {"inf", {}},          {"nan", {}},        {"1e400", {}},
       {"1,5", {}},      {" 1", {}},         {"1x", {}},           {"0x10", {}},       {"", {}},
+      {"1000", 1000.0}, {"1e3", 1000.0},    {"1000.0000001", {}}, {"1e308", {}},      {"1e300", {}},
+      {"1e-300", 1e-300}, {"4.9e-324", 4.9e-324}, {"1e-400", {}}, {"-1e-400", {}},    {"0e999999", 0.0},
   };
   for (const auto& [text, weight] : cases) {
     EXPECT_EQ(ReadWeight(text), weight) << "'" << text << "'";
+  }
+  // Why a weight is refused, told apart: too large, below any number held, or no number.
+  const std::pair<const char*, const char*> problems[] = {
+      {"2", ""},
+      {"1e308", "is above 1000, the largest weight"},
+      {"1e99999999999999999999", "is above 1000, the largest weight"},
+      {"1e-400", "underflows: it is nearer 0 than any number held, so write 0"},
+      {"0.00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "00000000000000000001",
+       "underflows: it is nearer 0 than any number held, so write 0"},
+      {"1e-99999999999999999999", "underflows: it is nearer 0 than any number held, so write 0"},
+      {"-1", "is not a number from 0 to 1000"},
+      {"-1e-400", "is not a number from 0 to 1000"},
+      {"nan", "is not a number from 0 to 1000"},
+  };
+  for (const auto& [text, problem] : problems) {
+    EXPECT_EQ(WeightProblem(text), problem) << "'" << text << "'";
   }
   EXPECT_EQ(WeightText(1.0), "1");
   EXPECT_EQ(WeightText(0.1), "0.1");

@@ -78,6 +78,13 @@ CommandRun RunZandrelPath(const CommandCall& call) {
     signal(SIGPIPE, SIG_DFL);
     if (!call.directory.empty() && chdir(call.directory.c_str()) != 0) _exit(127);
     if (call.withoutFileOverride && !DropFileOverride()) _exit(127);
+    if (call.fileSizeLimit) {
+      // Ignored, the signal of a write beyond the limit leaves the write's
+      // own error, and stays ignored past the exec.
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(*call.fileSizeLimit), static_cast<rlim_t>(*call.fileSizeLimit)};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    }
     execv(argv[0], argv.data());
     _exit(127);
   }

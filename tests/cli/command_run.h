@@ -21,6 +21,9 @@ struct CommandCall {
   // so that a file's mode holds for the command as for any user.
   bool withoutFileOverride = false;
   std::string outputFile;  // standard output goes to this file, not to `out`, when given
+  // The largest file the command may write, in bytes: a write beyond it
+  // fails with EFBIG, as on a disk that is full.
+  std::optional<long> fileSizeLimit;
   std::chrono::milliseconds timeout{20000};
   // Keeps standard input open, once all of `input` is written, until a
   // first line of output has come: an answer that waits for the end of the

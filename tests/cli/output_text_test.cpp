@@ -38,4 +38,20 @@ TEST(OutputText, JsonStringsEscapeQuotesBackslashesAndControlBytes) {
   }
 }
 
+TEST(OutputText, QuotedTextIsOneLineAndCutWhenLong) {
+  const std::string longest(kMostQuotedBytes, 'a');
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain", "'plain'"},
+      {"two\nlines\x7f", "'two\\x0alines\\x7f'"},
+      {longest, "'" + longest + "'"},
+      {std::string(100000, 'x'), "'" + std::string(kMostQuotedBytes, 'x') + "...' (100000 bytes)"},
+      // Never inside a character: the accent's two bytes go together.
+      {std::string(kMostQuotedBytes - 1, 'a') + "\xc3\xa9z", "'" + std::string(kMostQuotedBytes - 1, 'a') + "...' (" +
+                                                               std::to_string(kMostQuotedBytes + 2) + " bytes)"},
+  };
+  for (const auto& [text, quoted] : cases) {
+    EXPECT_EQ(QuotedForMessage(text), quoted) << text.size() << " bytes";
+  }
+}
+
 }  // namespace

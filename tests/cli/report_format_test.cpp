@@ -161,6 +161,21 @@ TEST(SurveyReport, TheJsonSummaryHasItsKeysInOrder) {
             "\n");
 }
 
+TEST(SurveyReport, ASurveyOfShortestPathsNamesNoWorstRequest) {
+  CSurveyTally tally(kGridCells);
+  for (const SurveyRow& row : {Row(0, 0, 1, 0, 1, 1), Row(0, 0, 2, 2, 2, 2), Row(1, 0, 2, 2, std::nullopt, 0)}) {
+    tally.Add(row);
+  }
+  std::string json;
+  AppendSurveyJson(json, tally.Summary(), 0);
+  EXPECT_NE(json.find(R"("longer":0,"mean_excess":0.0000,"max_excess":0,"worst":null,"histogram":{"0":2})"),
+            std::string::npos)
+      << json;
+  std::string text;
+  AppendSurveyText(text, "bfs", tally.Summary(), 0);
+  EXPECT_NE(text.find("max excess steps: 0\nworst: none\n"), std::string::npos) << text;
+}
+
 TEST(SurveyReport, TheTextSummaryHasALinePerFigure) {
   std::string out;
   AppendSurveyText(out, "bfs", Summary(), 2);

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <regex>
@@ -143,7 +144,52 @@ TEST_F(SearchesRunTest, ZandrelThroughEveryNewOptionAnswersAsBefore) {
       QJsonObject answer = JsonObject(single.out);
       answer.remove("microseconds");
       EXPECT_EQ(entry, answer);
-      EXPECT_TRUE(SameFile("c-zandrel.png", "a.png"));
+      // Its picture names the search, which zandrel's alone does not
+      // (ComparePictureTest); bfs names itself either way.
+      const CommandRun bfs = Run({"--search", "bfs", "--png", "d.png", "--layers", start, destination});
+      EXPECT_TRUE(SameFile("c-bfs.png", "d.png"));
+    }
+  }
+}
+
+// As the trial of the command checked it: each search's entry in a
+// comparison is what that search answers alone, found, refused or with no
+// route, with the estimate and weight the comparison was given.
+TEST_F(SearchesRunTest, EveryEntryOfAComparisonIsThatSearchsAnswerAlone) {
+  std::mt19937 random(3030);
+  std::uniform_int_distribution<int> column(0, 39), row(0, 29);
+  const std::vector<std::vector<std::string>> tunings = {{}, {"--estimate", "octile", "--weight", "1.5"},
+                                                         {"--estimate", "squared", "--weight", "0.25"}};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(testing::Message() << "map " << round);
+    UseMap(RandomMap(random, 25 + 15 * round, kAnyWallValue));
+    for (int i = 0; i < 6; ++i) {
+      const std::string start = Tile(column(random), row(random)), destination = Tile(column(random), row(random));
+      const std::vector<std::string>& tuning = tunings[static_cast<std::size_t>(i) % tunings.size()];
+      SCOPED_TRACE(start + " to " + destination);
+      std::vector<std::string> arguments = {"--compare", "--json", start, destination};
+      arguments.insert(arguments.begin(), tuning.begin(), tuning.end());
+      const CommandRun compare = Run(arguments);
+      const QJsonArray entries = JsonObject(compare.out)["searches"].toArray();
+      ASSERT_EQ(entries.size(), 5) << compare.out;
+      for (const QJsonValue& value : entries) {
+        QJsonObject entry = value.toObject();
+        const std::string name = entry["search"].toString().toStdString();
+        SCOPED_TRACE(name);
+        std::vector<std::string> alone = {"--json", "--search", name, start, destination};
+        if (name == "astar" || name == "greedy") {
+          for (std::size_t t = 0; t < tuning.size(); t += 2) {
+            if (tuning[t] == "--weight" && name != "astar") continue;
+            alone.insert(alone.begin(), {tuning[t], tuning[t + 1]});
+          }
+        }
+        const CommandRun single = Run(alone);
+        EXPECT_EQ(compare.exitCode, single.exitCode);
+        QJsonObject answer = JsonObject(single.out);
+        for (const char* key : {"search", "estimate", "weight", "microseconds"}) entry.remove(QString::fromLatin1(key));
+        answer.remove(QStringLiteral("microseconds"));
+        EXPECT_EQ(entry, answer) << "compared:\n" << compare.out << "\nalone:\n" << single.out;
+      }
     }
   }
 }
@@ -239,29 +285,55 @@ TEST_F(SearchesRunTest, ASurveysRowsAreTheSingleRequestsAnswersAndItsSummaryThei
   }
 }
 
-TEST_F(SearchesRunTest, TheSameSurveyForOneJobAndForEight) {
+TEST_F(SearchesRunTest, TheSameSurveyForOneJobTwoAndEight) {
   std::mt19937 random(88);
   UseMap(RandomMap(random, 70, kAnyWallValue));
   for (const std::vector<std::string>& survey :
        {std::vector<std::string>{"--survey", "--json"}, {"--survey", "--from", "20,15", "--search", "greedy"}}) {
     SCOPED_TRACE(survey.back());
-    std::vector<std::string> one = survey, eight = survey;
-    for (const char* option : {"--csv", "--png"}) {
-      one.insert(one.end(), {option, std::string(option) == "--csv" ? "one.csv" : "one.png"});
-      eight.insert(eight.end(), {option, std::string(option) == "--csv" ? "eight.csv" : "eight.png"});
+    const auto run = [&](const std::string& jobs) {
+      std::vector<std::string> arguments = survey;
+      arguments.insert(arguments.end(), {"--csv", jobs + ".csv", "--png", jobs + ".png", "--jobs", jobs});
+      return Run(arguments);
+    };
+    const CommandRun one = run("1");
+    EXPECT_GT(FileBytes(Path("1.csv")).size(), 1000u);
+    EXPECT_FALSE(FileBytes(Path("1.png")).empty());
+    for (const std::string jobs : {"2", "8"}) {
+      SCOPED_TRACE(jobs + " jobs");
+      const CommandRun many = run(jobs);
+      EXPECT_EQ(many.exitCode, one.exitCode);
+      EXPECT_EQ(many.err, one.err);
+      EXPECT_EQ(WithoutTimes(many.out), WithoutTimes(one.out));
+      EXPECT_TRUE(SameFile(jobs + ".csv", "1.csv"));
+      EXPECT_TRUE(SameFile(jobs + ".png", "1.png"));
     }
-    one.insert(one.end(), {"--jobs", "1"});
-    eight.insert(eight.end(), {"--jobs", "8"});
-    const CommandRun a = Run(one);
-    const CommandRun b = Run(eight);
-    EXPECT_EQ(a.exitCode, b.exitCode);
-    EXPECT_EQ(a.err, b.err);
-    EXPECT_EQ(WithoutTimes(a.out), WithoutTimes(b.out));
-    EXPECT_GT(FileBytes(Path("one.csv")).size(), 1000u);
-    EXPECT_TRUE(SameFile("one.csv", "eight.csv"));
-    EXPECT_FALSE(FileBytes(Path("one.png")).empty());
-    EXPECT_TRUE(SameFile("one.png", "eight.png"));
   }
+}
+
+TEST_F(SearchesRunTest, ASurveyWhosePictureCannotBeWrittenIsNotBegun) {
+  std::filesystem::create_directory(Path("folder.png"));
+  struct Case {
+    const char* png;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing/x.png", "No such file or directory"},
+      {"folder.png", "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.png);
+    const CommandRun run = Run({"--map", test_map::BundledMapPath(), "--survey", "--png", c.png, "--csv", "rows.csv"});
+    EXPECT_EQ(run.exitCode, 73);
+    EXPECT_EQ(run.out, "") << "the survey ran";
+    EXPECT_EQ(run.err, std::string("zandrel-path: cannot write the picture '") + c.png + "': " + c.reason + "\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("rows.csv"))) << "an output was made for a survey not run";
+  }
+  // The look before a survey leaves a picture that can be written to be written.
+  const CommandRun run =
+      Run({"--map", test_map::BundledMapPath(), "--survey", "--from", "10,0", "--search", "bfs", "--png", "new.png"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(FileBytes(Path("new.png")).empty());
 }
 
 // A PNG's size from its header.

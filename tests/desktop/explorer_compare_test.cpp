@@ -167,5 +167,70 @@ TEST_F(ExplorerCompareTest, WithNoSizeOfItsOwnTheWindowWidensUntilBothMapsFitWho
   EXPECT_EQ(first->y(), beside->y());
 }
 
+// Compare mode with the survey on, as a learner starts it on the screens
+// of the trial: the window's first size and everything it grows to stays
+// on the screen, frame and all. Where the screen has room (1920 x 1080)
+// both maps show whole at 1x; where it has not (1280 x 1024) the window
+// grows to fill the screen exactly, and no further.
+struct ScreenCase {
+  const char* name;
+  QSize screen;
+  bool mapsWhole;  // both maps at 1x; else the window fills the screen
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.screen.width() << " x " << c.screen.height(); }
+
+class ExplorerCompareLayoutTest : public ExplorerCompareTest, public testing::WithParamInterface<ScreenCase> {
+ protected:
+  [[nodiscard]] QSize ScreenSize() const override { return GetParam().screen; }
+};
+
+TEST_P(ExplorerCompareLayoutTest, TheWindowStaysOnTheScreenAndShowsBothSurveys) {
+  const ScreenCase& c = GetParam();
+  const QString name = QStringLiteral("layout.txt");
+  ASSERT_NO_FATAL_FAILURE(StartOnBundledMap(name, "[General]\nlayers\\survey=true\nsearch\\comparing=true\n"));
+  const QString title = ExplorerTitle(name);
+  // The window with its frame, once the window manager has framed it: the
+  // extents are left, right, top and bottom.
+  const auto framed = [&]() -> std::optional<QRect> {
+    const std::optional<QString> id = m_pDesktop->WindowIdTitled(title);
+    const std::optional<std::vector<QRect>> windows = m_pDesktop->WindowsTitled(title);
+    if (!id || !windows || windows->empty()) return std::nullopt;
+    const std::optional<QString> extents = m_pDesktop->Property(*id, QStringLiteral("_NET_FRAME_EXTENTS"));
+    const QStringList parts = extents ? extents->split(QStringLiteral(", ")) : QStringList();
+    if (parts.size() != 4 || parts[2].toInt() <= 0) return std::nullopt;
+    return windows->front().adjusted(-parts[0].toInt(), -parts[2].toInt(), parts[1].toInt(), parts[3].toInt());
+  };
+  const QRect screen(QPoint(0, 0), c.screen);
+  std::optional<QPoint> first, beside;
+  const QImage shot = m_pDesktop->WaitForScreen(
+      [&](const QImage& image) {
+        const std::optional<QRect> frame = framed();
+        if (!frame || !screen.contains(*frame)) return false;
+        // Grown as far as it goes, and painted.
+        if (!c.mapsWhole) return *frame == screen && image.pixel(frame->center()) != qRgb(0, 0, 0);
+        first = FindMap(image, 0);
+        beside = first ? FindMap(image, first->x() + test_map::kMapWidth) : std::nullopt;
+        return beside.has_value();
+      },
+      kStartTimeout);
+  EXPECT_TRUE(KeepScreenshot(shot, QStringLiteral("explorer-compare-survey-%1x%2").arg(c.screen.width()).arg(c.screen.height())));
+  const std::optional<QRect> frame = framed();
+  ASSERT_TRUE(frame.has_value()) << "no framed window titled " << title.toStdString();
+  EXPECT_TRUE(screen.contains(*frame)) << "the window runs off the screen: " << frame->x() << "," << frame->y() << " "
+                                       << frame->width() << " x " << frame->height();
+  if (c.mapsWhole) {
+    ASSERT_TRUE(beside.has_value()) << "the two maps are not both whole at 1x";
+    EXPECT_EQ(first->y(), beside->y());
+  } else {
+    EXPECT_EQ(*frame, screen) << "the window does not fill the screen it lacks room on";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TrialScreens, ExplorerCompareLayoutTest,
+                         testing::Values(ScreenCase{"FullHd", QSize(1920, 1080), true},
+                                         ScreenCase{"Sxga", QSize(1280, 1024), false}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace e2e

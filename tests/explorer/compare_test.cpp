@@ -5,15 +5,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
+#include <QUndoStack>
 #include <QTimer>
 #include <random>
 
 #include "explorer/panels/figures_panel.h"
+#include "explorer/panels/replay_panel.h"
 #include "explorer/model/replay_cursor.h"
 #include "explorer/model/replay_model.h"
+#include "explorer/model/survey_model.h"
 #include "explorer/commands/search_choice_dialog.h"
 #include "explorer/commands/search_commands.h"
 #include "explorer/search_pane.h"
@@ -183,8 +190,7 @@ TEST_F(CompareTest, TheFiguresStandSideBySideWithTheirDifferencesMarked) {
   EXPECT_EQ(theirs.ComparedFigures(), bfs);
   EXPECT_EQ(mine.MarkedFigures(), marks);
   EXPECT_EQ(theirs.MarkedFigures(), marks);
-  EXPECT_EQ(m_pWindow->findChild<QLabel*>(QStringLiteral("pathSteps"))->toolTip().section('\n', 1),
-            QStringLiteral("bfs: 16"));
+  EXPECT_EQ(mine.findChild<QLabel*>(QStringLiteral("pathSteps"))->toolTip().section('\n', 1), QStringLiteral("bfs: 16"));
   m_pWindow->SearchCommands()->SetComparing(false);
   EXPECT_FALSE(theirs.isVisible());
   EXPECT_EQ(mine.MarkedFigures(), std::vector<bool>(marks.size(), false));
@@ -264,6 +270,127 @@ TEST_F(CompareTest, TheChoiceOfSearchesOutlivesTheWindow) {
   QSettings settings;
   settings.setValue(QStringLiteral("search/this/name"), QStringLiteral("dfs"));
   EXPECT_EQ(ReadSearchChoice(settings, QStringLiteral("search/this"), {}), SearchChoice{});
+}
+
+TEST_F(CompareTest, EachStrokeIsOneStepToUndoWhicheverViewPaintedIt) {
+  UseMap({});
+  PlaceMarkers({0, 0}, {39, 29});
+  Compare({SearchKind::kBreadthFirst});
+  const MapTiles blank = m_pWindow->Document()->Values();
+  // A stroke in the first view, one in the second, one more in the first.
+  Drag({5, 5}, {9, 5});
+  const MapTiles afterFirst = m_pWindow->Document()->Values();
+  Drag({5, 10}, {9, 10}, Qt::LeftButton, Second()->View());
+  const MapTiles afterSecond = m_pWindow->Document()->Values();
+  Drag({5, 15}, {9, 15});
+  ASSERT_NE(afterFirst, blank);
+  ASSERT_NE(afterSecond, afterFirst) << "the second view's stroke painted nothing";
+  QUndoStack* stack = m_pWindow->Document()->UndoStack();
+  EXPECT_EQ(stack->count(), 3);
+  stack->undo();
+  EXPECT_EQ(m_pWindow->Document()->Values(), afterSecond);
+  stack->undo();
+  EXPECT_EQ(m_pWindow->Document()->Values(), afterFirst) << "the two views' strokes went back as one";
+  stack->undo();
+  EXPECT_EQ(m_pWindow->Document()->Values(), blank);
+}
+
+TEST_F(CompareTest, TheStatusBarNamesTheTileUnderThePointerOverEitherView) {
+  UseMap(BundledMap());
+  PlaceMarkers({16, 8}, {4, 24});
+  Compare({SearchKind::kBreadthFirst});
+  // A tile that only breadth-first puts on its lists: the second view's
+  // search is the one the text tells of there.
+  std::optional<MapTile> only;
+  for (int row = 0; row < kMapRows && !only; ++row) {
+    for (int column = 0; column < kMapColumns && !only; ++column) {
+      const std::int32_t cell = CellOf({column, row});
+      if (m_pWindow->Pane()->Replay()->State().Node(cell).list == NodeList::kNone &&
+          Second()->Replay()->State().Node(cell).list == NodeList::kClosed) {
+        only = MapTile{column, row};
+      }
+    }
+  }
+  ASSERT_TRUE(only.has_value());
+  const QString place = QStringLiteral("(%1, %2) floor").arg(only->column).arg(only->row);
+  QTest::mouseMove(Second()->View(), ViewPoint(*only));
+  EXPECT_TRUE(m_pWindow->PointerText().startsWith(place + QStringLiteral(", CLOSED: g ")))
+      << m_pWindow->PointerText().toStdString();
+  QTest::mouseMove(m_pWindow->View(), ViewPoint(*only));
+  EXPECT_EQ(m_pWindow->PointerText(), place);
+}
+
+TEST_F(CompareTest, BothSurveysColourByOneScaleTheLargerOne) {
+  UseMap(BundledMap());
+  PlaceMarkers({16, 8}, {4, 24});
+  m_pWindow->findChild<QAction*>(QStringLiteral("survey"))->setChecked(true);
+  // Breadth-first first: its paths are shortest, its own scale the least.
+  m_pWindow->SearchCommands()->SetFirstChoice({SearchKind::kBreadthFirst});
+  Settle();
+  const CSurveyModel& first = *m_pWindow->Pane()->Survey();
+  const CSurveyModel& second = *Second()->Survey();
+  const HeatScale own = first.Scale();
+  EXPECT_EQ(first.Largest(), 0);
+  Compare({SearchKind::kZandrel});
+  ASSERT_GT(second.Largest(), 20) << "zandrel's paths from 16,8 are up to 26 steps longer";
+  const HeatScale larger = HeatScaleFor(second.Largest());
+  for (const CSurveyModel* survey : {&first, &second}) {
+    EXPECT_EQ(survey->Scale().top, larger.top);
+    EXPECT_EQ(survey->Scale().step, larger.step);
+  }
+  // Alone again, the survey has its own scale back.
+  m_pWindow->SearchCommands()->SetComparing(false);
+  Settle();
+  EXPECT_EQ(first.Scale().top, own.top);
+}
+
+TEST_F(CompareTest, EachSearchsFiguresAndOpenStandBeneathItsMap) {
+  constexpr int kRowsShown = 8;
+  UseMap(BundledMap());
+  m_pWindow->findChild<QAction*>(QStringLiteral("survey"))->setChecked(true);
+  m_pWindow->findChild<QAction*>(QStringLiteral("fit"))->setChecked(true);
+  m_pWindow->resize(1600, 1000);
+  auto* figuresDock = m_pWindow->findChild<QDockWidget*>(QStringLiteral("figuresDock"));
+  auto* replayDock = m_pWindow->findChild<QDockWidget*>(QStringLiteral("replayDock"));
+  // A panel the user closed stays closed once compare mode is left.
+  replayDock->close();
+  Compare({SearchKind::kAStar, EstimateKind::kOctile, 2.0});
+  const auto top = [&](const QWidget* widget) { return widget->mapTo(m_pWindow.get(), QPoint()).y(); };
+  const auto left = [&](const QWidget* widget) { return widget->mapTo(m_pWindow.get(), QPoint()).x(); };
+  // Once the columns are arranged, after the events that show them.
+  QTRY_VERIFY_WITH_TIMEOUT(m_pWindow->ReplayPanel()->OpenTable()->viewport()->height() >=
+                               kRowsShown * m_pWindow->ReplayPanel()->OpenTable()->rowHeight(0),
+                           10000);
+  for (CSearchPane* pane : {m_pWindow->Pane(), Second()}) {
+    SCOPED_TRACE(DescribeSearch(pane->Search()->Choice()));
+    const QWidget* map = pane->MapArea();
+    for (const QWidget* panel : {static_cast<const QWidget*>(pane->Figures()), static_cast<const QWidget*>(pane->ReplayPanel())}) {
+      EXPECT_TRUE(panel->isVisible());
+      EXPECT_GE(top(panel), top(map) + map->height()) << "not beneath the map";
+      EXPECT_GE(left(panel), left(map));
+      EXPECT_LE(left(panel) + panel->width(), left(map) + map->width()) << "not beneath its own map";
+    }
+    EXPECT_GE(pane->ReplayPanel()->OpenTable()->viewport()->height(), kRowsShown * pane->ReplayPanel()->OpenTable()->rowHeight(0));
+    EXPECT_FALSE(pane->ScrollArea()->horizontalScrollBar()->isVisible()) << "the map is fitted, yet scrolls";
+    // Every figure shows whole, the last one too.
+    const QWidget* last = pane->Figures()->findChild<QLabel*>(QStringLiteral("lastDrag"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->visibleRegion().boundingRect(), last->rect()) << "the last figure is cut off";
+  }
+  EXPECT_EQ(top(m_pWindow->Figures()), top(Second()->Figures())) << "the figures do not stand level";
+  // Their panels are empty meanwhile, and gone.
+  EXPECT_FALSE(figuresDock->isVisible());
+  EXPECT_FALSE(replayDock->isVisible());
+  EXPECT_FALSE(figuresDock->toggleViewAction()->isEnabled());
+  // Alone again, each panel is back as it was.
+  m_pWindow->SearchCommands()->SetComparing(false);
+  Settle();
+  EXPECT_TRUE(figuresDock->isVisible());
+  EXPECT_FALSE(replayDock->isVisible());
+  EXPECT_TRUE(m_pWindow->Figures()->isVisible());
+  EXPECT_TRUE(figuresDock->isAncestorOf(m_pWindow->Figures()));
+  EXPECT_TRUE(replayDock->isAncestorOf(m_pWindow->ReplayPanel()));
+  EXPECT_TRUE(figuresDock->toggleViewAction()->isEnabled());
 }
 
 }  // namespace

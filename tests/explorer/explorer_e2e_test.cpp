@@ -1,11 +1,15 @@
 // The built explorer in a real X window under Xvfb: started with a map file
 // on its command line, its destination marker dragged with the X pointer,
-// and the new path seen on the screen, as a person sees it.
+// and the new path seen on the screen, as a person sees it; ended by a
+// signal with an edit unsaved.
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -17,6 +21,7 @@
 #include "test_map_qt.h"
 #include "tests/e2e/explorer_test.h"
 #include "tests/e2e/kept_screenshots.h"
+#include "tests/support/maps/map_text.h"
 
 namespace e2e {
 namespace {
@@ -122,6 +127,51 @@ TEST_F(ExplorerDragTest, AMarkerDraggedAcrossTheBundledMapLeadsToTheNewPath) {
   std::cout << "drag under Xvfb: " << answers.size() << " tiles; the marker was on the screen within "
             << answers[answers.size() / 2] << " ms (median) and " << answers.back()
             << " ms (longest), screenshots included\n";
+}
+
+TEST_F(ExplorerDragTest, ASignalEndsItWithZeroKeepingTheUnsavedEdits) {
+  constexpr std::int32_t kPainted = 3;  // the palette's tile, from the settings
+  const Cell tile{8, 15};
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    for (const bool edited : {true, false}) {
+      SCOPED_TRACE(edited ? "with an edit" : "without edits");
+      ASSERT_NO_FATAL_FAILURE(
+          StartOnBundledMap(QStringLiteral("ended.txt"), "[General]\nzoom=1\ntile=" + QByteArray::number(kPainted) + "\n"));
+      ASSERT_TRUE(Walkable(m_values, tile));
+      std::optional<QPoint> origin;
+      const QImage shown = m_pDesktop->WaitForScreen(
+          [&](const QImage& image) { return (origin = FindMap(image)).has_value(); }, kStartTimeout);
+      ASSERT_TRUE(origin.has_value()) << "the map is not on the screen";
+      MapValues expected = m_values;
+      if (edited) {
+        const QPoint at = *origin + test_map::CentrePoint(tile);
+        ASSERT_TRUE(m_pDesktop->MovePointer(at));
+        ASSERT_TRUE(Mouse({QStringLiteral("click"), QStringLiteral("1")}));
+        // Painted once its tile shows the wall's corner.
+        const QPoint corner = *origin + QPoint(tile.column * kTile, tile.row * kTile);
+        const QImage painted = m_pDesktop->WaitForScreen(
+            [&](const QImage& image) { return image.pixel(corner) == test_map::TilePixel(kPainted, 0, 0); },
+            kAnswerTimeout);
+        ASSERT_EQ(painted.pixel(corner), test_map::TilePixel(kPainted, 0, 0)) << "the click painted nothing";
+        expected[static_cast<std::size_t>(tile.row * test_map::kColumns + tile.column)] = kPainted;
+      }
+      ASSERT_EQ(::kill(static_cast<pid_t>(m_program.ProcessId()), signal), 0);
+      const ExitResult end = m_program.WaitForExit(kStartTimeout);
+      ASSERT_TRUE(end.finished) << "still running after the signal";
+      EXPECT_FALSE(end.crashed) << "ended by the signal itself";
+      EXPECT_EQ(end.code, 0) << m_program.ReadAllError().toStdString();
+
+      QSettings settings(m_workDir.filePath(QStringLiteral("config/Zandrel/zandrel-explorer.conf")),
+                         QSettings::IniFormat);
+      EXPECT_FALSE(settings.value(QStringLiteral("geometry")).toByteArray().isEmpty()) << "the settings were not written";
+      EXPECT_EQ(settings.contains(QStringLiteral("recovery/map")), edited);
+      if (edited) {
+        EXPECT_EQ(settings.value(QStringLiteral("recovery/map")).toString().toStdString(), test_map::MapText(expected));
+        EXPECT_EQ(settings.value(QStringLiteral("recovery/file")).toString(), m_workDir.filePath(QStringLiteral("ended.txt")));
+      }
+    }
+  }
 }
 
 TEST_F(ExplorerDragTest, StartedWithoutAFileItOpensTheExampleMap) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -17,6 +18,7 @@ namespace explorer_test {
 namespace {
 
 constexpr int kBoxPollMilliseconds = 20;
+constexpr QSize kTestWindowSize(1360, 800);
 
 // Sees whether a request ran a search at all.
 class CEndWatcher : public CSearchObserver {
@@ -39,6 +41,17 @@ MapTiles RandomWalls(int percent, unsigned seed) {
   MapTiles values{};
   for (std::int32_t& value : values) value = hundred(random) < percent ? tile(random) : kFloorTile;
   return values;
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 MapTiles BundledMap() {
@@ -78,6 +91,9 @@ CBoxAnswerer::CBoxAnswerer(QMessageBox::StandardButton button) {
 void ExplorerTest::SetUp() {
   QSettings().clear();
   m_pWindow = std::make_unique<CExplorerWindow>();
+  // Room for the map at 1x beside the panels, larger than the offscreen
+  // screen, to which a first start fits the window.
+  m_pWindow->resize(kTestWindowSize);
   m_pWindow->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
   // Every test starts at 1x, with the whole map in the view's first pixels.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
@@ -38,6 +39,11 @@ using test_map::OpenMap;
 // The map that comes with the program, read by the test maps rather than by
 // the reader the explorer opens files with; a failure when it is not whole.
 [[nodiscard]] MapTiles BundledMap();
+
+// A file's bytes, or "<unreadable>".
+[[nodiscard]] QByteArray ReadBytes(const QString& path);
+// Use with ASSERT_NO_FATAL_FAILURE.
+void WriteBytes(const QString& path, const QByteArray& bytes);
 
 // What the pathfinder answers when asked directly, as the window program
 // asks it: the path's tile centres, or nothing when it found none.

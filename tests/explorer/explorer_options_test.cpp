@@ -15,6 +15,7 @@ constexpr Milliseconds kAnswerTimeout(10000);
 struct Answer {
   ExitResult exit;
   QString output;
+  QString error;
 };
 
 // The explorer run with `arguments` and no display of any kind.
@@ -27,7 +28,7 @@ Answer RunExplorer(const QStringList& arguments) {
     return {};
   }
   const ExitResult exit = program.WaitForExit(kAnswerTimeout);
-  return {exit, QString::fromUtf8(program.ReadAllOutput())};
+  return {exit, QString::fromUtf8(program.ReadAllOutput()), QString::fromUtf8(program.ReadAllError())};
 }
 
 TEST(ExplorerOptions, HelpAnswersInEveryFormAndTheFullHelpListsQtsOptions) {
@@ -47,6 +48,26 @@ TEST(ExplorerOptions, HelpAnswersInEveryFormAndTheFullHelpListsQtsOptions) {
     for (const char* qt : {"-platform <platformName[:options]>", "-qwindowgeometry", "-reverse"}) {
       EXPECT_EQ(answer.output.contains(QString::fromLatin1(qt)), c.qtOptions) << qt << "\n" << answer.output.toStdString();
     }
+  }
+}
+
+TEST(ExplorerOptions, AWeightIsRefusedAsThePathCommandRefusesIt) {
+  struct Case {
+    const char* weight;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"1e308", "--weight: '1e308' is above 1000, the largest weight."},
+      {"1e-400", "--weight: '1e-400' underflows: it is nearer 0 than any number held, so write 0."},
+      {"-2", "--weight: '-2' is not a number from 0 to 1000."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weight);
+    const Answer answer =
+        RunExplorer({QStringLiteral("--search"), QStringLiteral("astar"), QStringLiteral("--weight"), QString::fromLatin1(c.weight)});
+    ASSERT_TRUE(answer.exit.finished);
+    EXPECT_EQ(answer.exit.code, 64);
+    EXPECT_EQ(answer.error, QStringLiteral("zandrel-explorer: %1 See --help.\n").arg(QString::fromLatin1(c.says)));
   }
 }
 

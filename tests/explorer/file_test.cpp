@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,21 +26,11 @@
 #include "explorer/document/example_map.h"
 #include "explorer/document/map_io.h"
 #include "explorer/document/recent_files.h"
+#include "explorer/document/replace_map_command.h"
 #include "explorer_fixture.h"
 
 namespace explorer_test {
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Writes larger than a few bytes fail while the object lives, as on a full
 // disk. Unlike a read-only folder, this stops root as well.
@@ -187,7 +179,9 @@ TEST_F(FileTest, AFailedSaveLeavesTheOldFileAndTheEdits) {
     EXPECT_FALSE(saved);
     EXPECT_TRUE(box.Answered());
     EXPECT_TRUE(box.Text().contains(QStringLiteral("cannot be written"))) << box.Text().toStdString();
-    EXPECT_TRUE(box.Text().endsWith(QString::fromLatin1(c.after))) << box.Text().toStdString();
+    EXPECT_TRUE(box.Text().contains(QString::fromLatin1(c.after))) << box.Text().toStdString();
+    EXPECT_TRUE(box.Text().endsWith(QStringLiteral("The map keeps its edits: Save As can put them elsewhere.")))
+        << box.Text().toStdString();
     EXPECT_EQ(ReadBytes(PathOf("old.txt")), old);
     EXPECT_TRUE(m_pWindow->Document()->IsModified());
     EXPECT_EQ(m_pWindow->Document()->FilePath(), QFileInfo(PathOf("old.txt")).absoluteFilePath());
@@ -261,7 +255,7 @@ TEST_F(FileTest, AFolderThatTakesNoNewFileIsSavedIntoInPlaceAndSaysSo) {
     {
       CBoxAnswerer box(QMessageBox::Ok);
       EXPECT_FALSE(m_pWindow->SaveTo(m_folder.filePath(QStringLiteral("closed/new.txt"))));
-      EXPECT_TRUE(box.Text().endsWith(QStringLiteral("No file was made."))) << box.Text().toStdString();
+      EXPECT_TRUE(box.Text().contains(QStringLiteral("\nNo file was made.\n"))) << box.Text().toStdString();
     }
     CBoxAnswerer box(QMessageBox::Ok);
     EXPECT_TRUE(m_pWindow->SaveTo(path));
@@ -317,26 +311,123 @@ TEST_F(FileTest, ASaveRemovesTheTemporariesThatAKilledSaveLeft) {
   EXPECT_EQ(left, expected);
 }
 
-TEST_F(FileTest, TheExampleMapOpensFromTheMenuAndAtAStartWithoutAFile) {
+// Where Save As (or Export Image) proposes to write, seen in its dialog,
+// which is then cancelled.
+QString ProposedSave(CExplorerWindow& window, const char* action) {
+  QString proposed = QStringLiteral("<no dialog>");
+  QTimer::singleShot(0, [&proposed] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    proposed = dialog->selectedFiles().value(0);
+    dialog->reject();
+  });
+  window.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+  return proposed;
+}
+
+// The user's documents, where a map without a file is saved, or the home
+// folder where there are none.
+QString Documents() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+TEST_F(FileTest, TheExampleOpensAsANewMapNamedAfterIt) {
   // The build tree lays the example beside the tests as beside the program.
   const QString example = ExampleMapPath(QCoreApplication::applicationDirPath());
   ASSERT_FALSE(example.isEmpty()) << "no example beside " << QCoreApplication::applicationDirPath().toStdString();
+  const QByteArray installed = ReadBytes(example);
   m_pWindow->findChild<QAction*>(QStringLiteral("openExample"))->trigger();
   EXPECT_EQ(m_pWindow->Document()->Values(), BundledMap());
-  EXPECT_EQ(m_pWindow->Document()->FilePath(), example);
+  EXPECT_EQ(m_pWindow->Document()->FilePath(), QString()) << "the installed example is the document";
   EXPECT_EQ(m_pWindow->windowTitle(), QStringLiteral("map1.txt[*]"));
+  Edit();
+  // Save asks where, in the user's documents, never in the program's folder.
+  EXPECT_EQ(ProposedSave(*m_pWindow, "save"), Documents() + QStringLiteral("/map1.txt"));
+  EXPECT_EQ(ProposedSave(*m_pWindow, "export"), Documents() + QStringLiteral("/map1.png"));
+  EXPECT_EQ(ReadBytes(example), installed);
+  EXPECT_TRUE(m_pWindow->Document()->IsModified());
+  EXPECT_FALSE(m_pWindow->RecentFiles()->Files().contains(example));
+  // A new map's Save proposes a name of its own.
+  m_pWindow->Document()->Reset({}, {});
+  EXPECT_EQ(ProposedSave(*m_pWindow, "saveAs"), Documents() + QStringLiteral("/untitled.txt"));
 
-  // A start without a file, from a folder that has no map1.txt.
+  // A start without a file, from a folder that has no map1.txt: the example, as a copy.
   const QString here = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
-  m_pWindow->Document()->Reset({}, {});
   m_pWindow->OpenStartMap();
   EXPECT_EQ(m_pWindow->Document()->Values(), BundledMap());
-  // One that has one opens that.
+  EXPECT_EQ(m_pWindow->Document()->FilePath(), QString());
+  EXPECT_EQ(m_pWindow->Document()->UntitledName(), QStringLiteral("map1.txt"));
+  // One that has one opens that, as the file it is.
   WriteBytes(PathOf("map1.txt"), MapFileText(OpenMap({{5, 5}})));
   m_pWindow->OpenStartMap();
   EXPECT_EQ(m_pWindow->Document()->Values(), OpenMap({{5, 5}}));
+  EXPECT_EQ(m_pWindow->Document()->FilePath(), QFileInfo(PathOf("map1.txt")).absoluteFilePath());
+  EXPECT_EQ(ProposedSave(*m_pWindow, "saveAs"), QFileInfo(PathOf("map1.txt")).absoluteFilePath());
   ASSERT_TRUE(QDir::setCurrent(here));
+}
+
+TEST_F(FileTest, EditsKeptAtAnEndWithoutAskingAreOfferedOnce) {
+  const MapTiles onDisk = OpenMap({{2, 2}});
+  const MapTiles edited = OpenMap({{2, 2}, {7, 7}, {8, 8}});
+  WriteBytes(PathOf("kept.txt"), MapFileText(onDisk));
+  struct Case {
+    const char* name;
+    QString file;  // the edited map's file; empty: a new map
+    QMessageBox::StandardButton answer;
+    bool restored;
+  };
+  const Case cases[] = {
+      {"restored over its file", QFileInfo(PathOf("kept.txt")).absoluteFilePath(), QMessageBox::Yes, true},
+      {"a new map restored", QString(), QMessageBox::Yes, true},
+      {"discarded", QFileInfo(PathOf("kept.txt")).absoluteFilePath(), QMessageBox::Discard, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // What the last run kept when it was ended from outside.
+    m_pWindow->Document()->Reset(onDisk, c.file, {}, QStringLiteral("mine.txt"));
+    m_pWindow->Document()->UndoStack()->push(new CReplaceMapCommand(m_pWindow->Document(), edited, QStringLiteral("edit")));
+    ASSERT_TRUE(m_pWindow->Document()->IsModified());
+    m_pWindow->KeepForNextStart();
+    m_pWindow->Document()->Reset({}, {});
+    {
+      CBoxAnswerer box(c.answer);
+      m_pWindow->OfferRecovery();
+      ASSERT_TRUE(box.Answered());
+      EXPECT_TRUE(box.Text().contains(c.file.isEmpty() ? QStringLiteral("mine.txt") : c.file)) << box.Text().toStdString();
+    }
+    EXPECT_EQ(m_pWindow->Document()->Values(), c.restored ? edited : MapTiles{});
+    EXPECT_EQ(m_pWindow->Document()->IsModified(), c.restored);
+    if (c.restored) {
+      EXPECT_EQ(m_pWindow->Document()->FilePath(), c.file);
+      // The edits are one step over the file as it stands.
+      m_pWindow->Document()->UndoStack()->undo();
+      EXPECT_EQ(m_pWindow->Document()->Values(), c.file.isEmpty() ? MapTiles{} : onDisk);
+    }
+    // Offered once.
+    CBoxAnswerer again(QMessageBox::Yes);
+    m_pWindow->OfferRecovery();
+    EXPECT_FALSE(again.Answered());
+  }
+  // Without unsaved edits nothing is kept.
+  m_pWindow->Document()->Reset(onDisk, {});
+  m_pWindow->KeepForNextStart();
+  EXPECT_FALSE(QSettings().contains(QStringLiteral("recovery/map")));
+}
+
+TEST_F(FileTest, AFileNamedAtTheStartThatIsNotThereYetIsANewMapSavedThere) {
+  const QString path = PathOf("fresh.txt");
+  m_pWindow->OpenStartFile(path);
+  EXPECT_EQ(m_pWindow->Document()->Values(), MapTiles{});
+  EXPECT_EQ(m_pWindow->Document()->FilePath(), QFileInfo(path).absoluteFilePath());
+  EXPECT_EQ(m_pWindow->windowTitle(), QStringLiteral("fresh.txt[*]"));
+  EXPECT_TRUE(StatusText().contains(QStringLiteral("does not exist yet"))) << StatusText().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path)) << "made before the first save";
+  Edit();
+  m_pWindow->findChild<QAction*>(QStringLiteral("save"))->trigger();
+  EXPECT_EQ(ReadBytes(path), MapFileText(m_pWindow->Document()->Values()));
+  EXPECT_FALSE(m_pWindow->Document()->IsModified());
 }
 
 TEST_F(FileTest, TheExampleIsFoundWhereAnInstallOrABuildTreePutsIt) {
@@ -453,19 +544,123 @@ TEST_F(FileTest, UnsavedEditsAreAskedAboutBeforeTheyGo) {
   EXPECT_TRUE(m_pWindow->isVisible());
 }
 
-TEST_F(FileTest, ADroppedFileOpens) {
+// Drags `paths` over the window and drops them, the source offering
+// `offered` (with Shift held, it proposes to move); whether the window took
+// the drop and as what.
+struct DropTaken {
+  bool entered;
+  bool dropped;
+  Qt::DropAction action;
+};
+DropTaken DropFiles(QWidget* window, const QStringList& paths, Qt::DropActions offered,
+                    Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::LeftButton, keys);
+  QApplication::sendEvent(window, &enter);
+  QDropEvent drop(QPointF(10, 10), offered, &data, Qt::LeftButton, keys);
+  QApplication::sendEvent(window, &drop);
+  return {enter.isAccepted(), drop.isAccepted(), drop.dropAction()};
+}
+
+TEST_F(FileTest, ADroppedFileOpensAsACopyWhateverTheSourceOffers) {
   const MapTiles values = RandomWalls(20, 3);
   WriteBytes(PathOf("dropped.txt"), MapFileText(values));
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(PathOf("dropped.txt"))});
-  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(m_pWindow.get(), &enter);
-  EXPECT_TRUE(enter.isAccepted());
-  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(m_pWindow.get(), &drop);
+  struct Case {
+    const char* name;
+    Qt::DropActions offered;
+    Qt::KeyboardModifiers keys;
+  };
+  const Case cases[] = {
+      {"a copy offered", Qt::CopyAction, Qt::NoModifier},
+      {"a move proposed", Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier},
+      {"anything offered, a move proposed", Qt::MoveAction | Qt::CopyAction | Qt::LinkAction, Qt::ShiftModifier},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_pWindow->Document()->Reset({}, {});
+    const DropTaken taken = DropFiles(m_pWindow.get(), {PathOf("dropped.txt")}, c.offered, c.keys);
+    Settle();
+    EXPECT_TRUE(taken.entered && taken.dropped);
+    EXPECT_EQ(taken.action, Qt::CopyAction) << "a source that deletes what moved would delete the map";
+    EXPECT_EQ(m_pWindow->Document()->Values(), values);
+    EXPECT_EQ(m_pWindow->windowTitle(), QStringLiteral("dropped.txt[*]"));
+  }
+  // A source that offers only to move its file is refused.
+  m_pWindow->Document()->Reset({}, {});
+  EXPECT_FALSE(DropFiles(m_pWindow.get(), {PathOf("dropped.txt")}, Qt::MoveAction).dropped);
+  Settle();
+  EXPECT_EQ(m_pWindow->Document()->Values(), MapTiles{});
+  // Of several files the first opens, and the status bar says so.
+  WriteBytes(PathOf("second.txt"), MapFileText({}));
+  DropFiles(m_pWindow.get(), {PathOf("dropped.txt"), PathOf("second.txt")}, Qt::CopyAction);
   Settle();
   EXPECT_EQ(m_pWindow->Document()->Values(), values);
-  EXPECT_EQ(m_pWindow->windowTitle(), QStringLiteral("dropped.txt[*]"));
+  EXPECT_EQ(StatusText(), QStringLiteral("Opened dropped.txt: of the 2 files dropped, only the first opens."));
+}
+
+TEST_F(FileTest, ADroppedFolderOrPictureIsRefusedBeforeItIsRead) {
+  ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("maps")));
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(PathOf("picture.png")));
+  // A picture by its content, whatever its name says.
+  ASSERT_TRUE(picture.save(PathOf("picture.txt"), "PNG"));
+  struct Case {
+    const char* name;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"maps", "is a folder: drop a map file."},
+      {"picture.png", "is a picture (PNG image), not a map file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseMap(OpenMap({{3, 3}}));
+    CBoxAnswerer box(QMessageBox::Ok);
+    DropFiles(m_pWindow.get(), {PathOf(c.name)}, Qt::CopyAction);
+    QTRY_VERIFY_WITH_TIMEOUT(box.Answered(), 5000);
+    EXPECT_TRUE(box.Text().endsWith(QString::fromLatin1(c.says))) << box.Text().toStdString();
+    EXPECT_FALSE(box.Text().contains(QStringLiteral("read"))) << "it was read";
+    EXPECT_EQ(m_pWindow->Document()->Values(), OpenMap({{3, 3}}));
+    EXPECT_FALSE(m_pWindow->RecentFiles()->Files().contains(QFileInfo(PathOf(c.name)).absoluteFilePath()));
+  }
+}
+
+TEST_F(FileTest, RecentFilesOfOneNameShowTheFoldersThatTellThemApart) {
+  struct Case {
+    const char* name;
+    QStringList paths;
+    QStringList labels;
+  };
+  const QString kEllipsis = QStringLiteral("\u2026/");
+  const Case cases[] = {
+      {"names apart", {"/a/one.txt", "/b/two.txt"}, {"one.txt", "two.txt"}},
+      {"one folder tells", {"/maps/a/map.txt", "/maps/b/map.txt", "/maps/c/other.txt"},
+       {"map.txt \u2014 " + kEllipsis + "a", "map.txt \u2014 " + kEllipsis + "b", "other.txt"}},
+      {"two folders tell", {"/home/x/same/map.txt", "/home/y/same/map.txt"},
+       {"map.txt \u2014 " + kEllipsis + "x/same", "map.txt \u2014 " + kEllipsis + "y/same"}},
+      {"the whole folder", {"/map.txt", "/home/map.txt"}, {"map.txt \u2014 /", "map.txt \u2014 /home"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RecentFileLabels(c.paths), c.labels);
+  }
+  // The menu shows them so.
+  ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("a")));
+  ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("b")));
+  WriteBytes(PathOf("a/map.txt"), MapFileText({}));
+  WriteBytes(PathOf("b/map.txt"), MapFileText({}));
+  ASSERT_TRUE(m_pWindow->LoadFile(PathOf("a/map.txt")));
+  ASSERT_TRUE(m_pWindow->LoadFile(PathOf("b/map.txt")));
+  QMenu* menu = m_pWindow->findChild<QMenu*>(QStringLiteral("recentMenu"));
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  ASSERT_GE(menu->actions().size(), 2);
+  EXPECT_EQ(menu->actions()[0]->text(), "&1 map.txt \u2014 " + kEllipsis + "b");
+  EXPECT_EQ(menu->actions()[1]->text(), "&2 map.txt \u2014 " + kEllipsis + "a");
 }
 
 TEST_F(FileTest, RecentFilesAreKeptNewestFirstAndReopen) {

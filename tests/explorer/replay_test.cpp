@@ -3,6 +3,11 @@
 // the pathfinder's own lists.
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -244,6 +249,28 @@ TEST_F(ReplayTest, TheHeadersSayWhatGHAndFAreHere) {
   EXPECT_TRUE(tip(COpenListModel::kH).contains(QStringLiteral("h dwarfs g"))) << tip(COpenListModel::kH).toStdString();
   EXPECT_TRUE(tip(COpenListModel::kF).contains(QStringLiteral("f = g + h"))) << tip(COpenListModel::kF).toStdString();
   EXPECT_TRUE(tip(COpenListModel::kOrder).contains(QStringLiteral("put on last stands first")));
+}
+
+TEST_F(ReplayTest, AHeadersTipIsAParagraphThatWrapsOnAnyScreen) {
+  QTableView* table = m_pWindow->ReplayPanel()->OpenTable();
+  QHeaderView* header = table->horizontalHeader();
+  const QPoint at(header->sectionViewportPosition(COpenListModel::kH) + 2, header->height() / 2);
+  QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(header->viewport(), &help);
+  QWidget* tip = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+  }
+  ASSERT_NE(tip, nullptr) << "no tip shown";
+  // Qt wraps a plain tip only where it is wider than the screen: on a wide
+  // screen it is one line as wide as its text. A paragraph it wraps always.
+  auto* label = qobject_cast<QLabel*>(tip);
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(Qt::mightBeRichText(label->text())) << "a plain tip, one line on a screen wider than it";
+  EXPECT_TRUE(label->wordWrap());
+  EXPECT_GT(tip->height(), 3 * tip->fontMetrics().height()) << "the tip is not wrapped";
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("h dwarfs g"))) << QToolTip::text().toStdString();
+  QToolTip::hideText();
 }
 
 // The priority each textbook search gives a node reached in g steps.

@@ -4,10 +4,13 @@
 
 #include <QEventLoop>
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <random>
 
+#include "explorer/commands/search_choice_dialog.h"
 #include "explorer/panels/figures_panel.h"
 #include "explorer/view/map_view.h"
 #include "explorer/model/path_search.h"
@@ -222,6 +225,34 @@ TEST_F(SearchTest, TheStatusLineFollowsEveryChangeUnderThePointer) {
   Settle();
   ASSERT_NE(under(), before);
   expectText(tileText("floor"));
+}
+
+TEST_F(SearchTest, TheChoiceDialogKeepsEveryWeightItShowsAndTakesNoneAboveTheLargest) {
+  CSearchChoiceDialog dialog(QStringLiteral("Compare With"), m_pWindow.get());
+  auto* weight = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("weight"));
+  ASSERT_NE(weight, nullptr);
+  for (const double given : {1.0, 0.1, 2.5, 1e-9, 2.5e-300, 999.999999999, kMaxWeight}) {
+    SCOPED_TRACE(given);
+    dialog.SetChoice({SearchKind::kAStar, EstimateKind::kOctile, given});
+    EXPECT_EQ(dialog.Choice().weight, given) << "the dialog changed the weight";
+    EXPECT_EQ(weight->text().toStdString(), WeightText(given));
+  }
+  // Typed as on the command line; a digit that would pass the largest is not taken.
+  struct Case {
+    const char* typed;
+    double weight;
+  };
+  const Case cases[] = {{"2e-12", 2e-12}, {"750", 750}, {"5000", 500}, {"1e3", 1000}, {"1e4", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialog.SetChoice({SearchKind::kAStar, EstimateKind::kOctile, 1});
+    auto* line = weight->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    QTest::keyClicks(line, QString::fromLatin1(c.typed));
+    weight->interpretText();
+    EXPECT_EQ(dialog.Choice().weight, c.weight) << weight->text().toStdString();
+  }
 }
 
 }  // namespace

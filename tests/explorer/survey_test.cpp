@@ -1,7 +1,7 @@
 // The survey layer: every destination from the start coloured by the steps
 // its path takes beyond the fewest, as the searches library's survey from
 // that start finds them, remade when the start or the map changes and not
-// otherwise, and a click on one of its tiles chooses the destination.
+// otherwise; a click paints on it, and Ctrl and a click choose the destination.
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "explorer/commands/search_commands.h"
+#include "explorer/panels/tile_palette.h"
 #include "explorer/search_pane.h"
 #include "explorer/model/survey_model.h"
 #include "explorer_fixture.h"
@@ -96,6 +97,12 @@ TEST_F(SurveyTest, EachDestinationShowsTheLibrarysExcessAndTheFigureLineSumsThem
                                        .arg(worst.column)
                                        .arg(worst.row));
   }
+  // A search of shortest paths has no worst destination.
+  m_pWindow->SearchCommands()->SetFirstChoice({SearchKind::kBreadthFirst});
+  Settle();
+  EXPECT_TRUE(Survey().FigureLine().endsWith(QStringLiteral(" destinations reached by a shortest path; no path longer")))
+      << Survey().FigureLine().toStdString();
+  m_pWindow->SearchCommands()->SetFirstChoice({});
   // The path command's own figures for the bundled map from 16,8.
   m_pWindow->SearchCommands()->SetComparing(false);
   m_pWindow->Document()->SetMarker(Marker::kStart, CentrePixel({16, 8}));
@@ -138,7 +145,7 @@ TEST_F(SurveyTest, TheLayerPaintsTheHeatMapsColoursAndLeavesWallsAsTheyAre) {
   EXPECT_GE(m_pWindow->View()->height(), kMapHeight + kHeatStripHeight);
 }
 
-TEST_F(SurveyTest, ItFollowsTheStartAndTheMapAndAClickChoosesTheDestination) {
+TEST_F(SurveyTest, ItFollowsTheStartAndTheMapAClickPaintsAndCtrlClickChoosesTheDestination) {
   UseMap(BundledMap());
   PlaceMarkers({16, 8}, {4, 24});
   ShowSurvey();
@@ -158,14 +165,45 @@ TEST_F(SurveyTest, ItFollowsTheStartAndTheMapAndAClickChoosesTheDestination) {
   EXPECT_EQ(Survey().Serial(), beforeEdit + 1);
   EXPECT_EQ(Survey().Excess(), SurveyFrom(values, {}, {11, 8}).excess);
 
-  // A click on a survey tile makes it the destination and paints nothing.
-  Click({30, 20});
+  // Ctrl and a click on a survey tile make it the destination and paint nothing.
+  QTest::mouseClick(m_pWindow->View(), Qt::LeftButton, Qt::ControlModifier, ViewPoint({30, 20}));
   EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kDestination), CentrePixel({30, 20}));
   EXPECT_EQ(m_pWindow->Document()->Values(), values);
-  // Without the layer a click paints again.
-  m_pWindow->findChild<QAction*>(QStringLiteral("survey"))->setChecked(false);
-  Click({31, 20});
-  EXPECT_NE(m_pWindow->Document()->Values(), values);
+  // The status bar tells the survey's figure under the pointer.
+  const LibrarySurvey library = SurveyFrom(m_pWindow->Document()->Values(), {}, {11, 8});
+  struct Look {
+    MapTile tile;
+    QString text;
+  };
+  // The first destinations whose paths are 1 step and more steps longer.
+  std::optional<MapTile> one, more;
+  for (int index = 0; index < kMapTiles; ++index) {
+    const std::optional<std::int32_t> excess = library.excess[static_cast<std::size_t>(index)];
+    const MapTile tile{index % kMapColumns, index / kMapColumns};
+    if (excess == 1 && !one) one = tile;
+    if (excess > 1 && !more) more = tile;
+  }
+  ASSERT_TRUE(one && more);
+  const auto named = [](MapTile tile) { return QStringLiteral("(%1, %2) floor").arg(tile.column).arg(tile.row); };
+  const Look looks[] = {
+      {*one, named(*one) + QStringLiteral(", 1 step beyond the fewest")},
+      {*more, named(*more) + QStringLiteral(", %1 steps beyond the fewest").arg(*library.excess[MapIndexOf(*more)])},
+      {{11, 8}, QStringLiteral("(11, 8) floor, the survey's start")},
+      {{12, 9}, QStringLiteral("(12, 9) wall 1")},
+  };
+  for (const Look& look : looks) {
+    QTest::mouseMove(m_pWindow->View(), ViewPoint(look.tile));
+    EXPECT_EQ(m_pWindow->PointerText(), look.text);
+  }
+  // A plain click paints, the survey on: the wall moves the heat.
+  ASSERT_TRUE(IsFloor(m_pWindow->Document()->Value({10, 9})));
+  const int beforeWall = Survey().Serial();
+  Click({10, 9});
+  EXPECT_EQ(m_pWindow->Document()->Value({10, 9}), m_pWindow->Palette()->Tile());
+  EXPECT_EQ(m_pWindow->Document()->MarkerAt(Marker::kDestination), CentrePixel({30, 20})) << "the click moved the destination";
+  Settle();
+  EXPECT_EQ(Survey().Serial(), beforeWall + 1);
+  EXPECT_EQ(Survey().Excess(), SurveyFrom(m_pWindow->Document()->Values(), {}, {11, 8}).excess);
 }
 
 // A survey is of the search chosen: another choice, with the start where

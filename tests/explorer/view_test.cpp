@@ -345,8 +345,13 @@ TEST_F(ViewTest, TheExportIsWhatTheViewShowsAtTheReplaysStep) {
       answer.counts = counter.Counts();
       if (pathAtEnd) answer.path.clear();
       const StripStep step{position, length};
+      // The step's marks where the view puts them.
+      StepMarks marks;
+      marks.expanding = replay.State().Expanding();
+      marks.pushedDown = replay.CurrentPushDown().children;
+      if (replay.LastStep() != nullptr) marks.last = *replay.LastStep();
       const QImage exported = m_pWindow->ExportImage();
-      EXPECT_EQ(exported, RenderSearchPicture(values, answer, cells, {}, &step));
+      EXPECT_EQ(exported, RenderSearchPicture(values, answer, cells, {}, &step, &marks));
       // The strip is not the end's: it names the step.
       EXPECT_NE(exported.copy(strip), endStrip);
     }

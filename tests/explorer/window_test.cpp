@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QApplication>
+#include <QScreen>
+#include <QSettings>
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
@@ -230,6 +232,20 @@ TEST_F(WindowTest, HelpTellsHowThisSearchWorks) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(rule))) << rule;
   }
   EXPECT_EQ(text.count(QStringLiteral("Look for:")), 5);
+}
+
+TEST_F(WindowTest, AFirstStartFitsTheWindowToTheScreen) {
+  // The fixture's window is larger than the offscreen screen, as a test's
+  // own; a first start's is not.
+  m_pWindow.reset();
+  QSettings().clear();
+  m_pWindow = std::make_unique<CExplorerWindow>();
+  m_pWindow->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+  const QRect screen = m_pWindow->screen()->availableGeometry();
+  ASSERT_LT(screen.width(), 1360) << "this screen has room for any first size";
+  EXPECT_LE(m_pWindow->frameGeometry().width(), screen.width());
+  EXPECT_LE(m_pWindow->frameGeometry().height(), screen.height());
 }
 
 }  // namespace

@@ -75,6 +75,35 @@ TEST(HeatMap, EachTileShowsItsKindAndTheScaleGoesBelow) {
   EXPECT_EQ(picture.pixel(6 + 458, barY), qRgb(255, 255, 255)) << "the bar ends there";
 }
 
+TEST(HeatMap, TheStripNamesTheStartsMarkOnlyWhereTheMapHoldsIt) {
+  const MapValues map = test_map::OpenMap({});
+  HeatTiles everyPair{};
+  everyPair[test_map::MapIndexOf({0, 0})] = {HeatTile::Kind::kValue, 2};
+  everyPair[test_map::MapIndexOf({1, 0})] = {HeatTile::Kind::kUnreachable, 0};
+  HeatTiles fromOne = everyPair;
+  fromOne[test_map::MapIndexOf({4, 0})] = {HeatTile::Kind::kStart, 0};
+  const QImage withStart = RenderHeatMap(map, fromOne, HeatScale{8, 2}, QStringLiteral("caption"));
+  const QImage without = RenderHeatMap(map, everyPair, HeatScale{8, 2}, QStringLiteral("caption"));
+  const QRect strip(0, kMapHeight, kMapWidth, kHeatStripHeight);
+  // The strips agree up to the start's mark, which only one has; beyond it
+  // the other shows the strip's white alone.
+  int first = strip.right() + 1;  // the leftmost column where they differ
+  for (int y = strip.top(); y <= strip.bottom(); ++y) {
+    for (int x = strip.left(); x < first; ++x) {
+      if (withStart.pixel(x, y) != without.pixel(x, y)) first = x;
+    }
+  }
+  ASSERT_LE(first, strip.right()) << "the start's mark is not in the strip of a survey from one start";
+  EXPECT_GT(first, kMapWidth / 2) << "the bar and the other mark differ";
+  for (int y = strip.top() + 1; y <= strip.bottom(); ++y) {  // below the strip's rule
+    for (int x = first; x <= strip.right(); ++x) {
+      ASSERT_EQ(without.pixel(x, y), qRgb(255, 255, 255)) << "a mark at " << x << "," << y << " of a survey of every pair";
+    }
+  }
+  EXPECT_TRUE(HoldsStart(fromOne));
+  EXPECT_FALSE(HoldsStart(everyPair));
+}
+
 // Every pixel of a coloured tile: the colour inset by the same pixels on
 // all four sides, the map's own tile around it.
 TEST(HeatMap, TheColourIsInsetAlikeOnEverySide) {

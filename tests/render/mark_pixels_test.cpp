@@ -1,8 +1,8 @@
 // The marks of the command's --layers picture, on the map and in the
 // legend, pixel by pixel: one table per mark of where in a tile its pixels
-// lie and what colour each has. The colours are those the marks are meant
-// to have, worked out here from the tile strip's floor (204 grey inside a
-// white frame) and each mark's look; none is read back from the renderer.
+// lie and what colour each has (mark_tables.h), worked out from the tile
+// strip's floor (204 grey inside a white frame) and each mark's look; none
+// is read back from the renderer.
 
 #include <QImage>
 #include <QString>
@@ -26,31 +26,16 @@ namespace {
 using mark_tables::MarkPixel;
 using mark_tables::MarkTable;
 
-// Tints are blended over the tile, s × a + d × (1 − a); Qt's blending
-// rounds within a step of that.
-constexpr int kBlendRounding = 1;
-
-// Pixels clear of the path, which runs through a tile's centre row and
-// column (8) and its diagonals, and past its corners: two inside the tile's
-// frame, one on it.
-constexpr QPoint kInside(1, 4);
-constexpr QPoint kInsideLow(14, 11);
-constexpr QPoint kEdge(0, 4);
-
-// The floor and the tints over it. CLOSED is (30, 100, 235) at alpha 120:
-// over 204, 30 × 120/255 + 204 × 135/255 = 122.1, 155.1 and 218.6; over
-// white 149.1, 182.1, 245.6. OPEN is (255, 150, 0) at alpha 160: over 204,
-// 236.0, 170.1, 76.0; over white 255, 189.1, 95.
-const QRgb kFloor = qRgb(204, 204, 204);
-const QRgb kFloorEdge = qRgb(255, 255, 255);
-const QRgb kClosedFloor = qRgb(122, 155, 219);
-const QRgb kClosedEdge = qRgb(149, 182, 246);
-const QRgb kOpenFloor = qRgb(236, 170, 76);
-const QRgb kOpenEdge = qRgb(255, 189, 95);
-
-MarkTable Tinted(QRgb inside, QRgb edge) {
-  return {{kInside, inside, kBlendRounding}, {kInsideLow, inside, kBlendRounding}, {kEdge, edge, kBlendRounding}};
-}
+using mark_tables::kBlendRounding;
+using mark_tables::kClosedEdge;
+using mark_tables::kClosedFloor;
+using mark_tables::kEdge;
+using mark_tables::kFloor;
+using mark_tables::kFloorEdge;
+using mark_tables::kInside;
+using mark_tables::kOpenEdge;
+using mark_tables::kOpenFloor;
+using mark_tables::Tinted;
 
 // The propagation frame: a band two pixels wide, two pixels inside the
 // tile's edge, in (215, 0, 215), over whatever the tile shows.
@@ -158,10 +143,7 @@ TEST_F(MarkPixelsTest, TheLegendShowsEachMarkOnAFloorTile) {
       {"destination", kFloor, mark_tables::DestinationMark(kFloor)},
       {"path", kFloor, PathSample()},
   };
-  const auto like = [](QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) <= kBlendRounding && std::abs(qGreen(a) - qGreen(b)) <= kBlendRounding &&
-           std::abs(qBlue(a) - qBlue(b)) <= kBlendRounding;
-  };
+  const auto like = [](QRgb a, QRgb b) { return mark_tables::Near(a, b); };
   // Tiles row by row, left to right, in the strip below the map.
   std::vector<QPoint> found;
   for (int y = kMapHeight; y + kTile <= m_picture.height(); ++y) {

@@ -23,6 +23,39 @@ struct MarkPixel {
 };
 using MarkTable = std::vector<MarkPixel>;
 
+// Tints are blended over the tile, s × a + d × (1 − a); Qt's blending
+// rounds within a step of that.
+inline constexpr int kBlendRounding = 1;
+
+// Pixels clear of the path, which runs through a tile's centre row and
+// column (8) and its diagonals, and past its corners: two inside the tile's
+// frame, one on it.
+inline constexpr QPoint kInside(1, 4);
+inline constexpr QPoint kInsideLow(14, 11);
+inline constexpr QPoint kEdge(0, 4);
+
+// The floor and the tints over it. CLOSED is (30, 100, 235) at alpha 120:
+// over 204, 30 × 120/255 + 204 × 135/255 = 122.1, 155.1 and 218.6; over
+// white 149.1, 182.1, 245.6. OPEN is (255, 150, 0) at alpha 160: over 204,
+// 236.0, 170.1, 76.0; over white 255, 189.1, 95.
+inline const QRgb kFloor = qRgb(204, 204, 204);
+inline const QRgb kFloorEdge = qRgb(255, 255, 255);
+inline const QRgb kClosedFloor = qRgb(122, 155, 219);
+inline const QRgb kClosedEdge = qRgb(149, 182, 246);
+inline const QRgb kOpenFloor = qRgb(236, 170, 76);
+inline const QRgb kOpenEdge = qRgb(255, 189, 95);
+
+// A floor tile under a list's tint.
+inline MarkTable Tinted(QRgb inside, QRgb edge) {
+  return {{kInside, inside, kBlendRounding}, {kInsideLow, inside, kBlendRounding}, {kEdge, edge, kBlendRounding}};
+}
+
+// Whether two colours are one within `tolerance` a channel.
+inline bool Near(QRgb a, QRgb b, int tolerance = kBlendRounding) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
 inline const QRgb kStartFill = qRgb(0, 200, 0);
 inline const QRgb kDestinationFill = qRgb(20, 20, 20);
 inline const QRgb kMarkerEdge = qRgb(255, 255, 255);
@@ -82,9 +115,7 @@ inline std::string CheckMark(const QImage& picture, QPoint topLeft, const MarkTa
   const auto text = [](QRgb c) { return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); };
   for (const MarkPixel& pixel : table) {
     const QRgb seen = picture.pixel(topLeft + pixel.at);
-    const auto near = [&](int a, int b) { return std::abs(a - b) <= pixel.tolerance; };
-    if (!near(qRed(seen), qRed(pixel.colour)) || !near(qGreen(seen), qGreen(pixel.colour)) ||
-        !near(qBlue(seen), qBlue(pixel.colour))) {
+    if (!Near(seen, pixel.colour, pixel.tolerance)) {
       return QStringLiteral("pixel %1,%2 of the tile at %3,%4 is %5, not %6")
           .arg(pixel.at.x())
           .arg(pixel.at.y())

@@ -68,6 +68,32 @@ TEST(FrontierPriority, IsTheReportedFAndOrdersTheFrontierAsTheSearchTakesIt) {
   }
 }
 
+// Between the map's farthest corners, with the estimate that grows fastest,
+// the largest weight a user may give leaves every f whole and in range.
+class CHeldF : public CSearchObserver {
+ public:
+  void OnOpened(std::int32_t, std::int32_t, std::int32_t, std::int32_t f) override { m_nHighest = std::max(m_nHighest, f); }
+  std::int32_t m_nHighest = 0;
+};
+
+TEST(FrontierPriority, AtTheLargestWeightNoFReachesTheEndOfItsRange) {
+  const SearchMap map(MapValues{});
+  SearchArrays arrays;
+  for (const EstimateKind estimate : AllEstimateKinds()) {
+    SCOPED_TRACE(EstimateName(estimate));
+    const SearchChoice choice{SearchKind::kAStar, estimate, kMaxWeight};
+    CHeldF held;
+    const Cell corner{0, 0}, opposite{kMapColumns - 1, kMapRows - 1};
+    EXPECT_FALSE(RunChoice(map, choice, corner, opposite, arrays, held).empty());
+    const double farthest = FrontierPriority(choice, CellOf({opposite.column, opposite.row}), 0,
+                                             CellOf({corner.column, corner.row}));
+    EXPECT_GE(held.m_nHighest, std::lround(farthest)) << "the far corner's f was not reported";
+    // Far from the end of the range, where f would be held, and every f
+    // exactly as the search ordered (the frontier check above sees to that).
+    EXPECT_LT(held.m_nHighest, std::numeric_limits<std::int32_t>::max() / 2) << "f comes near the end of its range";
+  }
+}
+
 TEST(FrontierPriority, IsNothingForTheWindowProgramsSearch) {
   EXPECT_EQ(FrontierPriority({SearchKind::kZandrel}, CellOf({3, 4}), 7, CellOf({20, 20})), 0);
 }

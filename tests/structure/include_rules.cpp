@@ -23,6 +23,7 @@ enum Kind : unsigned {
   kQtWidgets = 1u << 6,
   kQtOther = 1u << 7,  // QtTest and the rest
   kProject = 1u << 8,  // a file of this tree
+  kGifLibrary = 1u << 9,  // giflib, which writes the animations
 };
 
 constexpr unsigned kAnyQt = kQtCore | kQtGui | kQtWidgets | kQtOther;
@@ -82,8 +83,10 @@ const std::vector<FolderRule>& Rules() {
          "the resources (their data and the framework's resource format)"},
         {"app/", kStandard, Joined({"app/", "framework/", "map/", "res/"}, kPathfinderCore),
          "the program (the search core, never Qt directly)"},
-        {"render/", kStandard | kQtCore | kQtGui, {"render/", "res/", "pathfinder/", "searches/survey_tally.h", "searches/heat_scale.h"},
-         "the renderer (QtGui, resources, the pathfinder and a survey's heat and its colours)"},
+        {"render/", kStandard | kQtCore | kQtGui | kGifLibrary,
+         {"render/", "res/", "pathfinder/", "searches/survey_tally.h", "searches/heat_scale.h", "searches/replay/",
+          "searches/search_choice.h"},
+         "the renderer (QtGui, giflib, resources, the pathfinder, a survey's heat and its colours, a search's replay)"},
         {"cli/", kStandard | kSystem | kQtCore | kQtGui,
          {"cli/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/command_ids.h",
           "framework/exit_codes.h"},
@@ -238,6 +241,7 @@ class CIncludeChecker {
       if (StartsWith(name, library)) return Included{kTestLibrary, {}};
     }
     if (name.starts_with('Q')) return Included{QtModuleOf(name), {}};
+    if (name == "gif_lib.h") return Included{kGifLibrary, {}};
     return Included{kSystem, {}};
   }
 

@@ -68,6 +68,13 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"render/map_image.cpp", "<QtGui/QPainter>", true},
       {"render/map_image.cpp", "<QWidget>", false},
       {"render/map_image.cpp", "\"framework/window.h\"", false},
+      {"render/replay_picture.cpp", "\"searches/replay/search_trace.h\"", true},
+      {"render/gif_writer.cpp", "<gif_lib.h>", true},
+      {"cli/main.cpp", "<gif_lib.h>", false},
+      {"searches/survey.cpp", "<gif_lib.h>", false},
+      {"render/replay_picture.cpp", "\"searches/survey.h\"", false},
+      {"render/replay_picture.cpp", "\"explorer/model/replay_model.h\"", false},
+      {"render/replay_picture.cpp", "\"cli/picture_export.h\"", false},
       {"cli/main.cpp", "<QApplication>", false},
       {"cli/report_window_system.cpp", "\"pathfinder/window_system.h\"", true},
       {"cli/report_window_system.cpp", "\"framework/window_system.h\"", false},
@@ -102,7 +109,9 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
                                "tests/unit/node_list.h", "explorer/document/map_tiles.h", "explorer/model/search_map.h",
                                "explorer/model/search_model.h", "explorer/view/map_view.h",
                                "explorer/panels/figures_panel.h", "explorer/search_pane.h",
-                               "explorer/explorer_window.h", "cli/answer_report.h", "cli/command.h"}) {
+                               "explorer/explorer_window.h", "cli/answer_report.h", "cli/command.h",
+                               "explorer/model/replay_model.h", "searches/replay/search_trace.h", "searches/survey.h",
+                               "cli/picture_export.h"}) {
       std::filesystem::create_directories(std::filesystem::path(header).parent_path());
       tree.WriteFile(header, "#pragma once\n");
     }

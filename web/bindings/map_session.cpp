@@ -20,15 +20,22 @@ namespace {
 std::optional<SearchChoice> ChoiceNamed(const std::string& search, const std::string& estimate, double weight) {
   const std::optional<SearchKind> kind = SearchKindNamed(search);
   const std::optional<EstimateKind> estimateKind = EstimateKindNamed(estimate);
-  if (!kind || !estimateKind || !std::isfinite(weight) || weight < 0) return std::nullopt;
+  // Within the weights the command takes, so that W x h cannot overflow f.
+  if (!kind || !estimateKind || !(weight >= 0 && weight <= kMaxWeight)) return std::nullopt;
   return SearchChoice{*kind, *estimateKind, weight};
 }
 
-std::string UnknownSearch(const std::string& search, const std::string& estimate) {
+std::string UnknownSearch(const std::string& search, const std::string& estimate, double weight) {
   CJsonWriter json;
   json.BeginObject();
   json.Key("error");
-  json.String("no search \"" + search + "\" with estimate \"" + estimate + "\"");
+  // A weight the command would refuse is named as such, not as a search
+  // the page does not know.
+  if (SearchKindNamed(search) && EstimateKindNamed(estimate) && !(weight >= 0 && weight <= kMaxWeight)) {
+    json.String("weight " + WeightText(weight) + " is not a number from 0 to " + WeightText(kMaxWeight));
+  } else {
+    json.String("no search \"" + search + "\" with estimate \"" + estimate + "\"");
+  }
   json.EndObject();
   return json.Text();
 }
@@ -211,7 +218,7 @@ const PathAnswer& CMapSession::AskWith(const SearchChoice& choice, int sx, int s
 std::string CMapSession::Ask(const std::string& search, const std::string& estimate, double weight, int sx, int sy,
                              int dx, int dy) {
   const std::optional<SearchChoice> choice = ChoiceNamed(search, estimate, weight);
-  if (!choice) return UnknownSearch(search, estimate);
+  if (!choice) return UnknownSearch(search, estimate, weight);
   std::string out;
   AppendJsonObject(out, AskWith(*choice, sx, sy, dx, dy, nullptr), "");
   return out;
@@ -220,7 +227,7 @@ std::string CMapSession::Ask(const std::string& search, const std::string& estim
 std::string CMapSession::Run(int view, const std::string& search, const std::string& estimate, double weight, int sx,
                              int sy, int dx, int dy) {
   const std::optional<SearchChoice> choice = ChoiceNamed(search, estimate, weight);
-  if (!choice || view < 0 || view >= kViews) return UnknownSearch(search, estimate);
+  if (!choice || view < 0 || view >= kViews) return UnknownSearch(search, estimate, weight);
   CSearchTrace trace;
   const PathAnswer& answer = AskWith(*choice, sx, sy, dx, dy, &trace);
   m_replays[static_cast<std::size_t>(view)].SetTrace(trace, *choice, answer.cells.start);
@@ -231,7 +238,7 @@ std::string CMapSession::Run(int view, const std::string& search, const std::str
 
 std::string CMapSession::Compare(const std::string& estimate, double weight, int sx, int sy, int dx, int dy) {
   const std::optional<SearchChoice> base = ChoiceNamed("zandrel", estimate, weight);
-  if (!base) return UnknownSearch("zandrel", estimate);
+  if (!base) return UnknownSearch("zandrel", estimate, weight);
   std::vector<CompareEntry> entries;
   for (const SearchKind kind : AllSearchKinds()) {
     SearchChoice choice = *base;

@@ -145,3 +145,18 @@ test('a map read from bytes says what the reading found, as the reader does', { 
   assert.equal(session.setValues('12'), false, 'a short list of digits is refused');
   assert.equal(session.setValues('x'.repeat(1200)), false, 'anything but digits is refused');
 });
+
+test('a weight the command refuses is refused here too, and named', { timeout: 60_000 }, () => {
+  const session = new core.MapSession();
+  session.loadMap(fs.readFileSync(bundledMap));
+  const request = [16 * 16 + 8, 8 * 16 + 8, 4 * 16 + 8, 24 * 16 + 8];
+  for (const weight of [1000.5, 1e308, Infinity, -1, NaN]) {
+    const answer = JSON.parse(session.ask('astar', 'octile', weight, ...request));
+    assert.match(answer.error ?? '', /^weight .* is not a number from 0 to 1000$/, `weight ${weight}`);
+  }
+  for (const weight of [0, 1000]) {
+    const answer = JSON.parse(session.ask('astar', 'octile', weight, ...request));
+    assert.equal(answer.found, true, `weight ${weight}`);
+  }
+  assert.match(JSON.parse(session.ask('astar', 'no-such', 1, ...request)).error, /^no search/);
+});
