@@ -6,6 +6,9 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "cli/output_text.h"
 #include "cli/png_output.h"
@@ -45,8 +48,9 @@ class CRowsFile {
   [[nodiscard]] const std::string& Error() const { return m_error; }
   [[nodiscard]] const std::string& Path() const { return m_path; }
 
-  void Add(const SurveyRow& row) {
-    AppendSurveyCsvRow(m_pending, row);
+  // Rows written as AppendSurveyCsvRow writes them.
+  void Add(std::string_view rows) {
+    m_pending += rows;
     if (m_pending.size() >= kRowsFlushBytes) {
       Flush();
     }
@@ -128,14 +132,23 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   const SurveyPlan plan{options.search, start};
   const std::size_t jobs = options.jobs ? *options.jobs : AvailableProcessors();
   const auto begin = std::chrono::steady_clock::now();
-  RunSurveyOnThreads(grid, tables, plan, jobs, [&](std::span<const SurveyRow> chunk) {
-    for (const SurveyRow& row : chunk) {
-      tally.Add(row);
-      if (rows) {
-        rows->Add(row);
+  if (rows) {
+    // The rows are written in the survey's order, so they come in order,
+    // written as text by the threads that answered them.
+    const auto write = [](std::span<const SurveyRow> chunk, std::string& text) {
+      for (const SurveyRow& row : chunk) {
+        AppendSurveyCsvRow(text, row);
       }
-    }
-  });
+    };
+    RunSurveyOnThreads(grid, tables, plan, jobs, write, [&](std::span<const SurveyRow> chunk, std::string_view text) {
+      for (const SurveyRow& row : chunk) {
+        tally.Add(row);
+      }
+      rows->Add(text);
+    });
+  } else {
+    tally = TallySurveyOnThreads(grid, tables, plan, jobs);
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
   if (rows) {

@@ -11,7 +11,9 @@ constexpr std::size_t kChunkDestinations = 64;
 
 }  // namespace
 
-CSurveyJobs::CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan) : m_grid(grid) {
+CSurveyJobs::CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan)
+    : m_grid(grid),
+      m_nChunksPerStart((grid.FloorCells().size() + kChunkDestinations - 1) / kChunkDestinations) {
   if (!plan.start) {
     m_starts = grid.FloorCells();
   } else if (grid.IsWalkable(*plan.start)) {
@@ -19,17 +21,29 @@ CSurveyJobs::CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan) : m_gr
   }
 }
 
-void CSurveyJobs::ForEach(const std::function<void(const Job&)>& each) const {
+CSurveyJobs::Job CSurveyJobs::At(std::size_t index) const {
+  assert(index < Count());
   const std::vector<std::int32_t>& floor = m_grid.FloorCells();
-  for (const std::int32_t start : m_starts) {
-    for (std::size_t first = 0; first < floor.size(); first += kChunkDestinations) {
-      each({start, std::span(floor).subspan(first, std::min(kChunkDestinations, floor.size() - first))});
-    }
+  const std::size_t first = index % m_nChunksPerStart * kChunkDestinations;
+  return {m_starts[index / m_nChunksPerStart],
+          std::span(floor).subspan(first, std::min(kChunkDestinations, floor.size() - first))};
+}
+
+void CSurveyJobs::ForEach(const std::function<void(const Job&)>& each) const {
+  for (std::size_t index = 0; index < Count(); ++index) {
+    each(At(index));
   }
 }
 
 std::vector<SurveyRow> AnswerSurveyJob(CSearchQuery& query, const SearchChoice& choice, const CSurveyJobs::Job& job) {
   std::vector<SurveyRow> rows;
+  AnswerSurveyJob(query, choice, job, rows);
+  return rows;
+}
+
+void AnswerSurveyJob(CSearchQuery& query, const SearchChoice& choice, const CSurveyJobs::Job& job,
+                     std::vector<SurveyRow>& rows) {
+  rows.clear();
   rows.reserve(job.destinations.size());
   const PixelPoint from = CentreOfCell(job.start);
   for (const std::int32_t destination : job.destinations) {
@@ -40,7 +54,6 @@ std::vector<SurveyRow> AnswerSurveyJob(CSearchQuery& query, const SearchChoice& 
     const PathAnswer& answer = query.Ask(choice, from.x, from.y, to.x, to.y);
     rows.push_back({job.start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts});
   }
-  return rows;
 }
 
 void RunSurvey(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,

@@ -13,6 +13,17 @@ std::optional<double> Mean(std::int64_t sum, std::int64_t count) {
   return static_cast<double>(sum) / static_cast<double>(count);
 }
 
+void AddTo(SurveyTileFigures& figures, const SurveyTileFigures& other) {
+  figures.found += other.found;
+  figures.unreachable += other.unreachable;
+  figures.excessSteps += other.excessSteps;
+}
+
+// Starts go in the order of their cells, and so do each start's destinations.
+bool ComesFirst(const SurveyRow& a, const SurveyRow& b) {
+  return a.start != b.start ? a.start < b.start : a.destination < b.destination;
+}
+
 void AddTo(SurveyTileFigures& figures, const SurveyRow& row) {
   if (const std::optional<std::int32_t> excess = row.Excess()) {
     ++figures.found;
@@ -44,7 +55,7 @@ void CSurveyTally::Add(const SurveyRow& row) {
     ++s.histogram[*excess];
     // The worst is a request whose path is longer; a survey of shortest
     // paths has none.
-    if (*excess > s.maxExcess) {
+    if (*excess > s.maxExcess || (*excess > 0 && *excess == s.maxExcess && ComesFirst(row, *s.worst))) {
       s.maxExcess = *excess;
       s.worst = row;
     }
@@ -53,6 +64,30 @@ void CSurveyTally::Add(const SurveyRow& row) {
   }
   AddTo(m_byStart.at(static_cast<std::size_t>(row.start)), row);
   AddTo(m_byDestination.at(static_cast<std::size_t>(row.destination)), row);
+}
+
+void CSurveyTally::Add(const CSurveyTally& other) {
+  SurveySummary& s = m_summary;
+  const SurveySummary& o = other.m_summary;
+  s.requests += o.requests;
+  s.found += o.found;
+  s.unreachable += o.unreachable;
+  s.shortest += o.shortest;
+  s.longer += o.longer;
+  s.excessSteps += o.excessSteps;
+  s.expanded += o.expanded;
+  for (const auto& [excess, requests] : o.histogram) {
+    s.histogram[excess] += requests;
+  }
+  if (o.worst && (!s.worst || o.maxExcess > s.maxExcess ||
+                  (o.maxExcess == s.maxExcess && ComesFirst(*o.worst, *s.worst)))) {
+    s.maxExcess = o.maxExcess;
+    s.worst = o.worst;
+  }
+  for (std::size_t cell = 0; cell < m_byStart.size(); ++cell) {
+    AddTo(m_byStart[cell], other.m_byStart.at(cell));
+    AddTo(m_byDestination[cell], other.m_byDestination.at(cell));
+  }
 }
 
 const SurveyTileFigures& CSurveyTally::FromStart(std::int32_t cell) const {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "searches/survey.h"
+#include "searches/survey_tally.h"
 
 // RunSurvey's jobs spread over `jobs` threads, each with a query of its own
 // (CWorkerQueries) on the map's shared grid and tables; the rows reach
@@ -10,3 +15,21 @@
 // number of jobs. With one job no thread is started.
 void RunSurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan, std::size_t jobs,
                         const SurveyDelivery& deliver);
+
+// A job's rows written as text, appended to `text`: a rows file in the making.
+using SurveyRowsWriting = std::function<void(std::span<const SurveyRow> rows, std::string& text)>;
+using SurveyTextDelivery = std::function<void(std::span<const SurveyRow> rows, std::string_view text)>;
+// The same, each job's rows also written as text by `write` on the thread
+// that answered them, so that the calling thread has only to pass the text
+// on; `deliver` gets the rows with their text, in the survey's order.
+void RunSurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan, std::size_t jobs,
+                        const SurveyRowsWriting& write, const SurveyTextDelivery& deliver);
+
+// The survey's tally alone, for a survey whose rows nobody reads: `jobs`
+// threads (the calling one among them) take the jobs by number as each is
+// free, each adds its rows to a tally of its own, and the tallies are added
+// up at the end. No thread waits for another's rows, so a thread that the
+// machine holds back delays only its own job. The tally is the one that
+// the rows in the survey's order add up to, for any number of jobs.
+[[nodiscard]] CSurveyTally TallySurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables,
+                                                const SurveyPlan& plan, std::size_t jobs);
