@@ -15,15 +15,14 @@
 
 namespace {
 
-// A worker's tally and rows on cache lines of their own: each is written at
-// every request, and a line shared with another worker's would pass
-// between their processors at each write.
+// A worker's tally and rows, made by its thread on cache lines of their
+// own: each is written at every request, and a line shared with another
+// worker's would pass between their processors at each write.
 constexpr std::size_t kCacheLine = 64;
 struct alignas(kCacheLine) WorkerTally {
   explicit WorkerTally(std::int32_t cells) : tally(cells) {}
   CSurveyTally tally;
   std::vector<SurveyRow> rows;
-  std::exception_ptr error;
 };
 
 // Jobs of rows in hand at once, a worker's share: enough that a worker
@@ -69,15 +68,15 @@ CSurveyTally TallySurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tabl
   assert(tables.Grid().IsSameGrid(grid));
   const CSurveyJobs survey(grid, plan);
   CWorkerQueries queries(grid, tables, jobs);
+  // Each made by its own thread, as the queries are.
   std::vector<std::unique_ptr<WorkerTally>> workers(queries.Workers());
-  for (std::unique_ptr<WorkerTally>& worker : workers) {
-    worker = std::make_unique<WorkerTally>(grid.Cells());
-  }
+  std::vector<std::exception_ptr> errors(workers.size());
   CJobRanges ranges(survey.Count(), workers.size());
   std::atomic<bool> failed{false};
   const auto work = [&](std::size_t number) {
-    WorkerTally& worker = *workers[number];
     try {
+      workers[number] = std::make_unique<WorkerTally>(grid.Cells());
+      WorkerTally& worker = *workers[number];
       while (!failed.load(std::memory_order_relaxed)) {
         const std::optional<std::size_t> job = ranges.Next(number);
         if (!job) {
@@ -91,21 +90,31 @@ CSurveyTally TallySurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tabl
     } catch (...) {
       // The others stop at their next job; the error comes out once all have.
       failed = true;
-      worker.error = std::current_exception();
+      errors[number] = std::current_exception();
     }
   };
   std::vector<std::thread> threads;
   threads.reserve(workers.size() - 1);
-  for (std::size_t number = 1; number < workers.size(); ++number) {
-    threads.emplace_back(work, number);
+  const auto joinAll = [&] {
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+  };
+  try {
+    for (std::size_t number = 1; number < workers.size(); ++number) {
+      threads.emplace_back(work, number);
+    }
+  } catch (...) {
+    // No thread to be had: those started stop at their next job.
+    failed = true;
+    joinAll();
+    throw;
   }
   work(0);
-  for (std::thread& thread : threads) {
-    thread.join();
-  }
-  for (const std::unique_ptr<WorkerTally>& worker : workers) {
-    if (worker->error) {
-      std::rethrow_exception(worker->error);
+  joinAll();
+  for (const std::exception_ptr& error : errors) {
+    if (error) {
+      std::rethrow_exception(error);
     }
   }
   CSurveyTally total = std::move(workers[0]->tally);
