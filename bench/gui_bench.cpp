@@ -1,9 +1,11 @@
 // The window side of a path request on Qt's offscreen platform, with the
 // real frame and window layer: a full repaint of the map, and a pair of
 // presses up to the line on the screen. Both have to stay well under a
-// frame (16 ms at 60 Hz). The repaint is also set against its floor, one
-// tight AND of a map-sized image into another: whatever the layer does
-// beyond that is overhead.
+// frame (16 ms at 60 Hz). Both are also set against their floor, one AND
+// of a map-sized image into another, as fast as the layer's own row AND
+// goes: whatever the layer does beyond that is overhead. The floor itself
+// is set against a plain loop of words compiled at -O3, which it must not
+// be slower than.
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "and_loop.h"
 #include "bench_cases.h"
 #include "bench_frame.h"
+#include "framework/pixel_rows.h"
 #include "framework/resource_registry.h"
 #include "ratio_reporter.h"
 #include "res/resource_set.h"
@@ -36,10 +40,14 @@ const char* const kDefaultFlags[] = {
     "--benchmark_counters_tabular=true",
 };
 constexpr const char* kRepaintName = "FullRepaint";
+constexpr const char* kPressPairName = "PressPair";
 constexpr const char* kFloorName = "RepaintFloor";
+constexpr const char* kLoopName = "AndLoopO3";
 // How many floors a full repaint may cost: room for the erase, the copy to
-// the screen and the walk over the tiles.
+// the screen and the walk over the tiles; and a press pair, which adds the
+// search and the line.
 constexpr double kRepaintBound = 8.0;
+constexpr double kPressPairBound = 14.0;
 // The destination press is timed without the start press and its repaint,
 // which take ten times as long: the time limit counts only the timed part.
 constexpr double kDestinationPressSeconds = 0.05;
@@ -79,18 +87,55 @@ bool LineDrawnFrom(const CBenchFrame& frame, Cell start) {
   return frame.Surface().pixelColor(centre.x, centre.y) == QColor(Qt::black);
 }
 
+// A map-sized image with each row one cache line longer than its pixels,
+// as the window's surface is laid out (client_widget.cpp), so that the rows
+// of the target and the source do not all fall a few bytes apart modulo
+// 4 KiB, where loads wait on stores to other addresses and any loop runs
+// several times slower.
+QImage PaddedImage() {
+  constexpr qsizetype kRowPadding = 64;
+  const qsizetype stride = qsizetype{test_map::kMapWidth} * qsizetype{sizeof(QRgb)} + kRowPadding;
+  auto* bits = static_cast<uchar*>(std::malloc(static_cast<std::size_t>(stride * test_map::kMapHeight)));
+  if (bits == nullptr) return QImage();
+  return QImage(
+      bits, test_map::kMapWidth, test_map::kMapHeight, stride, QImage::Format_RGB32,
+      [](void* pixels) { std::free(pixels); }, bits);
+}
+
+// Two map-sized images, the one to AND into white as the surface, the
+// other grey, as the window's surface and the tiles are opaque. Both are
+// filled as the layer erases, row by row.
+struct FloorImages {
+  QImage target = PaddedImage();
+  QImage source{test_map::kMapWidth, test_map::kMapHeight, QImage::Format_RGB32};
+  FloorImages() {
+    FillRows(target, QRegion(target.rect()), QColor(Qt::white).rgb());
+    FillRows(source, QRegion(source.rect()), QColor(Qt::lightGray).rgb());
+  }
+};
+
 // Every destination pixel ANDed with its source pixel in one pass over
-// both images, alpha kept opaque as the window's pixels are.
+// both images, alpha kept opaque as the window's pixels are: the layer's
+// row AND over the whole image at once.
 void BenchRepaintFloor(benchmark::State& state) {
-  QImage target(test_map::kMapWidth, test_map::kMapHeight, QImage::Format_RGB32);
-  QImage source(test_map::kMapWidth, test_map::kMapHeight, QImage::Format_RGB32);
-  target.fill(Qt::white);
-  source.fill(Qt::lightGray);
+  FloorImages images;
+  if (images.target.isNull()) return state.SkipWithError("no memory for the images");
   for (auto _ : state) {
-    auto* to = reinterpret_cast<QRgb*>(target.bits());
-    const auto* from = reinterpret_cast<const QRgb*>(source.constBits());
-    const qsizetype count = target.sizeInBytes() / qsizetype{sizeof(QRgb)};
-    for (qsizetype i = 0; i < count; ++i) to[i] = (to[i] & from[i]) | ~RGB_MASK;
+    AndRows(images.target, images.target.rect(), images.source, QPoint(0, 0), nullptr);
+    benchmark::ClobberMemory();
+  }
+}
+
+// The same AND as a plain loop of words a row, compiled at -O3 (and_loop.cpp).
+void BenchAndLoop(benchmark::State& state) {
+  FloorImages images;
+  if (images.target.isNull()) return state.SkipWithError("no memory for the images");
+  for (auto _ : state) {
+    for (int y = 0; y < images.target.height(); ++y) {
+      AndWords(reinterpret_cast<std::uint32_t*>(images.target.scanLine(y)),
+               reinterpret_cast<const std::uint32_t*>(images.source.constScanLine(y)),
+               static_cast<std::size_t>(images.target.width()));
+    }
     benchmark::ClobberMemory();
   }
 }
@@ -131,9 +176,10 @@ void BenchDestinationPress(benchmark::State& state, const GuiCase& c) {
 void RegisterCases(const std::vector<GuiCase>& cases) {
   auto name = [](const char* bench, const GuiCase& c) { return std::string(bench) + "/" + c.name; };
   benchmark::RegisterBenchmark(kFloorName, BenchRepaintFloor)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(kLoopName, BenchAndLoop)->Unit(benchmark::kMillisecond);
   for (const GuiCase& c : cases) {
     benchmark::RegisterBenchmark(name(kRepaintName, c).c_str(), BenchFullRepaint, c)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(name("PressPair", c).c_str(), BenchPressPair, c)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name(kPressPairName, c).c_str(), BenchPressPair, c)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(name("DestinationPress", c).c_str(), BenchDestinationPress, c)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(kDestinationPressSeconds);
@@ -165,6 +211,8 @@ int main(int argc, char** argv) {
   CRatioReporter reporter(kRepaintName, {{kFloorName, kRepaintBound}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();
+  reporter.PrintAgainst(kPressPairName, kFloorName, kPressPairBound);
+  reporter.PrintAgainst(kFloorName, kLoopName, 1.0);
   benchmark::Shutdown();
   return 0;
 }

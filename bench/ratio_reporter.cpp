@@ -63,11 +63,10 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
       m_caseOrder[caseName] = run.family_index;
     }
     const auto requests = run.counters.find(kRequestsCounter);
-    const double perIteration = requests != run.counters.end() && requests->second.value > 0
-                                    ? requests->second.value
-                                    : 1.0;
+    const bool manyRequests = requests != run.counters.end() && requests->second.value > 0;
+    const double perIteration = manyRequests ? requests->second.value : 1.0;
     m_timings[caseName][implementation] = {
-        ToMicroseconds(run.GetAdjustedRealTime(), run.time_unit) / perIteration, median};
+        ToMicroseconds(run.GetAdjustedRealTime(), run.time_unit) / perIteration, median, manyRequests};
   }
   m_pDisplay->ReportRuns(reports);
 }
@@ -82,8 +81,39 @@ const CRatioReporter::Timing* CRatioReporter::Find(const std::string& caseName,
   return found != timings->second.end() ? &found->second : nullptr;
 }
 
+std::FILE* CRatioReporter::Out() const {
+  return dynamic_cast<benchmark::ConsoleReporter*>(m_pDisplay) != nullptr ? stdout : stderr;
+}
+
+void CRatioReporter::PrintAgainst(const std::string& implementation, const std::string& peer, double bound) {
+  std::FILE* out = Out();
+  std::fflush(stdout);
+  std::vector<std::pair<std::int64_t, std::string>> cases;
+  for (const auto& [caseName, order] : m_caseOrder) cases.emplace_back(order, caseName);
+  std::sort(cases.begin(), cases.end());
+  double largest = 0;
+  for (const auto& [order, caseName] : cases) {
+    const Timing* own = Find(caseName, implementation);
+    const Timing* theirs = Find(caseName, peer);
+    if (theirs == nullptr) theirs = Find(std::string(), peer);
+    if (own == nullptr || theirs == nullptr) continue;
+    const double ratio = own->microseconds / theirs->microseconds;
+    largest = std::max(largest, ratio);
+    const std::string name = caseName.empty() ? implementation : implementation + "/" + caseName;
+    std::fprintf(out, "%-24s %10.2f us %-14s %10.2f us  ratio %.2f\n", name.c_str(), own->microseconds, peer.c_str(),
+                 theirs->microseconds, ratio);
+  }
+  if (largest == 0) {
+    std::fprintf(out, "%s against %s: no ratio\n", implementation.c_str(), peer.c_str());
+    return;
+  }
+  const bool within = largest <= bound;
+  std::fprintf(out, "%s against %s: largest ratio %.2f, %s %.2f\n", implementation.c_str(), peer.c_str(), largest,
+               within ? "at or below" : "above", bound);
+}
+
 void CRatioReporter::PrintSummary() {
-  std::FILE* out = dynamic_cast<benchmark::ConsoleReporter*>(m_pDisplay) != nullptr ? stdout : stderr;
+  std::FILE* out = Out();
   std::fflush(stdout);
   std::fprintf(out, "\n%-12s %16s", "case", (m_sNumerator + " us").c_str());
   for (const Peer& peer : m_peers) {
@@ -121,7 +151,9 @@ void CRatioReporter::PrintSummary() {
         continue;
       }
       const double ratio = numerator->microseconds / denominator->microseconds;
-      worst[peer.name] = std::max(worst[peer.name], ratio);
+      if (peer.scope == kEveryCase || numerator->requests) {
+        worst[peer.name] = std::max(worst[peer.name], ratio);
+      }
       std::fprintf(out, " %8.2f", ratio);
     }
     std::fprintf(out, "\n");
@@ -136,14 +168,17 @@ void CRatioReporter::PrintSummary() {
     const bool anyDiffers = std::any_of(cases.begin(), cases.end(), [&](const auto& entry) {
       return m_differs.contains({peer.name, entry.second});
     });
-    const char* scope = anyDiffers ? " where the paths agree" : "";
+    // A bound meant for the cases of many requests is judged there alone,
+    // where no ratio is left out for another path.
+    const bool requestCases = peer.scope == kRequestCases;
+    const char* where = requestCases ? " on the cases of many requests" : anyDiffers ? " where the paths agree" : "";
     const auto largest = worst.find(peer.name);
     if (largest == worst.end()) {
-      std::fprintf(out, "against %s: no ratio%s\n", peer.name.c_str(), scope);
+      std::fprintf(out, "against %s: no ratio%s\n", peer.name.c_str(), where);
       continue;
     }
     const bool within = largest->second <= peer.bound;
-    std::fprintf(out, "against %s: largest ratio %.2f, %s %.2f on %s%s\n", peer.name.c_str(), largest->second,
-                 within ? "at or below" : "above", peer.bound, within ? "every case" : "some case", scope);
+    std::fprintf(out, "against %s: largest ratio %.2f%s, %s %.2f on %s\n", peer.name.c_str(), largest->second, where,
+                 within ? "at or below" : "above", peer.bound, within ? "every case" : "some case");
   }
 }

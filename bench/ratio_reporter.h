@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -17,14 +18,18 @@
 // ("<name>" alone) is a yardstick that every case is divided by. A run with
 // a "requests" counter did that many requests per iteration: the table
 // shows its time per request. For each peer a last line says whether every
-// ratio stayed at or below its bound. The table follows the console format
+// ratio stayed at or below its bound, on every case or on the cases of many
+// requests only. The table follows the console format
 // on standard output; after JSON or CSV it goes to standard error, so that
 // standard output stays one document a program can read.
 class CRatioReporter : public benchmark::BenchmarkReporter {
  public:
+  // Which cases a peer's bound is meant for.
+  enum Scope : std::uint8_t { kEveryCase, kRequestCases };
   struct Peer {
     std::string name;
     double bound;  // the largest ratio the measurement is meant to show
+    Scope scope = kEveryCase;
   };
 
   // The name of the counter that tells how many requests an iteration made.
@@ -44,14 +49,22 @@ class CRatioReporter : public benchmark::BenchmarkReporter {
 
   // Prints the summary table and one verdict line per peer.
   void PrintSummary();
+  // After the summary: for each case `implementation` ran (or for it alone
+  // when it is a yardstick), its time over `peer`'s (on the same case, or
+  // the peer's yardstick), and a verdict line against `bound`.
+  void PrintAgainst(const std::string& implementation, const std::string& peer, double bound);
 
  private:
   struct Timing {
     double microseconds = 0;
-    bool median = false;  // the median of repetitions, not a single run
+    bool median = false;    // the median of repetitions, not a single run
+    bool requests = false;  // per request of many in an iteration
   };
 
   [[nodiscard]] const Timing* Find(const std::string& caseName, const std::string& implementation) const;
+  // Where the table goes: standard output after the console's format,
+  // standard error after JSON or CSV.
+  [[nodiscard]] std::FILE* Out() const;
 
   benchmark::BenchmarkReporter* m_pDisplay;  // the library's, for the format asked for; not owned
   std::string m_sNumerator;

@@ -1,11 +1,12 @@
-// The path request against two peers, case by case on the same map and end
-// points: Boost.Graph's astar_search and a textbook binary-heap A* with the
-// path request's own estimate. Four hard cases of one request each, and
-// four of 10 000 random requests each, which every search answers alike.
-// The ratios of the medians are printed at the end. On a hard case the
-// ratio to the heap A* is given only where it finds the same path; on a
-// random case every request is timed for each search, as a user would ask
-// them, and a note says on how many the heap A* finds another path.
+// The path request against three peers, case by case on the same map and
+// end points: Boost.Graph's astar_search, a textbook binary-heap A* and a
+// textbook A* on a sorted array, both with the path request's own estimate.
+// Four hard cases of one request each, and four of 10 000 random requests
+// each, which every search answers alike. The ratios of the medians are
+// printed at the end. On a hard case the ratio to a textbook A* is given
+// only where it finds the same path; on a random case every request is
+// timed for each search, as a user would ask them, and a note says on how
+// many each textbook A* finds another path.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "bench_cases.h"
 #include "grid_graph_search.h"
 #include "grid_heap_search.h"
+#include "grid_sorted_search.h"
 #include "pathfinder/pathfinder.h"
 #include "ratio_reporter.h"
 #include "recording_window_system.h"
@@ -26,11 +28,14 @@ namespace {
 constexpr const char* kPathfinderName = "RequestPath";
 constexpr const char* kGraphPeerName = "astar_search";
 constexpr const char* kHeapPeerName = "heap_astar";
-// What the path request is meant to show against each peer, on every case:
-// half the general graph search's time, and a fifth less than the textbook
-// heap A*'s.
+constexpr const char* kSortedPeerName = "sorted_astar";
+// What the path request is meant to show against each peer: half the
+// general graph search's time and a fifth less than the textbook heap A*'s
+// on every case, and a fifth less than the sorted-array A*'s on the random
+// requests, the short ones users make most, for which that peer is built.
 constexpr double kGraphPeerBound = 0.5;
 constexpr double kHeapPeerBound = 0.8;
+constexpr double kSortedPeerBound = 0.8;
 
 // Used unless the command line says otherwise: enough repetitions for a
 // steady median, only the aggregates on the console, and the repetitions of
@@ -168,21 +173,38 @@ void BenchPeerRequests(benchmark::State& state, const BenchRequestsCase& c) {
   state.counters[CRatioReporter::kRequestsCounter] = static_cast<double>(c.requests.size());
 }
 
-// How many of the case's requests the heap A* answers with another path
-// than the path request's, as a note under the table.
-std::string HeapDiffersNote(const BenchRequestsCase& c) {
+// Whether a textbook A* finds the path request's path on this case.
+template <typename TSearch>
+bool FindsSamePath(const BenchCase& c) {
   CPathfinder pathfinder(c.map.data(), kWalkThreshold);
-  CGridHeapSearch heap(c.map);
-  std::size_t reachable = 0;
+  TSearch search(c.map);
+  static_cast<void>(search.Search(c.destination, c.start));
+  return SamePath(RequestedCells(pathfinder, c.start, c.destination), search.LastPath());
+}
+
+// How many of the case's requests a textbook A* answers with another path
+// than the path request's.
+template <typename TSearch>
+std::size_t CountOtherPaths(const BenchRequestsCase& c) {
+  CPathfinder pathfinder(c.map.data(), kWalkThreshold);
+  TSearch search(c.map);
   std::size_t differs = 0;
   for (const BenchRequest& r : c.requests) {
-    reachable += r.reachable ? 1 : 0;
-    static_cast<void>(heap.Search(r.destination, r.start));
-    differs += SamePath(RequestedCells(pathfinder, r.start, r.destination), heap.LastPath()) ? 0 : 1;
+    static_cast<void>(search.Search(r.destination, r.start));
+    differs += SamePath(RequestedCells(pathfinder, r.start, r.destination), search.LastPath()) ? 0 : 1;
   }
-  char note[160];
-  std::snprintf(note, sizeof note, "%-12s %zu requests, %zu reachable; %s finds another path on %zu", c.name,
-                c.requests.size(), reachable, kHeapPeerName, differs);
+  return differs;
+}
+
+// A note under the table: how many requests reach, and how many of them
+// each textbook A* answers with another path.
+std::string DiffersNote(const BenchRequestsCase& c) {
+  const auto reachable = static_cast<std::size_t>(
+      std::count_if(c.requests.begin(), c.requests.end(), [](const BenchRequest& r) { return r.reachable; }));
+  char note[200];
+  std::snprintf(note, sizeof note, "%-12s %zu requests, %zu reachable; another path from %s on %zu, from %s on %zu",
+                c.name, c.requests.size(), reachable, kHeapPeerName, CountOtherPaths<CGridHeapSearch>(c),
+                kSortedPeerName, CountOtherPaths<CGridSortedSearch>(c));
   return note;
 }
 
@@ -195,6 +217,9 @@ void RegisterCases() {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string(kHeapPeerName) + "/" + c.name).c_str(), BenchPeer<CGridHeapSearch>, c)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string(kSortedPeerName) + "/" + c.name).c_str(),
+                                 BenchPeer<CGridSortedSearch>, c)
+        ->Unit(benchmark::kMicrosecond);
   }
   for (const BenchRequestsCase& c : BenchRequestsCases()) {
     benchmark::RegisterBenchmark((std::string(kPathfinderName) + "/" + c.name).c_str(), BenchRequestPathRequests, c)
@@ -204,6 +229,9 @@ void RegisterCases() {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string(kHeapPeerName) + "/" + c.name).c_str(),
                                  BenchPeerRequests<CGridHeapSearch>, c)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string(kSortedPeerName) + "/" + c.name).c_str(),
+                                 BenchPeerRequests<CGridSortedSearch>, c)
         ->Unit(benchmark::kMillisecond);
   }
 }
@@ -224,17 +252,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   RegisterCases();
-  CRatioReporter reporter(kPathfinderName, {{kGraphPeerName, kGraphPeerBound}, {kHeapPeerName, kHeapPeerBound}});
+  CRatioReporter reporter(kPathfinderName, {{kGraphPeerName, kGraphPeerBound},
+                                            {kHeapPeerName, kHeapPeerBound},
+                                            {kSortedPeerName, kSortedPeerBound, CRatioReporter::kRequestCases}});
   for (const BenchCase& c : BenchCases()) {
-    CPathfinder pathfinder(c.map.data(), kWalkThreshold);
-    CGridHeapSearch heap(c.map);
-    static_cast<void>(heap.Search(c.destination, c.start));
-    if (!SamePath(RequestedCells(pathfinder, c.start, c.destination), heap.LastPath())) {
-      reporter.MarkDiffers(kHeapPeerName, c.name);
-    }
+    if (!FindsSamePath<CGridHeapSearch>(c)) reporter.MarkDiffers(kHeapPeerName, c.name);
+    if (!FindsSamePath<CGridSortedSearch>(c)) reporter.MarkDiffers(kSortedPeerName, c.name);
   }
   for (const BenchRequestsCase& c : BenchRequestsCases()) {
-    reporter.AddNote(HeapDiffersNote(c));
+    reporter.AddNote(DiffersNote(c));
   }
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();

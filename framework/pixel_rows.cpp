@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -11,10 +12,25 @@ namespace {
 // RGB32 stores its unused alpha byte as 0xFF; a raster operation keeps it so.
 constexpr QRgb kOpaque = ~RGB_MASK;
 
-// One row; the two never overlap, which lets the compiler combine several
-// pixels per instruction without checking.
-void AndRow(QRgb* __restrict out, const QRgb* __restrict in, int width) {
-  for (int i = 0; i < width; ++i) out[i] = (out[i] & in[i]) | kOpaque;
+// Eight pixels, one AVX2 register or two SSE2 ones: the row loops below
+// work in these, as -O2 leaves a plain loop of words a word at a time.
+using Pixels8 = QRgb __attribute__((vector_size(32)));
+constexpr int kVectorPixels = 8;
+constexpr Pixels8 kOpaque8 = {kOpaque, kOpaque, kOpaque, kOpaque, kOpaque, kOpaque, kOpaque, kOpaque};
+
+// One row; the two never overlap. Vectors are loaded and stored by memcpy,
+// at any alignment, as rows start where the rectangle does.
+[[gnu::always_inline]] inline void AndRow(QRgb* __restrict out, const QRgb* __restrict in, int width) {
+  int i = 0;
+  for (; i + kVectorPixels <= width; i += kVectorPixels) {
+    Pixels8 to;
+    Pixels8 from;
+    std::memcpy(&to, out + i, sizeof to);
+    std::memcpy(&from, in + i, sizeof from);
+    to = (to & from) | kOpaque8;
+    std::memcpy(out + i, &to, sizeof to);
+  }
+  for (; i < width; ++i) out[i] = (out[i] & in[i]) | kOpaque;
 }
 
 // The part two rectangles share, empty when they share none. QRect's own
@@ -24,15 +40,39 @@ QRect Overlap(const QRect& a, const QRect& b) {
           QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom()))};
 }
 
+// On x86-64 the rectangle's AND is made twice, for processors with AVX2
+// and for the rest, and the one to use is chosen once, when the program
+// loads: every row of a repaint is ANDed there, at memory speed where the
+// vectors are wide. Other processors get the one.
+#if defined(__x86_64__)
+#define ZANDREL_AND_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define ZANDREL_AND_CLONES
+#endif
+
 // `rect` already lies within both images: `offset` takes a target pixel to
 // its source pixel.
-void AndRect(uchar* to, qsizetype toStride, const uchar* from, qsizetype fromStride, const QRect& rect,
-             QPoint offset) {
+ZANDREL_AND_CLONES void AndRect(uchar* to, qsizetype toStride, const uchar* from, qsizetype fromStride,
+                                const QRect& rect, QPoint offset) {
   uchar* out = to + rect.top() * toStride + rect.left() * qsizetype{sizeof(QRgb)};
   const uchar* in =
       from + (rect.top() + offset.y()) * fromStride + (rect.left() + offset.x()) * qsizetype{sizeof(QRgb)};
   for (int y = rect.top(); y <= rect.bottom(); ++y, out += toStride, in += fromStride)
     AndRow(reinterpret_cast<QRgb*>(out), reinterpret_cast<const QRgb*>(in), rect.width());
+}
+
+// One row of one colour. A colour of four equal bytes, as the window's
+// white is, goes to the library's memset, the fastest fill there is.
+void FillRow(QRgb* out, int width, QRgb colour) {
+  const auto byte = static_cast<unsigned char>(colour);
+  if (colour == 0x01010101u * byte) {
+    std::memset(out, byte, static_cast<std::size_t>(width) * sizeof(QRgb));
+    return;
+  }
+  const Pixels8 pixels = {colour, colour, colour, colour, colour, colour, colour, colour};
+  int i = 0;
+  for (; i + kVectorPixels <= width; i += kVectorPixels) std::memcpy(out + i, &pixels, sizeof pixels);
+  for (; i < width; ++i) out[i] = colour;
 }
 
 }  // namespace
@@ -48,8 +88,9 @@ void FillRows(QImage& image, const QRegion& area, QRgb colour) {
   const qsizetype stride = image.bytesPerLine();
   for (const QRect& part : area) {
     const QRect rect = part & bounds;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-      std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + rect.left(), rect.width(), colour);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      FillRow(reinterpret_cast<QRgb*>(bits + y * stride) + rect.left(), rect.width(), colour);
+    }
   }
 }
 

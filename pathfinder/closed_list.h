@@ -12,9 +12,27 @@ class CClosedList {
 
   void Clear() { m_head.next = nullptr; }
   void Push(PathNode* node) {
-    node->next = m_head.next;
-    m_head.next = node;
+    CLocal local = Local();
+    local.Push(node);
+    Keep(local);
   }
+
+  // CLOSED as a search works on it: its first node in a local, as OPEN's
+  // size is (COpenList::CLocal), kept back with Keep.
+  class CLocal {
+   public:
+    void Push(PathNode* node) {
+      node->next = m_pFirst;
+      m_pFirst = node;
+    }
+
+   private:
+    friend class CClosedList;
+    explicit CLocal(PathNode* first) : m_pFirst(first) {}
+    PathNode* m_pFirst;
+  };
+  [[nodiscard]] CLocal Local() const { return CLocal(m_head.next); }
+  void Keep(const CLocal& local) { m_head.next = local.m_pFirst; }
 
   // A read-only view for programs that show a search: the head's `next`
   // leads through CLOSED.

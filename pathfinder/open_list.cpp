@@ -1,11 +1,66 @@
 #include "pathfinder/open_list.h"
 
 #include <algorithm>
-#include <cassert>
+
+#include "pathfinder/library_gaps.h"
+
+COpenList::COpenList() : m_pEntries(MakeUniqueForOverwrite<Entry[]>(kArrayLength)) { Clear(); }
 
 void COpenList::Clear() {
+  m_nSize = 0;
   m_head.next = nullptr;
+  if (m_bLinked || m_runs.empty()) {
+    m_runs.assign(1, Run{nullptr, nullptr, 0, kStopper});
+  }
+  m_bLinked = false;
+}
+
+const PathNode* COpenList::Head() const {
+  if (!m_bLinked) {
+    PathNode* link = &m_head;
+    for (std::size_t at = m_nSize; at != 0; --at) {
+      link->next = m_pEntries[at - 1].node;
+      link = link->next;
+    }
+    link->next = nullptr;
+  }
+  return &m_head;
+}
+
+void COpenList::CLocal::WalkFallen(Entry* entries, std::size_t at, Entry entry) {
+  const std::int32_t key = entry.f;
+  do {
+    // The entry takes its node's f, which fell below the key: it is passed.
+    Entry& stop = entries[at - 1];
+    stop.f = stop.node->f;
+    entries[at] = stop;
+    --at;
+    while (at != 0 && entries[at - 1].f < key) {
+      entries[at] = entries[at - 1];
+      --at;
+    }
+  } while (at != 0 && entries[at - 1].node->f < key);
+  entries[at] = entry;
+}
+
+void COpenList::Link(Entry* entries, std::size_t size) {
+  PathNode* link = &m_head;
+  for (std::size_t at = size; at != 0; --at) {
+    link->next = entries[at - 1].node;
+    link = link->next;
+  }
+  link->next = nullptr;
+  // From the back, runs of kRunLength; the first run takes what is left over.
   m_runs.assign(1, Run{nullptr, nullptr, 0, kStopper});
+  for (std::size_t from = 0; from < size; from += kRunLength) {
+    const std::size_t to = std::min(size, from + kRunLength);
+    Run run{entries[to - 1].node, entries[from].node, static_cast<std::int32_t>(to - from), kNoBound};
+    for (std::size_t at = from; at < to; ++at) {
+      run.bound = std::max(run.bound, entries[at].node->f);
+    }
+    m_runs.push_back(run);
+  }
+  m_bLinked = true;
 }
 
 void COpenList::InsertBehindFirst(PathNode* node) {

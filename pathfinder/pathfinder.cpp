@@ -2,44 +2,56 @@
 //
 // Why it is fast. Each choice below is guarded by a case of bench/search_bench
 // (run by scripts/bench): "open" and "wall" for the steps to known neighbours,
-// "serpentine" and "walled_in" for long OPEN lists and many nodes, and the
-// random-request cases (the bundled map, 20 to 40 % walls) for the short
-// requests users make most. They hold in the build that ships (-O2): where
-// -O3 would decide something for the search on its own, the code says it.
+// "serpentine" and "walled_in" for long searches and long OPEN lists, and
+// the random-request cases (the bundled map, 20 to 40 % walls) for the short
+// requests users make most. They hold in the build that ships (-O2).
 // - Cells, not nodes, answer "met before, and no shorter this way?": one
-//   two-byte key per cell (CNodePool::CCells), read at a constant offset
-//   from the expanded node's cell, so the common neighbour step is one load
-//   and one compare, without reaching the node (open, wall).
-// - Nodes come from an arena and go all at once (CRecordArena): no
-//   allocation per node (walled_in). The keys are cleared between searches
-//   by memset, not by a loop of two-byte stores, which -O2 leaves unrolled
-//   and unvectorised: that loop was a third of a short request (random).
-// - Which neighbours are walkable is known per cell before any search
-//   (CWalkabilityGrid's masks): one load per expansion (all cases).
+//   key per cell (CNodePool::CCells) holding the search's stamp, 2 g and
+//   whether the node is on CLOSED, read at a constant offset from the
+//   expanded node's cell, so the common neighbour step is one load and one
+//   compare, without reaching the node. A wall's key is below every route,
+//   so the step needs no walkability test either (all cases).
+// - The stamp, not a clearing, tells this search's cells from the last's:
+//   a short request touches only the cells it meets (random).
+// - Nodes are one block of a node per cell, handed out in order and taken
+//   back at once: no allocation per node (walled_in). A node keeps no list
+//   of the neighbours it met: they are the nodes of its walkable neighbours,
+//   which the cells give when a shorter route is pushed on, so a node is 40
+//   bytes and an expansion writes nothing for the neighbours it only meets
+//   (random, open; wall for the pushes, which read the cells' keys).
+// - OPEN is an array while it is short, which most searches keep it, and
+//   runs of linked nodes when a search floods the map (COpenList): random
+//   and serpentine for the one, walled_in and wall for the other.
 // - The neighbour loop is unrolled, so each direction's offsets are
 //   constants and its branches are predicted apart (all cases).
-// - The neighbour step and the new node's allocation are always inlined:
-//   at -O2 the compiler called them, and the call cleared every new node
-//   whole with a slow string instruction, where inlined the clearing merges
-//   with the stores that fill the node (all cases). The
-//   arena's next chunk stays out of line and cold.
+// - The neighbour step and the new node's making are always inlined: at
+//   -O2 the compiler called them, and the call cleared every new node whole
+//   with a slow string instruction, where inlined the clearing merges with
+//   the stores that fill the node (all cases).
 // - The search is made once for each kind of watcher: with no watcher its
 //   calls fold away, and the registers they held (all cases); a counter is
 //   called directly, so its additions are inlined where a call through the
 //   observer interface would spill the loop's registers (the batch and the
 //   survey, which want the figures of every request).
-// - OPEN's insertion passes runs of nodes by their bounds (COpenList), so a
-//   long OPEN is not walked node by node (serpentine, walled_in).
 // - What the loop reads and never changes is held in locals (SearchFrame,
-//   the cells' view, the propagation stack), and no call out of line gets
-//   their address: a store through a node pointer may, for all the compiler
-//   knows, change a pointer member of the pathfinder, which it would
-//   otherwise read again after each such store (all cases; wall for the
-//   propagation). The slow paths (a new node, a shorter route) stay out of
-//   the neighbour loop's registers.
+//   the cells' view), and so is what it changes (SearchLists: OPEN's size,
+//   CLOSED's first node, the next node of the block), and no call out of
+//   line gets their address: a store through a node pointer may, for all
+//   the compiler knows, change a member of the pathfinder, which it would
+//   otherwise read again, or keep in memory, after each such store. The
+//   slow paths (a shorter route to a node on CLOSED, a deep insertion) are
+//   out of line and take no pointer to those locals (all cases).
+// - A value the search has in a register is passed on, not read back from
+//   the node it was just written to: -O2 writes a new node's fields packed
+//   four to a store, and a load of one of them then waits for the store to
+//   finish (serpentine, where every node is expanded right after it is
+//   made). For the same reason OPEN's entries hold the node's cell, which
+//   the expansion reads without waiting for the node.
 
 #include "pathfinder/pathfinder.h"
 
+#include <array>
+#include <cassert>
 #include <cstdio>
 
 #include "pathfinder/window_system.h"
@@ -58,6 +70,13 @@ constexpr std::size_t kMessageCapacity = 128;
   PostQuitMessage(0);
 }
 
+// The neighbours' cells, in the order they are tried, from the cell's own.
+constexpr auto kNeighbourOffsets = [] {
+  std::array<std::int32_t, kNeighbourCount> offsets{};
+  for (std::size_t i = 0; i < kNeighbourCount; ++i) offsets[i] = kNeighbourOrder[i].CellOffset();
+  return offsets;
+}();
+
 std::int32_t SquaredDistance(PixelPoint a, PixelPoint b) {
   return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
@@ -73,8 +92,17 @@ void TakeShorterRoute(PathNode* node, PathNode* parent, std::int32_t g, CNodePoo
 
 }  // namespace
 
-CPathfinder::CPathfinder(const std::int32_t* map, std::int32_t threshold)
-    : m_grid(map, threshold), m_pool(kGridCells) {}
+CPathfinder::CPathfinder(const std::int32_t* map, std::int32_t threshold) : m_grid(map, threshold), m_pool(kGridCells) {
+  BlockWalls();
+}
+
+CPathfinder::CPathfinder(const CWalkabilityGrid& grid) : m_grid(grid), m_pool(kGridCells) { BlockWalls(); }
+
+void CPathfinder::BlockWalls() {
+  for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
+    if (m_grid.IsWalkableCell(cell) == 0) m_pool.Block(cell);
+  }
+}
 
 RequestRefusal CPathfinder::RefusalOf(PixelPoint start, PixelPoint destination) const {
   return m_grid.RefusalOf(start, destination);
@@ -111,53 +139,75 @@ void CPathfinder::ReleaseNodes() {
   m_closed.Clear();
 }
 
-void CPathfinder::InsertOpen(PathNode* node, CNodePool::CCells cells) {
-  m_open.Insert(node);
-  cells.Enter(node);
+template <class TObserver>
+void CPathfinder::InsertOpen(PathNode* node, std::int32_t cell, std::int32_t g, std::int32_t f, SearchLists& lists,
+                             CNodePool::CCells cells) {
+  lists.open.Insert(node, cell, f);
+  cells.Enter(node, cell, g);
+  if constexpr (kShowsLists<TObserver>) KeepLists(lists);
 }
 
-PathNode* CPathfinder::TakeBestOpen(CNodePool::CCells cells) {
-  if (m_open.IsEmpty()) [[unlikely]] {
+template <class TObserver>
+PathNode* CPathfinder::TakeBestOpen(SearchLists& lists, CNodePool::CCells cells, std::int32_t& cell) {
+  if (lists.open.IsEmpty()) [[unlikely]] {
     ReportEmptyOpen();
     return nullptr;
   }
-  PathNode* best = m_open.TakeFirst();
-  m_closed.Push(best);
-  cells.Close(best->tile);
+  PathNode* const best = lists.open.TakeFirst(cell);
+  lists.closed.Push(best);
+  cells.Close(cell);
+  if constexpr (kShowsLists<TObserver>) KeepLists(lists);
   return best;
+}
+
+void CPathfinder::KeepLists(const SearchLists& lists) {
+  m_open.Keep(lists.open);
+  m_closed.Keep(lists.closed);
+  m_pool.Keep(lists.nodes);
 }
 
 template <class TObserver>
 std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination, TObserver* observer) {
-  const SearchFrame<TObserver> frame{m_pool.Cells(), m_grid.NeighbourMasks(), observer, start};
+  const SearchFrame<TObserver> frame{m_pool.Cells(), observer, start};
+  // The lists in locals while the search runs, put back when it ends; an
+  // observer's search puts them back at every change, so that the views of
+  // the lists are the search's own at every event.
+  SearchLists lists{m_open.Local(), m_closed.Local(), m_pool.Nodes()};
   const std::int32_t startCell = TileIndex(start.x, start.y);
 
   // From the destination, so that the parents lead from the start to it.
-  PathNode* origin = m_pool.NewNode();
+  PathNode* origin = lists.nodes.NewNode();
   origin->h = SquaredDistance(destination, start);
   origin->f = origin->g + origin->h;
   origin->tile = TileIndex(destination.x, destination.y);
   origin->x = destination.x;
   origin->y = destination.y;
-  InsertOpen(origin, frame.cells);
+  InsertOpen<TObserver>(origin, origin->tile, 0, origin->f, lists, frame.cells);
   if (frame.observer != nullptr) [[unlikely]] {
     frame.observer->OnOpened(origin->tile, -1, origin->g, origin->f);
   }
 
-  while (PathNode* best = TakeBestOpen(frame.cells)) {
+  for (;;) {
+    std::int32_t cell;
+    PathNode* const best = TakeBestOpen<TObserver>(lists, frame.cells, cell);
+    if (best == nullptr) {
+      break;
+    }
     if (frame.observer != nullptr) [[unlikely]] {
-      frame.observer->OnExpanded(best->tile);
+      frame.observer->OnExpanded(cell);
     }
     // The start cell is never expanded: the search ends when it is taken.
-    if (best->tile == startCell) {
+    if (cell == startCell) {
+      KeepLists(lists);
       m_pPath = best;
       if (frame.observer != nullptr) [[unlikely]] {
         frame.observer->OnSearchEnded(true);
       }
       return 1;
     }
-    ExpandNode(best, frame);
+    ExpandNode<TObserver>(best, cell, lists, frame);
   }
+  KeepLists(lists);
   m_pPath = nullptr;
   if (frame.observer != nullptr) [[unlikely]] {
     frame.observer->OnSearchEnded(false);
@@ -166,95 +216,97 @@ std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination, TO
 }
 
 template <class TObserver>
-void CPathfinder::ExpandNode(PathNode* node, const SearchFrame<TObserver>& frame) {
-  // No corner rule: a diagonal step is taken even between two blocked cells.
-  const std::uint8_t walkable = frame.walkableNeighbours[node->tile];
+void CPathfinder::ExpandNode(PathNode* node, std::int32_t cell, SearchLists& lists,
+                             const SearchFrame<TObserver>& frame) {
   // Read once: none changes while the node is expanded.
-  const std::int32_t cell = node->tile;
-  const PixelPoint at{node->x, node->y};
   const std::int32_t g = node->g + 1;
-  // Counted from the node's cell, so that each neighbour lies at a fixed offset.
-  const CNodePool::CCells around = frame.cells.From(cell);
-  // Each neighbour met takes the next slot; nothing reads them meanwhile, as
-  // a route pushed down from here never comes back to this nearer node.
-  std::size_t slot = 0;
+  const std::int32_t x = node->x;
+  const std::int32_t y = node->y;
+  // The estimate of each neighbour from the node's offset to the start.
+  const std::int32_t dx = x - frame.start.x;
+  const std::int32_t dy = y - frame.start.y;
 #pragma GCC unroll 8
   for (std::size_t direction = 0; direction < kNeighbourCount; ++direction) {
-    if (((walkable >> direction) & 1u) == 0) {
+    const std::int32_t neighbour = cell + kNeighbourOffsets[direction];
+    // Met before and no shorter this way, or blocked (no corner rule: a
+    // diagonal step is taken even between two blocked cells): most steps end here.
+    if (!frame.cells.Improves(neighbour, g)) [[likely]] {
       continue;
     }
     const NeighbourStep step = kNeighbourOrder[direction];
-    const std::int32_t offset = step.CellOffset();
-    // Met before, and no shorter this way: most steps end here.
-    if (!around.Improves(offset, g)) [[likely]] {
-      node->children[slot++] = around.NodeOf(offset);
-      continue;
-    }
-    const PixelPoint next{at.x + step.columns * kTileSize, at.y + step.rows * kTileSize};
-    node->children[slot++] = ConsiderNeighbour(node, cell + offset, next, g, frame);
+    const std::int32_t nx = dx + step.columns * kTileSize;
+    const std::int32_t ny = dy + step.rows * kTileSize;
+    const PixelPoint at{x + step.columns * kTileSize, y + step.rows * kTileSize};
+    ConsiderNeighbour<TObserver>(node, neighbour, at, g, nx * nx + ny * ny, lists, frame);
   }
 }
 
 // A neighbour reached by a shorter route than it had, or not met before.
 template <class TObserver>
-PathNode* CPathfinder::ConsiderNeighbour(PathNode* from, std::int32_t cell, PixelPoint at, std::int32_t g,
-                                         const SearchFrame<TObserver>& frame) {
-  CNodePool::CCells cells = frame.cells;
-  if (cells.IsMet(cell)) {
-    PathNode* known = cells.NodeOf(cell);
-    const bool closed = cells.IsClosed(cell);
-    TakeShorterRoute(known, from, g, cells);
+void CPathfinder::ConsiderNeighbour(PathNode* from, std::int32_t cell, PixelPoint at, std::int32_t g,
+                                    std::int32_t h, SearchLists& lists, const SearchFrame<TObserver>& frame) {
+  const CNodePool::CCells cells = frame.cells;
+  if (!cells.IsMet(cell)) [[likely]] {
+    PathNode* fresh = lists.nodes.NewNode();
+    fresh->parent = from;
+    fresh->g = g;
+    fresh->x = at.x;
+    fresh->y = at.y;
+    fresh->h = h;
+    fresh->f = g + h;
+    fresh->tile = cell;
+    InsertOpen<TObserver>(fresh, cell, g, g + h, lists, cells);
     if (frame.observer != nullptr) [[unlikely]] {
-      if (closed) {
-        frame.observer->OnImprovedClosed(cell, from->tile, known->g, known->f);
-      } else {
-        frame.observer->OnImprovedOpen(cell, from->tile, known->g, known->f);
-      }
+      frame.observer->OnOpened(cell, from->tile, g, g + h);
     }
-    // A node on OPEN has no children yet; one on CLOSED passes the route on.
-    if (closed) {
-      PropagateImprovement(known, cells, frame.observer);
-    }
-    return known;
+    return;
   }
-
-  PathNode* fresh = m_pool.NewNode();
-  fresh->parent = from;
-  fresh->g = g;
-  fresh->x = at.x;
-  fresh->y = at.y;
-  fresh->h = SquaredDistance(at, frame.start);
-  fresh->f = g + fresh->h;
-  fresh->tile = cell;
-  InsertOpen(fresh, cells);
+  PathNode* known = cells.NodeOf(cell);
+  const bool closed = cells.IsClosed(cell);
+  TakeShorterRoute(known, from, g, cells);
   if (frame.observer != nullptr) [[unlikely]] {
-    frame.observer->OnOpened(cell, from->tile, g, fresh->f);
+    if (closed) {
+      frame.observer->OnImprovedClosed(cell, from->tile, known->g, known->f);
+    } else {
+      frame.observer->OnImprovedOpen(cell, from->tile, known->g, known->f);
+    }
   }
-  return fresh;
+  // A node on OPEN has met no neighbours yet; one on CLOSED passes the route on.
+  if (closed) {
+    PropagateImprovement(known, frame.observer);
+  }
 }
 
 template <class TObserver>
-void CPathfinder::PropagateImprovement(PathNode* improved, CNodePool::CCells cells, TObserver* observer) {
-  // Children hold every neighbour met at expansion, not only those whose
-  // parent the node is, so a shorter route reaches all of them.
+void CPathfinder::PropagateImprovement(PathNode* improved, TObserver* observer) {
+  // The neighbours a node met at its expansion are every walkable neighbour
+  // (each was found or made then, and nodes stay for the whole search), in
+  // the order tried: so they are its neighbouring cells, where a wall's g is
+  // below every route. They are not only the nodes whose parent it is, so a
+  // shorter route reaches all of them. A node on OPEN has met none yet: it
+  // takes the route and passes it no further, so it is not pushed.
+  const CNodePool::CCells cells = m_pool.Cells();
   CPropagationStack stack(m_stack);
   stack.PushNode(improved);
   while (!stack.IsEmpty()) {
     PathNode* parent = stack.PopNode();
     const std::int32_t g = parent->g + 1;
-    for (PathNode* child : parent->children) {
-      if (child == nullptr) {
-        break;
+    const CNodePool::CCells around = cells.From(parent->tile);
+#pragma GCC unroll 8
+    for (const std::int32_t offset : kNeighbourOffsets) {
+      assert(around.IsMet(offset) || around.G(offset) == 0);
+      if (g >= around.G(offset)) [[likely]] {
+        continue;
       }
-      if (g < child->g) {
-        TakeShorterRoute(child, parent, g, cells);
-        if (observer != nullptr) [[unlikely]] {
-          observer->OnPropagated(child->tile, parent->tile, child->g, child->f);
-        }
+      PathNode* child = around.NodeOf(offset);
+      const bool closed = around.IsClosed(offset);
+      TakeShorterRoute(child, parent, g, cells);
+      if (observer != nullptr) [[unlikely]] {
+        observer->OnPropagated(child->tile, parent->tile, child->g, child->f);
+      }
+      if (closed) {
         stack.PushNode(child);
       }
     }
   }
 }
-
-CPathfinder::CPathfinder(const CWalkabilityGrid& grid) : m_grid(grid), m_pool(kGridCells) {}

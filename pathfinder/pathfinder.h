@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "pathfinder/closed_list.h"
 #include "pathfinder/map_geometry.h"
@@ -76,9 +77,14 @@ class CPathfinder {
   template <class TObserver>
   struct SearchFrame {
     CNodePool::CCells cells;
-    const std::uint8_t* walkableNeighbours;
     TObserver* observer;
     PixelPoint start;
+  };
+  // What the search changes as it runs, in its own frame like the above.
+  struct SearchLists {
+    COpenList::CLocal open;
+    CClosedList::CLocal closed;
+    CNodePool::CNodes nodes;
   };
 
   // The request, its search watched by `observer` (null: nothing watches).
@@ -90,27 +96,48 @@ class CPathfinder {
   // calls fold away, and with them the registers that they would keep).
   template <class TObserver>
   std::int32_t RunSearch(PixelPoint start, PixelPoint destination, TObserver* observer);
+  // An installed observer may look at the lists at any event, so its
+  // search puts them back at every change; the others only at the end.
+  template <class TObserver>
+  static constexpr bool kShowsLists = std::is_same_v<TObserver, CSearchObserver>;
+  // The grid's blocked cells become the pool's walls, once.
+  void BlockWalls();
   // Every node of the last search goes, and both lists are empty.
   void ReleaseNodes();
-  // `node`, new, goes on OPEN by its f and becomes its cell's node.
-  [[gnu::always_inline]] inline void InsertOpen(PathNode* node, CNodePool::CCells cells);
-  // OPEN's first node, moved to CLOSED; null, after the error box and the
-  // quit request, when OPEN is empty.
-  [[nodiscard, gnu::always_inline]] inline PathNode* TakeBestOpen(CNodePool::CCells cells);
+  // `node`, new, goes on OPEN by its f and becomes its cell's node. Its
+  // cell, g and f are given as the caller has them in registers, rather
+  // than read back from the node just written.
+  template <class TObserver>
+  [[gnu::always_inline]] inline void InsertOpen(PathNode* node, std::int32_t cell, std::int32_t g, std::int32_t f,
+                                                SearchLists& lists, CNodePool::CCells cells);
+  // OPEN's first node, moved to CLOSED, and its cell; null, after the error
+  // box and the quit request, when OPEN is empty.
+  template <class TObserver>
+  [[nodiscard, gnu::always_inline]] inline PathNode* TakeBestOpen(SearchLists& lists, CNodePool::CCells cells,
+                                                                  std::int32_t& cell);
+  // The lists as the search left them become the pathfinder's. Inlined, so
+  // that the locals' address never leaves the search, and they can stay in
+  // registers around the calls it makes.
+  [[gnu::always_inline]] inline void KeepLists(const SearchLists& lists);
   // Always inlined, whatever the optimisation level: a call would spill the
   // frame's registers once a neighbour, and hide the new node's stores from
   // the zero-fill they overwrite.
+  // `cell` is the node's.
   template <class TObserver>
-  [[gnu::always_inline]] inline void ExpandNode(PathNode* node, const SearchFrame<TObserver>& frame);
-  // The neighbour's node, opened or given the shorter route through `from`.
+  [[gnu::always_inline]] inline void ExpandNode(PathNode* node, std::int32_t cell, SearchLists& lists,
+                                                const SearchFrame<TObserver>& frame);
+  // The neighbour's node, opened or given the shorter route through `from`;
+  // `h` is the neighbour's estimate.
   template <class TObserver>
-  [[nodiscard, gnu::always_inline]] inline PathNode* ConsiderNeighbour(PathNode* from, std::int32_t cell,
-                                                                       PixelPoint at, std::int32_t g,
-                                                                       const SearchFrame<TObserver>& frame);
+  [[gnu::always_inline]] inline void ConsiderNeighbour(PathNode* from, std::int32_t cell, PixelPoint at,
+                                                       std::int32_t g, std::int32_t h, SearchLists& lists,
+                                                       const SearchFrame<TObserver>& frame);
   // Carries the lowered g of `improved`, on CLOSED, down to every node met
-  // through it.
+  // through it, with `observer` (or none) watching. Out of line and given
+  // only the node and the watcher: it is rare, and the search's registers
+  // stay the search's.
   template <class TObserver>
-  void PropagateImprovement(PathNode* improved, CNodePool::CCells cells, TObserver* observer);
+  [[gnu::noinline]] void PropagateImprovement(PathNode* improved, TObserver* observer);
 
   CWalkabilityGrid m_grid;
   CNodePool m_pool;

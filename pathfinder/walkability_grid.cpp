@@ -1,7 +1,5 @@
 #include "pathfinder/walkability_grid.h"
 
-#include <cassert>
-#include <limits>
 #include <utility>
 
 #include "pathfinder/library_gaps.h"
@@ -16,12 +14,9 @@ constexpr std::int32_t kBorderCells = kGridColumns - kMapColumns;
 CWalkabilityGrid::CWalkabilityGrid(const std::int32_t* map, std::int32_t threshold) {
   auto cells = std::make_shared<Cells>();
   cells->tiles = MakeUniqueForOverwrite<std::int32_t[]>(static_cast<std::size_t>(m_nCells));
-  cells->neighbourMasks = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_nCells));
   m_pTiles = cells->tiles.get();
-  m_pNeighbourMasks = cells->neighbourMasks.get();
   m_pCells = std::move(cells);
   BuildGrid(map, threshold);
-  BuildNeighbourMasks();
 }
 
 void CWalkabilityGrid::BuildGrid(const std::int32_t* map, std::int32_t threshold) {
@@ -53,26 +48,5 @@ void CWalkabilityGrid::MarkBorder() {
   }
   for (std::int32_t i = (m_nRows - 1) * m_nCols; i < m_nCells; ++i) {
     m_pTiles[i] = 1;
-  }
-}
-
-void CWalkabilityGrid::BuildNeighbourMasks() {
-  // The answers IsWalkable gives at the neighbours' centres. Only map cells
-  // hold nodes; their neighbours all lie inside the grid.
-  static_assert(kNeighbourCount <= std::numeric_limits<std::uint8_t>::digits, "a bit per neighbour");
-  for (std::int32_t row = 0; row < kMapRows; ++row) {
-    for (std::int32_t column = 0; column < kMapColumns; ++column) {
-      const PixelPoint centre = CentreOf({column, row});
-      std::uint8_t mask = 0;
-      for (std::size_t i = 0; i < kNeighbourCount; ++i) {
-        const NeighbourStep& step = kNeighbourOrder[i];
-        const std::int32_t x = centre.x + step.columns * kTileSize;
-        const std::int32_t y = centre.y + step.rows * kTileSize;
-        // The search finds the neighbour's cell by its offset alone.
-        assert(TileIndex(x, y) == TileIndex(centre.x, centre.y) + step.CellOffset());
-        mask = static_cast<std::uint8_t>(mask | (IsWalkable(x, y) << i));
-      }
-      m_pNeighbourMasks[TileIndex(centre.x, centre.y)] = mask;
-    }
   }
 }

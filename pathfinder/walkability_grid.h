@@ -18,8 +18,7 @@ enum class RequestRefusal : std::uint8_t {
 
 // Which cells of the bordered grid a path may cross, built once from a map:
 // a cell 1 where the map's value is at or above the threshold and on the
-// border ring, 0 elsewhere. For each map cell it also knows which of its
-// eight neighbours are walkable, since the grid never changes.
+// border ring, 0 elsewhere.
 //
 // Nothing changes the cells after construction, so one map's cells serve
 // every reader of that map at once, on any thread: a copy of a grid shares
@@ -61,8 +60,6 @@ class CWalkabilityGrid {
     if (TileIndex(start.x, start.y) == TileIndex(destination.x, destination.y)) return RequestRefusal::kSameCell;
     return RequestRefusal::kNone;
   }
-  // Bit i set when neighbour i of kNeighbourOrder is walkable; map cells only.
-  [[nodiscard]] const std::uint8_t* NeighbourMasks() const { return m_pNeighbourMasks; }
 
   // Read-only views for programs that show the grid.
   [[nodiscard]] std::int32_t Rows() const { return m_nRows; }
@@ -86,12 +83,10 @@ class CWalkabilityGrid {
   // The map's blocked tiles and the border ring, 1; every other cell 0.
   void BuildGrid(const std::int32_t* map, std::int32_t threshold);
   void MarkBorder();
-  void BuildNeighbourMasks();
 
   // What every copy of one grid shares.
   struct Cells {
     std::unique_ptr<std::int32_t[]> tiles;
-    std::unique_ptr<std::uint8_t[]> neighbourMasks;
   };
 
   std::int32_t m_nRows = kGridRows;
@@ -99,6 +94,5 @@ class CWalkabilityGrid {
   std::int32_t m_nCells = kGridCells;
   // Into m_pCells, read at every step; written only while the grid is built.
   std::int32_t* m_pTiles;
-  std::uint8_t* m_pNeighbourMasks;
-  std::shared_ptr<const Cells> m_pCells;  // keeps the two arrays for as long as a copy reads them
+  std::shared_ptr<const Cells> m_pCells;  // keeps the array for as long as a copy reads it
 };

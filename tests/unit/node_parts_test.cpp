@@ -114,7 +114,7 @@ TEST_F(NodeParts, EachCellKnowsItsNodeListAndRoute) {
   EXPECT_TRUE(cells.Improves(kFirstCell, kCells)) << "any route improves on none";
   PathNode* node = MakeNode(0, kFirstCell);
   node->g = 5;
-  cells.Enter(node);
+  cells.Enter(node, kFirstCell, node->g);
   ASSERT_TRUE(cells.IsMet(kFirstCell));
   EXPECT_FALSE(cells.IsClosed(kFirstCell));
   EXPECT_EQ(cells.NodeOf(kFirstCell), node);
@@ -128,24 +128,62 @@ TEST_F(NodeParts, EachCellKnowsItsNodeListAndRoute) {
   }
   cells.Shorten(kFirstCell, 2);
   EXPECT_TRUE(cells.IsClosed(kFirstCell)) << "a shorter route keeps the cell on its list";
+  EXPECT_EQ(cells.G(kFirstCell), 2);
+  EXPECT_EQ(cells.Steps().G(kFirstCell), 2);
   EXPECT_TRUE(cells.Improves(kFirstCell, 1));
   EXPECT_FALSE(cells.Improves(kFirstCell, 2));
   EXPECT_FALSE(cells.IsMet(kFirstCell + 1)) << "a cell is not its neighbour";
-  // The release forgets every cell.
+  // The release forgets every cell; a view of the cells serves one search.
   m_pool.Release();
+  EXPECT_FALSE(m_pool.Cells().IsMet(kFirstCell));
+}
+
+TEST_F(NodeParts, BlockedCellsTakeNoRouteAndHaveTheLeastSteps) {
+  m_pool.Block(kFirstCell);
+  const CNodePool::CCells cells = m_pool.Cells();
   EXPECT_FALSE(cells.IsMet(kFirstCell));
+  EXPECT_FALSE(cells.Improves(kFirstCell, 0)) << "not even a route of no steps enters a wall";
+  // Pushing a shorter route on compares with a wall's steps; none is below them.
+  EXPECT_EQ(cells.G(kFirstCell), 0);
+  EXPECT_TRUE(cells.Improves(kFirstCell + 1, 0));
+}
+
+// A search's stamp tells its cells from those met before; the stamps run
+// out after a few hundred thousand searches and start again. Each search
+// meets one cell, and the next must find it unmet, across the restart too,
+// and a wall stays a wall.
+TEST_F(NodeParts, EveryReleaseForgetsTheCellsMetAcrossTheStampsRestart) {
+  constexpr int kSearches = 300000;  // more than the stamps last
+  m_pool.Block(kFirstCell + 1);
+  for (int search = 0; search < kSearches; ++search) {
+    m_pool.Release();
+    const CNodePool::CCells cells = m_pool.Cells();
+    if (cells.IsMet(kFirstCell) || !cells.Improves(kFirstCell, kCells)) {
+      FAIL() << "search " << search << " finds the last search's cell met";
+    }
+    if (cells.Improves(kFirstCell + 1, 0)) {
+      FAIL() << "search " << search << " finds the wall open";
+    }
+    PathNode* node = m_pool.NewNode();
+    node->tile = kFirstCell;
+    node->g = search % kCells;
+    cells.Enter(node, kFirstCell, node->g);
+    cells.Close(kFirstCell);
+    if (!cells.IsMet(kFirstCell) || cells.G(kFirstCell) != node->g) {
+      FAIL() << "search " << search << " loses the cell it met";
+    }
+  }
 }
 
 TEST_F(NodeParts, NewNodesAreZeroFilledAfterARelease) {
   PathNode* node = MakeNode(9, 3);
   node->parent = node;
-  node->children[0] = node;
+  node->next = node;
   m_pool.Release();
   const PathNode* fresh = m_pool.NewNode();
   EXPECT_EQ(fresh->f, 0);
   EXPECT_EQ(fresh->tile, 0);
   EXPECT_EQ(fresh->parent, nullptr);
-  EXPECT_EQ(fresh->children[0], nullptr);
   EXPECT_EQ(fresh->next, nullptr);
 }
 

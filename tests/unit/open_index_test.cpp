@@ -77,6 +77,8 @@ class OpenIndexSequence {
     node->f = key;
     node->tile = m_nNextCell++;
     m_open.Insert(node);
+    // The links are written when the list is asked for.
+    static_cast<void>(m_open.Head());
     ASSERT_EQ(expectedPrev->next, node) << "key " << key << " inserted elsewhere than the plain scan puts it, into "
                                         << m_model.size() << " nodes";
     std::size_t at = 0;
