@@ -1,5 +1,6 @@
 #include "cli/survey_command.h"
 
+#include <cassert>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -11,13 +12,10 @@
 #include <string_view>
 
 #include "cli/output_text.h"
-#include "cli/png_output.h"
 #include "cli/processors.h"
 #include "cli/survey_report.h"
 #include "framework/exit_codes.h"
 #include "pathfinder/map_geometry.h"
-#include "render/heat_map.h"
-#include "render/survey_heat.h"
 #include "searches/distance_tables.h"
 #include "searches/search_grid.h"
 #include "searches/survey_threads.h"
@@ -84,21 +82,17 @@ class CRowsFile {
   std::string m_error;
 };
 
-std::string WriteHeatMap(const std::string& path, const TileMap& map, const CSearchGrid& grid,
-                         const CSurveyTally& tally, const CommandOptions& options, std::optional<std::int32_t> start) {
-  const SurveyHeat heat = HeatOfSurvey(tally, grid, start);
+// What the heat map shows, under it.
+std::string HeatCaption(const CommandOptions& options, std::optional<std::int32_t> start) {
   const std::string search = DescribeSearch(options.search);
-  const std::string caption =
-      start ? search + ": steps beyond the fewest, to each destination from " + TileText(*start)
-            : search + ": mean steps beyond the fewest, from each start to every destination it reaches";
-  const CPictureApplication application;
-  return WritePng(path,
-                  RenderHeatMap(map, HeatTilesOf(heat), HeatScaleFor(heat.largest), QString::fromStdString(caption)));
+  return start ? search + ": steps beyond the fewest, to each destination from " + TileText(*start)
+               : search + ": mean steps beyond the fewest, from each start to every destination it reaches";
 }
 
 }  // namespace
 
-int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
+int RunSurveyCommand(const CommandOptions& options, const TileMap& map, const CPictureOutput* pictures) {
+  assert(pictures != nullptr || !AsksForPicture(options));
   std::optional<std::int32_t> start;
   if (options.from) {
     start = CellOf({options.from->x, options.from->y});
@@ -107,7 +101,7 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   // picture or its rows is not begun. The picture comes last, so its place
   // is only looked at; the rows file is opened.
   if (options.pngPath) {
-    if (const std::string error = CheckPictureDestination(*options.pngPath); !error.empty()) {
+    if (const std::string error = pictures->CheckDestination(*options.pngPath); !error.empty()) {
       Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
       return kExitCannotCreate;
     }
@@ -165,7 +159,9 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   }
   WriteOut(out);
   if (options.pngPath) {
-    if (const std::string error = WriteHeatMap(*options.pngPath, map, grid, tally, options, start); !error.empty()) {
+    if (const std::string error =
+            pictures->WriteSurveyHeat(*options.pngPath, map, grid, tally, start, HeatCaption(options, start));
+        !error.empty()) {
       Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
       code = kExitCannotCreate;
     }
