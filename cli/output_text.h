@@ -1,10 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -38,8 +38,8 @@ class CTextWriter {
   }
   void Put(std::string_view text) {
     assert(text.size() <= static_cast<std::size_t>(m_pEnd - m_pNext));
-    std::memcpy(m_pNext, text.data(), text.size());
-    m_pNext += text.size();
+    // Not memcpy: an empty view may hold no pointer at all.
+    m_pNext = std::copy(text.begin(), text.end(), m_pNext);
   }
   void Integer(std::int64_t value) {
     const std::to_chars_result written = std::to_chars(m_pNext, m_pEnd, value);
