@@ -94,8 +94,10 @@ class CPathfinder {
   // (CSearchObserver, called through the interface), a counter (called
   // directly, its additions inlined) and none (CUnwatchedSearch, whose
   // calls fold away, and with them the registers that they would keep).
+  // Each out of line: inlined into the request, which calls it once, the
+  // unwatched search lost 6 % on the open map.
   template <class TObserver>
-  std::int32_t RunSearch(PixelPoint start, PixelPoint destination, TObserver* observer);
+  [[gnu::noinline]] std::int32_t RunSearch(PixelPoint start, PixelPoint destination, TObserver* observer);
   // An installed observer may look at the lists at any event, so its
   // search puts them back at every change; the others only at the end.
   template <class TObserver>
