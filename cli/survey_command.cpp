@@ -134,12 +134,7 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map, const CP
         AppendSurveyCsvRow(text, row);
       }
     };
-    RunSurveyOnThreads(grid, tables, plan, jobs, write, [&](std::span<const SurveyRow> chunk, std::string_view text) {
-      for (const SurveyRow& row : chunk) {
-        tally.Add(row);
-      }
-      rows->Add(text);
-    });
+    tally = TallySurveyOnThreads(grid, tables, plan, jobs, write, [&](std::string_view text) { rows->Add(text); });
   } else {
     tally = TallySurveyOnThreads(grid, tables, plan, jobs);
   }

@@ -25,42 +25,79 @@ struct alignas(kCacheLine) WorkerTally {
   std::vector<SurveyRow> rows;
 };
 
-// Jobs of rows in hand at once, a worker's share: enough that a worker
+// The workers' tallies added up; a worker that answered nothing has none.
+CSurveyTally AddedUp(std::vector<std::unique_ptr<WorkerTally>>& workers, std::int32_t cells) {
+  CSurveyTally total(cells);
+  for (const std::unique_ptr<WorkerTally>& worker : workers) {
+    if (worker) total.Add(worker->tally);
+  }
+  return total;
+}
+
+// Groups of jobs in hand at once, a worker's share: enough that a worker
 // held back for a while by the machine leaves the others work to go on
-// with (each job a few tens of microseconds), few enough that the rows
-// waiting to be delivered stay small.
-constexpr std::size_t kRowJobsPerWorker = 64;
+// with, few enough that the rows waiting to be delivered stay small.
+constexpr std::size_t kGroupsPerWorker = 16;
+// Jobs handed to a worker at once: the calling thread, which delivers,
+// then wakes a few hundred rows apart rather than at every job's sixty.
+constexpr std::size_t kMostJobsAGroup = 8;
+
+// The survey's jobs in groups of neighbouring ones on the ordered runner:
+// `answer` is given each job's rows on the worker that answered them, with
+// the worker's number, to add to the group's result, which reaches
+// `deliver` on the calling thread in the survey's order.
+template <typename Result>
+void RunGroupsInOrder(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan, std::size_t jobs,
+                      const std::function<void(std::size_t worker, std::span<const SurveyRow> rows, Result& result)>&
+                          answer,
+                      const std::function<void(Result& result)>& deliver) {
+  assert(tables.Grid().IsSameGrid(grid));
+  const CSurveyJobs survey(grid, plan);
+  CWorkerQueries queries(grid, tables, jobs);
+  // As many groups as will keep every worker busy, up to the largest.
+  const std::size_t group =
+      std::clamp<std::size_t>(survey.Count() / (kGroupsPerWorker * queries.Workers()), 1, kMostJobsAGroup);
+  COrderedRunner<Result> runner(queries.Workers(), deliver, kGroupsPerWorker * queries.Workers());
+  for (std::size_t first = 0; first < survey.Count(); first += group) {
+    runner.Submit([&, first](std::size_t worker) {
+      Result result{};
+      for (std::size_t job = first; job < std::min(first + group, survey.Count()); ++job) {
+        answer(worker, AnswerSurveyJob(queries[worker], plan.choice, survey.At(job)), result);
+      }
+      return result;
+    });
+  }
+  runner.Finish();
+}
 
 }  // namespace
 
 void RunSurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan, std::size_t jobs,
                         const SurveyDelivery& deliver) {
-  RunSurveyOnThreads(grid, tables, plan, jobs, nullptr,
-                     [&](std::span<const SurveyRow> rows, std::string_view) { deliver(rows); });
+  RunGroupsInOrder<std::vector<SurveyRow>>(
+      grid, tables, plan, jobs,
+      [](std::size_t, std::span<const SurveyRow> rows, std::vector<SurveyRow>& result) {
+        result.insert(result.end(), rows.begin(), rows.end());
+      },
+      [&](std::vector<SurveyRow>& rows) { deliver(rows); });
 }
 
-void RunSurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan, std::size_t jobs,
-                        const SurveyRowsWriting& write, const SurveyTextDelivery& deliver) {
-  assert(tables.Grid().IsSameGrid(grid));
-  struct JobRows {
-    std::vector<SurveyRow> rows;
-    std::string text;
-  };
-  const CSurveyJobs survey(grid, plan);
-  CWorkerQueries queries(grid, tables, jobs);
-  COrderedRunner<JobRows> runner(
-      queries.Workers(), [&](JobRows& done) { deliver(done.rows, done.text); },
-      kRowJobsPerWorker * queries.Workers());
-  survey.ForEach([&](const CSurveyJobs::Job& job) {
-    runner.Submit([&, job](std::size_t worker) {
-      JobRows done{AnswerSurveyJob(queries[worker], plan.choice, job), {}};
-      if (write) {
-        write(done.rows, done.text);
-      }
-      return done;
-    });
-  });
-  runner.Finish();
+CSurveyTally TallySurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,
+                                  std::size_t jobs, const SurveyRowsWriting& write,
+                                  const std::function<void(std::string_view text)>& kept) {
+  // Each made by its worker's thread, as the queries are.
+  std::vector<std::unique_ptr<WorkerTally>> workers(std::max<std::size_t>(jobs, 1));
+  RunGroupsInOrder<std::string>(
+      grid, tables, plan, jobs,
+      [&](std::size_t worker, std::span<const SurveyRow> rows, std::string& text) {
+        if (!workers[worker]) workers[worker] = std::make_unique<WorkerTally>(grid.Cells());
+        for (const SurveyRow& row : rows) {
+          workers[worker]->tally.Add(row);
+        }
+        write(rows, text);
+      },
+      [&](std::string& text) { kept(text); });
+  return AddedUp(workers, grid.Cells());
 }
 
 CSurveyTally TallySurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,
@@ -117,9 +154,5 @@ CSurveyTally TallySurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tabl
       std::rethrow_exception(error);
     }
   }
-  CSurveyTally total = std::move(workers[0]->tally);
-  for (std::size_t number = 1; number < workers.size(); ++number) {
-    total.Add(workers[number]->tally);
-  }
-  return total;
+  return AddedUp(workers, grid.Cells());
 }

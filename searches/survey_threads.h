@@ -16,15 +16,6 @@
 void RunSurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan, std::size_t jobs,
                         const SurveyDelivery& deliver);
 
-// A job's rows written as text, appended to `text`: a rows file in the making.
-using SurveyRowsWriting = std::function<void(std::span<const SurveyRow> rows, std::string& text)>;
-using SurveyTextDelivery = std::function<void(std::span<const SurveyRow> rows, std::string_view text)>;
-// The same, each job's rows also written as text by `write` on the thread
-// that answered them, so that the calling thread has only to pass the text
-// on; `deliver` gets the rows with their text, in the survey's order.
-void RunSurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan, std::size_t jobs,
-                        const SurveyRowsWriting& write, const SurveyTextDelivery& deliver);
-
 // The survey's tally alone, for a survey whose rows nobody reads: `jobs`
 // threads (the calling one among them) take the jobs by number as each is
 // free, each adds its rows to a tally of its own, and the tallies are added
@@ -33,3 +24,15 @@ void RunSurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables, const 
 // the rows in the survey's order add up to, for any number of jobs.
 [[nodiscard]] CSurveyTally TallySurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables,
                                                 const SurveyPlan& plan, std::size_t jobs);
+
+// A job's rows written as text, appended to `text`: a rows file in the making.
+using SurveyRowsWriting = std::function<void(std::span<const SurveyRow> rows, std::string& text)>;
+// The survey's tally, and its rows kept: each job's rows are tallied and
+// written as text by `write` on the thread that answered them, and the text
+// reaches `kept` on the calling thread in the survey's order, so that the
+// calling thread has only to pass it on. The same tally and text for any
+// number of jobs.
+[[nodiscard]] CSurveyTally TallySurveyOnThreads(const CSearchGrid& grid, CDistanceTables& tables,
+                                                const SurveyPlan& plan, std::size_t jobs,
+                                                const SurveyRowsWriting& write,
+                                                const std::function<void(std::string_view text)>& kept);

@@ -58,29 +58,30 @@ void WriteRows(std::span<const SurveyRow> rows, std::string& text) {
   }
 }
 
-TEST(SurveyOnThreads, EachJobsTextComesWithItsRowsInOrder) {
+TEST(SurveyOnThreads, TheRowsTextComesInOrderWithTheTallyOfTheRows) {
   std::mt19937 random(23);
   const MapValues map = SparseMap(random);
-  const SurveyPlan plan{SearchChoice{}, std::nullopt};
+  const SearchMap searchMap(map);
+  const SurveyPlan plan{SearchChoice{SearchKind::kGreedy, EstimateKind::kManhattan}, std::nullopt};
+  const std::vector<SurveyRow> inOrder = Survey(map, plan);
   std::string expected;
-  WriteRows(Survey(map, plan), expected);
+  WriteRows(inOrder, expected);
+  CSurveyTally expectedTally(searchMap.grid.Cells());
+  for (const SurveyRow& row : inOrder) expectedTally.Add(row);
   for (const std::size_t jobs : {1u, 3u}) {
     SCOPED_TRACE(testing::Message() << jobs << " jobs");
-    const SearchMap searchMap(map);
     CDistanceTables tables(searchMap.grid);
     std::string text;
-    CDeliveryWatch watch("chunk of rows");
+    std::optional<CSurveyTally> tally;
+    CDeliveryWatch watch("text of rows");
     watch.Run([&] {
-      RunSurveyOnThreads(searchMap.grid, tables, plan, jobs, WriteRows,
-                         [&](std::span<const SurveyRow> rows, std::string_view chunk) {
-                           std::string own;
-                           WriteRows(rows, own);
-                           EXPECT_EQ(chunk, own);
-                           text += chunk;
-                           watch.Delivered();
-                         });
+      tally.emplace(TallySurveyOnThreads(searchMap.grid, tables, plan, jobs, WriteRows, [&](std::string_view chunk) {
+        text += chunk;
+        watch.Delivered();
+      }));
     });
     EXPECT_EQ(text, expected);
+    ExpectSameTally(*tally, expectedTally, searchMap.grid.FloorCells());
   }
 }
 
