@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view kNone = "none";
+constexpr const char* kNone = "none";
 
 // The search's counts as each output names them.
 struct CountFigure {
@@ -20,10 +20,10 @@ constexpr CountFigure kCountFigures[] = {
     {"longest OPEN", "open_max", &SearchCounts::openMax},
 };
 
-// Room for one answer in a writer: its words and keys, under 128 bytes in
-// every form, and its figures, fewer than a dozen; then each path cell,
-// two coordinates (a sign and ten digits each) with their comma and what
-// stands around them, "[COL,ROW]," in JSON.
+// Room for one answer's part in a writer: its words and keys, under 128
+// bytes in every form, and its figures, fewer than a dozen; then each path
+// cell, two coordinates (a sign and ten digits each) with their comma and
+// what stands around them, "[COL,ROW]," in JSON.
 constexpr std::size_t kAnswerRoom = 128 + 12 * CTextWriter::kIntegerRoom;
 constexpr std::size_t kCoordinateRoom = 11;
 constexpr std::size_t kTileRoom = 2 * kCoordinateRoom + 4;
@@ -69,6 +69,17 @@ void WriteFigures(CTextWriter& writer, const PathAnswer& answer, std::string_vie
   WriteMicroseconds(writer, answer.elapsed);
 }
 
+void AppendLeastCost(std::string& out, const SearchAnswer& answer, const char* none) {
+  if (answer.leastCost) {
+    AppendCost(out, *answer.leastCost);
+  } else {
+    out += none;
+  }
+}
+
+// Under rules other than the window program's.
+bool UnderOtherRules(const SearchAnswer& answer) { return !answer.rules.IsDefault(); }
+
 }  // namespace
 
 const char* RefusalName(RequestRefusal refusal) {
@@ -85,7 +96,15 @@ const char* RefusalName(RequestRefusal refusal) {
   return nullptr;
 }
 
-void AppendTextReport(std::string& out, const PathAnswer& answer) {
+std::string EstimateNote(const SearchRules& rules, std::optional<bool> admissible, const std::string& search) {
+  if (rules.IsDefault() || admissible.value_or(true)) {
+    return {};
+  }
+  return "note: the estimate of " + search +
+         " can overestimate under these rules, so its path may cost more than the least possible";
+}
+
+void AppendTextReport(std::string& out, const SearchAnswer& answer) {
   out += "path: ";
   switch (answer.Outcome()) {
     case PathOutcome::kFound: {
@@ -110,6 +129,13 @@ void AppendTextReport(std::string& out, const PathAnswer& answer) {
     WriteShortest(writer, answer, kNone);
   }
   out += '\n';
+  if (answer.TellsCosts()) {
+    out += "cost: ";
+    AppendCost(out, answer.cost);
+    out += "\nleast possible cost: ";
+    AppendLeastCost(out, answer, kNone);
+    out += '\n';
+  }
   for (const CountFigure& figure : kCountFigures) {
     AppendTextFigure(out, figure.label, answer.counts.*figure.count);
   }
@@ -118,60 +144,83 @@ void AppendTextReport(std::string& out, const PathAnswer& answer) {
   out += '\n';
 }
 
-void AppendTextLine(std::string& out, const PathAnswer& answer) {
-  CTextWriter writer(out, kAnswerRoom + PathRoom(answer));
-  switch (answer.Outcome()) {
-    case PathOutcome::kFound:
-      writer.Put("found");
-      break;
-    case PathOutcome::kUnreachable:
-      writer.Put("unreachable");
-      break;
-    case PathOutcome::kRefused:
-      writer.Put("refused:");
-      writer.Put(RefusalName(answer.cells.refusal));
-      break;
+void AppendTextLine(std::string& out, const SearchAnswer& answer) {
+  {
+    CTextWriter writer(out, kAnswerRoom);
+    switch (answer.Outcome()) {
+      case PathOutcome::kFound:
+        writer.Put("found");
+        break;
+      case PathOutcome::kUnreachable:
+        writer.Put("unreachable");
+        break;
+      case PathOutcome::kRefused:
+        writer.Put("refused:");
+        writer.Put(RefusalName(answer.cells.refusal));
+        break;
+    }
+    writer.Put(" steps=");
+    writer.Integer(answer.Steps());
+    writer.Put(" shortest_steps=");
+    WriteShortest(writer, answer, kNone);
   }
-  writer.Put(" steps=");
-  writer.Integer(answer.Steps());
-  writer.Put(" shortest_steps=");
-  WriteShortest(writer, answer, kNone);
+  if (answer.TellsCosts()) {
+    out += " cost=";
+    AppendCost(out, answer.cost);
+    out += " least_cost=";
+    AppendLeastCost(out, answer, kNone);
+  }
+  CTextWriter writer(out, kAnswerRoom + PathRoom(answer));
   WriteFigures(writer, answer, " ", "=");
   writer.Put(" path=");
   WritePath(writer, answer);
   writer.Put('\n');
 }
 
-void AppendJsonLine(std::string& out, const PathAnswer& answer) {
+void AppendJsonLine(std::string& out, const SearchAnswer& answer) {
   AppendJsonObject(out, answer, {});
   out += '\n';
 }
 
-void AppendJsonObject(std::string& out, const PathAnswer& answer, std::string_view firstMembers) {
-  CTextWriter writer(out, kAnswerRoom + firstMembers.size() + PathRoom(answer));
-  writer.Put('{');
-  writer.Put(firstMembers);
-  writer.Put("\"found\":");
-  writer.Put(answer.found ? "true" : "false");
-  writer.Put(",\"refused\":");
-  if (const char* refusal = RefusalName(answer.cells.refusal)) {
-    // The names are plain words: nothing in them is escaped.
-    writer.Put('"');
-    writer.Put(refusal);
-    writer.Put('"');
-  } else {
-    writer.Put("null");
+void AppendJsonObject(std::string& out, const SearchAnswer& answer, std::string_view firstMembers,
+                      std::optional<bool> costs) {
+  {
+    CTextWriter writer(out, kAnswerRoom + firstMembers.size() + PathRoom(answer));
+    writer.Put('{');
+    writer.Put(firstMembers);
+    writer.Put("\"found\":");
+    writer.Put(answer.found ? "true" : "false");
+    writer.Put(",\"refused\":");
+    if (const char* refusal = RefusalName(answer.cells.refusal)) {
+      // The names are plain words: nothing in them is escaped.
+      writer.Put('"');
+      writer.Put(refusal);
+      writer.Put('"');
+    } else {
+      writer.Put("null");
+    }
+    writer.Put(",\"path\":[");
+    for (std::size_t i = 0; i < answer.path.size(); ++i) {
+      writer.Put(i > 0 ? ",[" : "[");
+      WriteTile(writer, answer.path[i]);
+      writer.Put(']');
+    }
+    writer.Put("],\"steps\":");
+    writer.Integer(answer.Steps());
+    writer.Put(",\"shortest_steps\":");
+    WriteShortest(writer, answer, "null");
   }
-  writer.Put(",\"path\":[");
-  for (std::size_t i = 0; i < answer.path.size(); ++i) {
-    writer.Put(i > 0 ? ",[" : "[");
-    WriteTile(writer, answer.path[i]);
-    writer.Put(']');
+  if (costs.value_or(answer.TellsCosts())) {
+    AppendJsonKey(out, "cost");
+    AppendCost(out, answer.cost);
+    AppendJsonKey(out, "least_cost");
+    AppendLeastCost(out, answer, "null");
   }
-  writer.Put("],\"steps\":");
-  writer.Integer(answer.Steps());
-  writer.Put(",\"shortest_steps\":");
-  WriteShortest(writer, answer, "null");
+  if (UnderOtherRules(answer) && answer.estimateAdmissible) {
+    AppendJsonKey(out, "admissible");
+    out += *answer.estimateAdmissible ? "true" : "false";
+  }
+  CTextWriter writer(out, kAnswerRoom);
   WriteFigures(writer, answer, ",\"", "\":");
   writer.Put('}');
 }

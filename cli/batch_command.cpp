@@ -64,7 +64,7 @@ void AnswerChunk(Chunk& chunk, CSearchQuery& query, const CommandOptions& option
       continue;
     }
     const PixelRequest& r = line.request;
-    const PathAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy);
+    const SearchAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy);
     if (const std::optional<std::string> message = TakeSearchMessage()) {
       AppendDiagnostic(err, LineWhere(numbered.number), *message);
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/answer_report.h"
 #include "cli/output_text.h"
 #include "cli/processors.h"
 #include "cli/survey_report.h"
@@ -23,6 +24,11 @@
 
 namespace {
 
+// The rules the survey's search walks by: the window program's for zandrel.
+SearchRules RulesOf(const CommandOptions& options) {
+  return TakesRules(options.search.kind) ? options.search.rules : SearchRules{};
+}
+
 // Rows wait in memory until there are this many bytes of them.
 constexpr std::size_t kRowsFlushBytes = 1 << 16;
 
@@ -34,19 +40,20 @@ std::string TileText(std::int32_t cell) {
 // The rows file, written as the rows come; the first failure is kept.
 class CRowsFile {
  public:
-  explicit CRowsFile(const std::string& path) : m_path(path) {
+  // Its header is that of rows under `rules`.
+  CRowsFile(const std::string& path, const SearchRules& rules) : m_path(path) {
     errno = 0;
     m_pFile.reset(std::fopen(path.c_str(), "wb"));
     if (!m_pFile) {
       m_error = std::strerror(errno);
     }
-    AppendSurveyCsvHeader(m_pending);
+    AppendSurveyCsvHeader(m_pending, rules);
   }
 
   [[nodiscard]] const std::string& Error() const { return m_error; }
   [[nodiscard]] const std::string& Path() const { return m_path; }
 
-  // Rows written as AppendSurveyCsvRow writes them.
+  // Rows written as AppendSurveyCsvRow writes them under the same rules.
   void Add(std::string_view rows) {
     m_pending += rows;
     if (m_pending.size() >= kRowsFlushBytes) {
@@ -84,9 +91,10 @@ class CRowsFile {
 
 // What the heat map shows, under it.
 std::string HeatCaption(const CommandOptions& options, std::optional<std::int32_t> start) {
-  const std::string search = DescribeSearch(options.search);
-  return start ? search + ": steps beyond the fewest, to each destination from " + TileText(*start)
-               : search + ": mean steps beyond the fewest, from each start to every destination it reaches";
+  const std::string search = DescribeSearchAndRules(options.search);
+  const char* excess = RulesOf(options).UnitSteps() ? "steps beyond the fewest" : "cost beyond the least";
+  return start ? search + ": " + excess + ", to each destination from " + TileText(*start)
+               : search + ": mean " + excess + ", from each start to every destination it reaches";
 }
 
 }  // namespace
@@ -108,7 +116,7 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map, const CP
   }
   std::optional<CRowsFile> rows;
   if (options.csvPath) {
-    rows.emplace(*options.csvPath);
+    rows.emplace(*options.csvPath, RulesOf(options));
     if (!rows->Error().empty()) {
       Diagnose("", "cannot write the rows " + QuotedForMessage(*options.csvPath) + ": " + rows->Error());
       return kExitCannotCreate;
@@ -116,9 +124,12 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map, const CP
   }
 
   const CSearchGrid grid(map);
+  const SearchRules rules = RulesOf(options);
   int code = kExitFound;
-  if (start && !grid.IsWalkable(*start)) {
-    Diagnose("", "the start " + TileText(*start) + " is not a floor tile: there is nothing to survey");
+  if (start && !grid.MovesUnder(rules)->IsPassable(*start)) {
+    Diagnose("", "the start " + TileText(*start) + " is not " +
+                     (rules.HasTerrain() ? "a tile these rules make passable" : "a floor tile") +
+                     ": there is nothing to survey");
     code = kExitRefused;
   }
   CDistanceTables tables(grid);
@@ -129,9 +140,9 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map, const CP
   if (rows) {
     // The rows are written in the survey's order, so they come in order,
     // written as text by the threads that answered them.
-    const auto write = [](std::span<const SurveyRow> chunk, std::string& text) {
+    const auto write = [rules](std::span<const SurveyRow> chunk, std::string& text) {
       for (const SurveyRow& row : chunk) {
-        AppendSurveyCsvRow(text, row);
+        AppendSurveyCsvRow(text, row, rules);
       }
     };
     tally = TallySurveyOnThreads(grid, tables, plan, jobs, write, [&](std::string_view text) { rows->Add(text); });
@@ -147,10 +158,14 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map, const CP
     }
   }
   std::string out;
+  const std::optional<bool> admissible =
+      UsesEstimate(options.search.kind) ? std::optional(NeverOverestimates(options.search.estimate, rules))
+                                        : std::nullopt;
   if (options.json) {
-    AppendSurveyJson(out, tally.Summary(), seconds);
+    AppendSurveyJson(out, tally.Summary(), seconds, rules, admissible);
   } else {
-    AppendSurveyText(out, DescribeSearch(options.search), tally.Summary(), seconds);
+    AppendSurveyText(out, DescribeSearch(options.search), tally.Summary(), seconds, rules,
+                     EstimateNote(rules, admissible, DescribeSearch(options.search)));
   }
   WriteOut(out);
   if (options.pngPath) {

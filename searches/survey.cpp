@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "searches/grid_moves.h"
+
 namespace {
 
 // Destinations answered by one job: enough for the job to outweigh handing
@@ -12,21 +14,21 @@ constexpr std::size_t kChunkDestinations = 64;
 }  // namespace
 
 CSurveyJobs::CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan)
-    : m_grid(grid),
-      m_nChunksPerStart((grid.FloorCells().size() + kChunkDestinations - 1) / kChunkDestinations) {
+    : m_pMoves(grid.MovesUnder(TakesRules(plan.choice.kind) ? plan.choice.rules : SearchRules{})),
+      m_nChunksPerStart((m_pMoves->PassableCells().size() + kChunkDestinations - 1) / kChunkDestinations) {
   if (!plan.start) {
-    m_starts = grid.FloorCells();
-  } else if (grid.IsWalkable(*plan.start)) {
+    m_starts = m_pMoves->PassableCells();
+  } else if (m_pMoves->IsPassable(*plan.start)) {
     m_starts.push_back(*plan.start);
   }
 }
 
 CSurveyJobs::Job CSurveyJobs::At(std::size_t index) const {
   assert(index < Count());
-  const std::vector<std::int32_t>& floor = m_grid.FloorCells();
+  const std::vector<std::int32_t>& cells = m_pMoves->PassableCells();
   const std::size_t first = index % m_nChunksPerStart * kChunkDestinations;
   return {m_starts[index / m_nChunksPerStart],
-          std::span(floor).subspan(first, std::min(kChunkDestinations, floor.size() - first))};
+          std::span(cells).subspan(first, std::min(kChunkDestinations, cells.size() - first))};
 }
 
 void CSurveyJobs::ForEach(const std::function<void(const Job&)>& each) const {
@@ -51,8 +53,9 @@ void AnswerSurveyJob(CSearchQuery& query, const SearchChoice& choice, const CSur
       continue;
     }
     const PixelPoint to = CentreOfCell(destination);
-    const PathAnswer& answer = query.Ask(choice, from.x, from.y, to.x, to.y);
-    rows.push_back({job.start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts});
+    const SearchAnswer& answer = query.Ask(choice, from.x, from.y, to.x, to.y);
+    rows.push_back({job.start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts,
+                    answer.cost, answer.leastCost});
   }
 }
 

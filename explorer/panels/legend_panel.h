@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 // What the tiles and the marks on the map mean: the tiles with their
 // digits, the renderer's layers and the view's own marks, each beside a
 // sample drawn as the view draws it.
@@ -10,4 +12,12 @@ class CLegendPanel : public QWidget {
 
  public:
   explicit CLegendPanel(QWidget* parent = nullptr);
+
+  // Which tiles the searches' rules make passable and at what cost, under
+  // the tiles; nothing shown for an empty text.
+  void ShowTileCosts(const QString& text);
+  [[nodiscard]] QString TileCosts() const;
+
+ private:
+  QLabel* m_pTileCosts;
 };

@@ -40,3 +40,18 @@ void CTilePalette::SetTile(std::int32_t tile) {
 }
 
 QAction* CTilePalette::TileAction(std::int32_t tile) const { return m_actions.at(static_cast<std::size_t>(tile)); }
+
+void CTilePalette::ShowTileCosts(const std::array<std::uint16_t, kTileDigits>& costs, const QString& whose) {
+  for (std::int32_t tile = 1; tile < kTileKinds && static_cast<std::size_t>(tile) < kTileDigits; ++tile) {
+    const int cost = costs[static_cast<std::size_t>(tile)];
+    QAction* action = m_actions[static_cast<std::size_t>(tile)];
+    action->setIcon(QIcon(QPixmap::fromImage(TileSwatch(tile, cost))));
+    action->setToolTip(cost > 0 ? tr("%1 (%2), passable at cost %3 a step under %4's rules; the right button paints "
+                                     "floor")
+                                      .arg(TileName(tile))
+                                      .arg(tile)
+                                      .arg(cost)
+                                      .arg(whose)
+                                : tr("%1 (%2); the right button paints floor").arg(TileName(tile)).arg(tile));
+  }
+}

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "searches/search_rules.h"
+
 class QAction;
 
 // The ten tiles to paint with, one checkable button each, keys 0 to 9.
@@ -16,6 +18,9 @@ class CTilePalette : public QToolBar {
   [[nodiscard]] std::int32_t Tile() const { return m_nTile; }
   void SetTile(std::int32_t tile);
   [[nodiscard]] QAction* TileAction(std::int32_t tile) const;
+  // What a step onto each digit costs under `whose` rules, shown on the
+  // swatches of the digits they make passable; all 0 for none.
+  void ShowTileCosts(const std::array<std::uint16_t, kTileDigits>& costs, const QString& whose);
 
  signals:
   void TileChosen(std::int32_t tile);

@@ -34,6 +34,8 @@ void ExpectSameRows(const std::vector<SurveyRow>& a, const std::vector<SurveyRow
     EXPECT_EQ(a[i].counts.improved, b[i].counts.improved);
     EXPECT_EQ(a[i].counts.propagated, b[i].counts.propagated);
     EXPECT_EQ(a[i].counts.openMax, b[i].counts.openMax);
+    EXPECT_EQ(a[i].cost, b[i].cost);
+    EXPECT_EQ(a[i].leastCost, b[i].leastCost);
   }
 }
 
@@ -45,7 +47,7 @@ void ExpectSameTally(const CSurveyTally& a, const CSurveyTally& b, std::span<con
   EXPECT_EQ(s.unreachable, t.unreachable);
   EXPECT_EQ(s.shortest, t.shortest);
   EXPECT_EQ(s.longer, t.longer);
-  EXPECT_EQ(s.excessSteps, t.excessSteps);
+  EXPECT_EQ(s.excess, t.excess);
   EXPECT_EQ(s.maxExcess, t.maxExcess);
   ASSERT_EQ(s.worst.has_value(), t.worst.has_value());
   if (s.worst) {
@@ -59,7 +61,7 @@ void ExpectSameTally(const CSurveyTally& a, const CSurveyTally& b, std::span<con
     for (const auto figures : {&CSurveyTally::FromStart, &CSurveyTally::ToDestination}) {
       EXPECT_EQ((a.*figures)(cell).found, (b.*figures)(cell).found);
       EXPECT_EQ((a.*figures)(cell).unreachable, (b.*figures)(cell).unreachable);
-      EXPECT_EQ((a.*figures)(cell).excessSteps, (b.*figures)(cell).excessSteps);
+      EXPECT_EQ((a.*figures)(cell).excess, (b.*figures)(cell).excess);
     }
   }
 }
