@@ -36,9 +36,9 @@ ReadChoice ChoiceOf(const PageChoice& page) {
   const std::optional<MoveSet> moves = MovesNamed(page.moves);
   const std::optional<CornerRule> corners = CornersNamed(page.corners);
   const std::optional<DiagonalCost> diagonal = DiagonalNamed(page.diagonal);
-  if (!moves) return {std::nullopt, "moves " + PlainQuoted(page.moves) + " is not 4 or 8"};
-  if (!corners) return {std::nullopt, "corners " + PlainQuoted(page.corners) + " is not cut, no-squeeze or no-cut"};
-  if (!diagonal) return {std::nullopt, "diagonal " + PlainQuoted(page.diagonal) + " is not 1 or sqrt2"};
+  if (!moves) return {std::nullopt, "moves " + PlainQuoted(page.moves) + " is not " + kMovesNames};
+  if (!corners) return {std::nullopt, "corners " + PlainQuoted(page.corners) + " is not " + kCornersNames};
+  if (!diagonal) return {std::nullopt, "diagonal " + PlainQuoted(page.diagonal) + " is not " + kDiagonalNames};
   rules.moves = *moves;
   rules.corners = *corners;
   rules.diagonal = *diagonal;

@@ -800,7 +800,7 @@ class Page {
       c.fillStyle = colour;
       c.fillRect(look.heatInset, look.heatInset, kTile - 2 * look.heatInset, kTile - 2 * look.heatInset);
     };
-    entry(heat(this.core.MapSession.heatColour(0, 1)), 'destination on a shortest path');
+    entry(heat(this.core.MapSession.heatColour(0, 1)), 'destination reached without a detour');
     entry(heat(this.core.MapSession.heatColour(1, 1)), 'the longest detour of the scale');
     entry(heat(look.heatUnreachable), 'no route joins it');
   }

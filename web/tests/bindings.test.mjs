@@ -64,6 +64,16 @@ function commandArgs(setting, rules = kDefaultRules) {
   return args;
 }
 
+// The command's answer on standard output, whatever its exit code says of
+// the request (refused, unreachable).
+function commandOutput(args) {
+  try {
+    return execFileSync(pathCommand, args, { encoding: 'utf8', stdio: 'pipe' });
+  } catch (refusedOrUnreachable) {
+    return refusedOrUnreachable.stdout;
+  }
+}
+
 // Pixels of the map view: mostly tile centres on the map, some anywhere,
 // the band beside the map and beyond it included.
 function drawRequests(random, count) {
@@ -200,13 +210,8 @@ test('the comparison is zandrel-path --compare --json', { timeout: 120_000 }, ()
   for (const [estimate, weight] of [['chebyshev', 1], ['octile', 2], ['squared', 0.5]]) {
     for (let i = 0; i < 8; ++i) {
       const tiles = [0, 0, 0, 0].map((_, k) => Math.floor(random() * (k % 2 ? kRows : kColumns)));
-      let expected;
-      try {
-        expected = execFileSync(pathCommand, ['--map', bundledMap, '--json', '--compare', '--estimate', estimate,
-          '--weight', String(weight), `${tiles[0]},${tiles[1]}`, `${tiles[2]},${tiles[3]}`], { encoding: 'utf8', stdio: 'pipe' });
-      } catch (refusedOrUnreachable) {
-        expected = refusedOrUnreachable.stdout;
-      }
+      const expected = commandOutput(['--map', bundledMap, '--json', '--compare', '--estimate', estimate,
+        '--weight', String(weight), `${tiles[0]},${tiles[1]}`, `${tiles[2]},${tiles[3]}`]);
       const pixels = tiles.map((t) => t * kTile + 8);
       assert.equal(withoutTimes(session.compare(choiceOf({ estimate, weight }), ...pixels)), withoutTimes(expected.trim()),
         `${estimate} ${weight} ${tiles.join(' ')}`);
@@ -215,13 +220,8 @@ test('the comparison is zandrel-path --compare --json', { timeout: 120_000 }, ()
   // Under other rules every search that walks by them, jps only under its own.
   for (const rules of ruleSets) {
     const tiles = [16, 8, 4, 24];
-    let expected;
-    try {
-      expected = execFileSync(pathCommand, ['--map', bundledMap, '--json', '--compare', ...commandArgs({ estimate: 'octile' }, rules),
-        `${tiles[0]},${tiles[1]}`, `${tiles[2]},${tiles[3]}`], { encoding: 'utf8', stdio: 'pipe' });
-    } catch (refusedOrUnreachable) {
-      expected = refusedOrUnreachable.stdout;
-    }
+    const expected = commandOutput(['--map', bundledMap, '--json', '--compare', ...commandArgs({ estimate: 'octile' }, rules),
+      `${tiles[0]},${tiles[1]}`, `${tiles[2]},${tiles[3]}`]);
     const pixels = tiles.map((t) => t * kTile + 8);
     assert.equal(withoutTimes(session.compare(choiceOf({ estimate: 'octile' }, rules), ...pixels)), withoutTimes(expected.trim()),
       rules.name);
@@ -244,12 +244,7 @@ test('the survey is zandrel-path --survey --json', { timeout: 300_000 }, () => {
   for (const c of cases) {
     const setting = { search: c.search, estimate: c.estimate };
     const args = ['--map', bundledMap, '--json', '--survey', '--from', c.from.join(','), ...commandArgs(setting, c.rules)];
-    let expected;
-    try {
-      expected = execFileSync(pathCommand, args, { encoding: 'utf8', stdio: 'pipe' });
-    } catch (refused) {
-      expected = refused.stdout;
-    }
+    const expected = commandOutput(args);
     assert.ok(session.surveyBegin(choiceOf(setting, c.rules), c.from[1] * kColumns + c.from[0]));
     while (session.surveyStep(7) < 1);
     assert.equal(withoutTimes(session.surveySummary()), withoutTimes(expected.trim()), JSON.stringify(c));
