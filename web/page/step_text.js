@@ -32,6 +32,7 @@ export function describeStep(state) {
   const costs = `g ${costText(node[1])}, h ${costText(node[2])}, f ${costText(node[5])}`;
   // A bidirectional search's steps say whose frontier they are on.
   const open = !twoSides ? 'OPEN' : step.side === 0 ? "the destination's OPEN" : "the start's OPEN";
+  const closed = !twoSides ? 'CLOSED' : step.side === 0 ? "the destination's CLOSED" : "the start's CLOSED";
   // Only this program's list keeps a node's place and pushes routes down;
   // the textbook searches' frontiers move a node to its new priority.
   const reorders = state.frontier !== 'list';
@@ -54,11 +55,11 @@ export function describeStep(state) {
       }
       return at + `${tile} is taken from OPEN to CLOSED; its neighbours are tried.`;
     case 'improved-open':
-      if (reorders) return at + `${tile} on OPEN gets a shorter route through ${parent}, ${costs}; it moves to the place of its new f.`;
+      if (reorders) return at + `${tile} on ${open} gets a shorter route through ${parent}, ${costs}; it moves to the place of its new f.`;
       return at + `${tile} on OPEN gets a shorter route through ${parent}, ${costs}; it keeps its place` +
         (state.push ? pushDownText(state.push) : '.');
     case 'improved-closed':
-      if (reorders) return at + `${tile} on CLOSED gets a shorter route through ${parent}, ${costs}; it goes back on OPEN.`;
+      if (reorders) return at + `${tile} on ${closed} gets a shorter route through ${parent}, ${costs}; it goes back on ${open}.`;
       return at + `${tile} on CLOSED gets a shorter route through ${parent}, ${costs}` + pushDownText(state.push);
     case 'propagated':
       return at + `pushed down from ${tileName(state.push.from)}, successor ${state.push.done} of ` +

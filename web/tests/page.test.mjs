@@ -539,3 +539,20 @@ test('the rules go into the link and come back; a link\'s bad rules are left out
   }
   assertNoConsoleErrors([...first.errors, ...second.errors]);
 });
+
+test('the step text says what jump point search scanned and whose frontier a bidirectional step is on', kTimeout, async (t) => {
+  const cases = [
+    { hash: '#start=16,8&dest=4,24&search=jps&step=2', text: /^Step 2 of \d+: \(4, 24\) is taken from OPEN to CLOSED; the scans from it step on (\d+) tiles, marked on the map/ },
+    { hash: '#start=16,8&dest=4,24&search=bidirectional-bfs&step=2', text: /^Step 2 of \d+: the start's node \(16, 8\) goes on the start's OPEN, g 0, h 0, f 0: the search grows from both ends, taking turns\.$/ },
+    { hash: '#start=16,8&dest=4,24&search=bidirectional-bfs&step=4', text: /on the destination's OPEN from \(4, 24\)/ },
+  ];
+  for (const c of cases) {
+    const { page, errors } = await openPage(t, c.hash);
+    const state = await pageState(page);
+    const match = c.text.exec(state.stepText);
+    assert.ok(match, `${c.hash}: ${state.stepText}`);
+    // The count is the scan's own: the tiles the core says it stepped on.
+    if (match[1] !== undefined) assert.equal(Number(match[1]), state.states[0].scan.length);
+    assertNoConsoleErrors(errors);
+  }
+});
