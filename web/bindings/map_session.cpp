@@ -293,8 +293,9 @@ std::string CMapSession::Estimates() {
 // Keys: problem (why the command would not run the choice, or null), and
 // where the choice is one: search and described (the search, and with its
 // rules, as the programs name them), rules (DescribeRules, empty for the
-// window program's), the rules as the controls name them (moves, corners,
-// diagonal, cost: the tile costs written as the command writes them),
+// window program's), chosen (the rules the choice carries as the controls
+// name them: moves, corners, diagonal, cost, the tile costs written as the
+// command writes them),
 // tile_costs (a step onto each digit, 0 where it blocks), unit_steps,
 // admissible (for a search that takes an estimate: whether it never
 // overestimates under the rules; else null) and note (the command's note

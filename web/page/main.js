@@ -300,7 +300,9 @@ class Page {
     if (!heat) return '';
     const s = heat.summary;
     const w = surveyWords(s);
-    if (!s.worst) return `${s[w.best]} of ${s.requests} destinations reached ${w.reached}; none reached at all`;
+    // No worst: either nothing was reached, or nothing by a detour.
+    if (!s.worst && s.found === 0) return `${s[w.best]} of ${s.requests} destinations reached ${w.reached}; none reached at all`;
+    if (!s.worst) return `${s[w.best]} of ${s.requests} destinations reached ${w.reached}; no path ${w.longer}.`;
     return `${s[w.best]} of ${s.requests} destinations reached ${w.reached}; worst +${s[w.max]}${w.unit} at ` +
       `(${s.worst[2]}, ${s.worst[3]}). A click on a tile makes it the destination.`;
   }
@@ -811,9 +813,9 @@ class Page {
 function surveyWords(summary) {
   return 'least' in summary
     ? { best: 'least', mean: 'mean_excess_cost', max: 'max_excess_cost', bestWords: 'cost the least',
-      reached: 'at the least cost', unit: ' cost' }
+      reached: 'at the least cost', longer: 'dearer', unit: ' cost' }
     : { best: 'shortest', mean: 'mean_excess', max: 'max_excess', bestWords: 'are shortest',
-      reached: 'by a shortest path', unit: '' };
+      reached: 'by a shortest path', longer: 'longer', unit: '' };
 }
 
 // What a map file's reading left out, as the explorer tells it.

@@ -556,3 +556,20 @@ test('the step text says what jump point search scanned and whose frontier a bid
     assertNoConsoleErrors(errors);
   }
 });
+
+test('the survey under tile costs is told in cost, as zandrel-path --survey tells it', kTimeout, async (t) => {
+  const cases = [
+    { search: 'dijkstra', args: ['--search', 'dijkstra'], line: /^(\d+) of (\d+) destinations reached at the least cost; no path dearer\.$/ },
+    { search: 'greedy:octile', args: ['--search', 'greedy', '--estimate', 'octile'], line: /^(\d+) of (\d+) destinations reached at the least cost; worst \+[0-9.]+ cost at \(\d+, \d+\)/ },
+  ];
+  for (const c of cases) {
+    const { page, errors } = await openPage(t, `#start=16,8&dest=4,24&search=${c.search}/diagonal=sqrt2/cost=3=5&survey=1`);
+    const line = await page.$eval('#pane-0 .survey-line', (e) => e.textContent);
+    const match = c.line.exec(line);
+    assert.ok(match, `${c.search}: ${line}`);
+    const expected = commandJson([...c.args, '--diagonal', 'sqrt2', '--cost', '3=5', '--survey', '--from', '16,8']);
+    assert.equal(Number(match[1]), expected.least, c.search);
+    assert.equal(Number(match[2]), expected.requests, c.search);
+    assertNoConsoleErrors(errors);
+  }
+});
