@@ -47,6 +47,11 @@ export class SearchControls {
     this.verdict = get('verdict');
     for (const name of catalogue.names()) this.search.append(new Option(name, name));
     for (const name of catalogue.estimates) this.estimate.append(new Option(name, name));
+    // What the estimate control shows for a search that takes none, or one
+    // of its own (bfs, dijkstra; zandrel's and jps's): never another's name.
+    this.noEstimate = new Option('\u2014', '');
+    this.noEstimate.hidden = true;
+    this.estimate.append(this.noEstimate);
     for (const control of [this.search, this.estimate, this.weight, this.moves, this.corners, this.diagonal, this.cost]) {
       control.addEventListener('change', () => this.onChange(control));
     }
@@ -59,7 +64,7 @@ export class SearchControls {
     const weight = Number(this.weight.value);
     const choice = {
       ...this.choice,
-      estimate: this.estimate.value,
+      estimate: this.estimate.disabled ? this.choice.estimate : this.estimate.value,
       weight: this.weight.value.trim() !== '' && Number.isFinite(weight) ? weight : Number.NaN,
       moves: this.moves.value,
       corners: this.moves.value === '4' ? 'cut' : this.corners.value,
@@ -91,7 +96,7 @@ export class SearchControls {
     const trait = this.catalogue.trait(choice.search);
     const described = this.describe(choice);
     this.search.value = choice.search;
-    this.estimate.value = choice.estimate;
+    this.estimate.value = trait.estimate ? choice.estimate : '';
     this.weight.value = String(choice.weight);
     this.moves.value = choice.moves;
     this.corners.value = choice.corners;

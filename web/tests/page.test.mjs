@@ -432,6 +432,8 @@ test('jump point search beside A* under its rules: the command\'s answers, its s
   assert.equal(state.choices[1].corners, 'no-cut', 'jps takes its own rules');
   const fixed = await page.$$eval('#controls-1 select, #controls-1 input', (c) => c.filter((e) => e.disabled).map((e) => e.className));
   assert.deepEqual(fixed.sort(), ['corners', 'cost', 'diagonal', 'estimate', 'moves', 'weight']);
+  // Its estimate is its own: the control names no other search's.
+  assert.equal(await page.$eval('#controls-1 .estimate', (e) => e.selectedOptions[0].textContent), '\u2014');
   assert.match(await page.$eval('#controls-1 .verdict', (e) => e.textContent), /^Jump point search walks only by the rules it was built for/);
   assert.match(await page.$eval('#controls-0 .verdict', (e) => e.textContent), /^octile never overestimates under these rules/);
   // Costs with √2 in them: the path's and the least, in both panes.
@@ -461,6 +463,14 @@ test('jump point search beside A* under its rules: the command\'s answers, its s
     const got = pixelAt(pixels, (tile % 40) * kTile + 5, Math.floor(tile / 40) * kTile + 5);
     assert.ok(got.every((v, i) => Math.abs(v - tinted[i]) <= 1), `tile ${tile % 40},${Math.floor(tile / 40)}: ${got} for ${tinted}`);
   }
+  // A* again, with an estimate of its own, and through jps back: the
+  // estimate chosen before jps comes back.
+  await page.select('#controls-1 .search', 'astar');
+  await page.select('#controls-1 .estimate', 'manhattan');
+  await page.select('#controls-1 .search', 'jps');
+  await page.select('#controls-1 .search', 'astar');
+  assert.equal((await pageState(page)).choices[1].estimate, 'manhattan', 'the estimate chosen before comes back');
+  assert.equal(await page.$eval('#controls-1 .estimate', (e) => e.value), 'manhattan');
   assertNoConsoleErrors(errors);
 });
 
