@@ -125,7 +125,7 @@ void AppendCompareTable(std::string& out, std::span<const CompareEntry> entries,
                                        [](const CompareEntry& e) { return e.choice.kind == SearchKind::kZandrel; });
   if (withZandrel && !rules.IsDefault()) {
     out += "zandrel: under its own rules (eight moves, corners cut, every step 1, floor alone); "
-           "its cost and least by them\n";
+           "its row measured by them\n";
   }
   for (const SearchKind kind : skipped) {
     out += std::string(SearchName(kind)) + ": not run, as " + WhySkipped(kind) + '\n';
