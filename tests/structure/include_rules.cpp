@@ -87,8 +87,9 @@ const std::vector<FolderRule>& Rules() {
          "the program (the search core, never Qt directly)"},
         {"render/", kStandard | kQtCore | kQtGui | kGifLibrary,
          {"render/", "res/", "pathfinder/", "searches/survey_tally.h", "searches/heat_scale.h", "searches/replay/",
-          "searches/search_choice.h"},
-         "the renderer (QtGui, giflib, resources, the pathfinder, a survey's heat and its colours, a search's replay)"},
+          "searches/search_choice.h", "searches/search_answer.h"},
+         "the renderer (QtGui, giflib, resources, the pathfinder, a survey's heat and its colours, a search's replay, "
+         "an answer's costs)"},
         {"cli/", kStandard | kSystem | kQtCore | kQtGui,
          {"cli/", "render/", "searches/", "pathfinder/", "map/", "files/", "res/", "framework/command_ids.h",
           "framework/exit_codes.h"},
