@@ -92,12 +92,11 @@ std::string WriteHeatMap(const std::string& path, const TileMap& map, const CSea
   const SurveyHeat heat = HeatOfSurvey(tally, grid, start);
   const std::string search = DescribeSearchAndRules(options.search);
   const char* excess = RulesOf(options).UnitSteps() ? "steps beyond the fewest" : "cost beyond the least";
-  const std::string caption =
-      start ? search + ": " + excess + ", to each destination from " + TileText(*start)
-            : search + ": mean " + excess + ", from each start to every destination it reaches";
+  const std::string caption = start ? std::string(excess) + ", to each destination from " + TileText(*start)
+                                    : std::string("mean ") + excess + ", from each start to all it reaches";
   const CPictureApplication application;
-  return WritePng(path,
-                  RenderHeatMap(map, HeatTilesOf(heat), HeatScaleFor(heat.largest), QString::fromStdString(caption)));
+  return WritePng(path, RenderHeatMap(map, HeatTilesOf(heat), HeatScaleFor(heat.largest),
+                                      QString::fromStdString(caption), QString::fromStdString(search)));
 }
 
 }  // namespace

@@ -187,16 +187,6 @@ QString WidestStepLine(const StripStep& step) {
          QStringLiteral(" of ") + total + kUnderWay;
 }
 
-// The search's name before the second line's `rest`, shortened at its end
-// where both do not fit in `width` (a name under rules of many options),
-// so that the answer is always read whole. The same for every step of a
-// replay, whose `rest` is its widest.
-QString FittedName(const QFontMetrics& metrics, const QString& search, const QString& rest, int width) {
-  const QString separator = QStringLiteral(": ");
-  const int room = width - metrics.horizontalAdvance(separator + rest);
-  return metrics.elidedText(search, Qt::ElideRight, std::max(room, 0)) + separator;
-}
-
 QString OpenLabel(const StripStep* step) {
   if (step == nullptr) return QStringLiteral("OPEN at the end");
   // The second line counts the expansions; a legend that stays as it is
@@ -206,6 +196,13 @@ QString OpenLabel(const StripStep* step) {
 }
 
 }  // namespace
+
+QString NameBefore(const QFontMetrics& metrics, const QString& name, const QString& rest, int width) {
+  if (name.isEmpty()) return {};
+  const QString separator = QStringLiteral(": ");
+  const int room = width - metrics.horizontalAdvance(separator + rest);
+  return metrics.elidedText(name, Qt::ElideRight, std::max(room, 0)) + separator;
+}
 
 QFontMetrics BeginStrip(QPainter& painter, const QRect& strip) {
   painter.fillRect(strip, layer_style::kStripBackground);
@@ -241,7 +238,7 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const SearchAnswer&
   const int textWidth = strip.width() - 2 * kMargin;
   y += lineHeight + kLineGap;
   const QString rest = step != nullptr ? WidestStepLine(*step) : OutcomeWords(answer);
-  const QString named = search.isEmpty() ? QString() : FittedName(metrics, search, rest, textWidth);
+  const QString named = NameBefore(metrics, search, rest, textWidth);
   const QRect second(strip.left() + kMargin, y, textWidth, lineHeight);
   if (step != nullptr) {
     DrawStepLine(painter, metrics, second, named, *step);

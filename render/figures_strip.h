@@ -37,6 +37,12 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const SearchAnswer&
 // places as tell it from the least), "No path: …" or "Refused: …".
 [[nodiscard]] QString OutcomeWords(const SearchAnswer& answer);
 
+// A search's name and a colon, to stand before `rest` on a strip's line
+// `width` wide in `metrics`: shortened at its end where both do not fit (a
+// name under rules of many options), so that `rest`, what the line says of
+// the search, is always read whole. Empty without a name.
+[[nodiscard]] QString NameBefore(const QFontMetrics& metrics, const QString& name, const QString& rest, int width);
+
 // Begins a strip of text below a picture: its background, the rule along
 // its top, and the strips' font, whose metrics it returns. Call it between
 // the painter's save and restore.

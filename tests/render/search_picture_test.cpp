@@ -2,7 +2,9 @@
 // in its own look, over the map as the window paints it, with a legend and
 // figures below; the command's --layers picture is the library's.
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <optional>
 #include <set>
@@ -220,6 +222,40 @@ TEST(SearchPicture, TheAnswersWordsTellTheCostWhereStepsDoNotAllCost1) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(OutcomeWords(c.answer).toStdString(), c.words) << c.name;
+  }
+}
+
+// A search's name gives way to what a strip's line says of it: whole where
+// both fit, else cut short at its end, the line then no wider than the
+// strip, so that the answer or a heat map's unit is read whole.
+TEST(SearchPicture, ANameGivesWayToTheRestOfItsLine) {
+  QImage surface(kMapWidth, kFiguresStripHeight, QImage::Format_RGB32);
+  QPainter painter(&surface);
+  const QFontMetrics metrics = BeginStrip(painter, surface.rect());
+  const QString answer = QStringLiteral("Path found: 20 steps at cost 23.31, the least possible.");
+  const QString longName =
+      QStringLiteral("bidirectional-astar (octile) under moves 8, corners no-squeeze, diagonal sqrt2, cost 2=2,8=3");
+  constexpr int kWidth = kMapWidth - 12;
+  struct Case {
+    const char* name;
+    QString search;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"no name", QString(), true},
+      {"a short name", QStringLiteral("bfs"), true},
+      {"a name under many rules", longName, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString before = NameBefore(metrics, c.search, answer, kWidth);
+    if (c.whole) {
+      EXPECT_EQ(before, c.search.isEmpty() ? QString() : c.search + QStringLiteral(": "));
+      continue;
+    }
+    EXPECT_LE(metrics.horizontalAdvance(before + answer), kWidth) << before.toStdString();
+    EXPECT_TRUE(before.startsWith(QStringLiteral("bidirectional-astar"))) << before.toStdString();
+    EXPECT_TRUE(before.endsWith(QStringLiteral("\u2026: "))) << "shortened where it is cut";
   }
 }
 
