@@ -4,9 +4,9 @@
 #include <QString>
 #include <string>
 
-#include "searches/search_answer.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/map_picture.h"
+#include "searches/search_answer.h"
 
 // The picture of a request: the map and the path as the window shows them
 // after the two presses, or with `layers` the search picture, naming
