@@ -36,12 +36,13 @@ struct CNeighbourMoves {
   }
 };
 
-// The best-first loop with the moves and the sums of the rules' cost form.
-template <bool kShorterRoutes, typename Priority>
-bool BestFirstUnder(const CMoveGrid& moves, std::int32_t from, std::int32_t to, const Priority& priority,
+// The best-first loop with the moves and the sums of the rules' cost form,
+// at the priority `priorityIn(form)` gives for it.
+template <bool kShorterRoutes, typename PriorityIn>
+bool BestFirstUnder(const CMoveGrid& moves, std::int32_t from, std::int32_t to, const PriorityIn& priorityIn,
                     SearchArrays& arrays, CSearchObserver& observer) {
   return search_book::WithCostForm(moves.Rules(), [&](auto form) {
-    return search_book::BestFirstSearch<kShorterRoutes, form.value>(moves, from, to, priority,
+    return search_book::BestFirstSearch<kShorterRoutes, form.value>(moves, from, to, priorityIn(form),
                                                                     CNeighbourMoves<form.value>{moves}, arrays,
                                                                     observer);
   });
@@ -81,7 +82,7 @@ bool BreadthFirstSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t 
 // Equal cost: the one pushed first.
 bool DijkstraSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to, SearchArrays& arrays,
                     CSearchObserver& observer) {
-  return BestFirstUnder<true>(moves, from, to, priority::CCost{}, arrays, observer);
+  return BestFirstUnder<true>(moves, from, to, [](auto) { return priority::CCost{}; }, arrays, observer);
 }
 
 // Equal f: the one pushed first.
@@ -89,8 +90,13 @@ bool AStarSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to, Est
                  SearchArrays& arrays, CSearchObserver& observer) {
   const bool exact = priority::SumsExactly(moves.Rules(), weight);
   return WithEstimate(estimate, [&](auto h) {
-    return BestFirstUnder<true>(moves, from, to, priority::CAStar<decltype(h)>{h, weight, to, exact}, arrays,
-                                observer);
+    // Only costs with √2s may be summed in whole parts: elsewhere the
+    // priority never asks.
+    const auto astar = [&](auto form) {
+      return priority::CAStar<decltype(h), decltype(form)::value == search_book::CostForm::kRoots>{h, weight, to,
+                                                                                                  exact};
+    };
+    return BestFirstUnder<true>(moves, from, to, astar, arrays, observer);
   });
 }
 
@@ -98,7 +104,8 @@ bool AStarSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to, Est
 bool GreedySearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to, EstimateKind estimate,
                   SearchArrays& arrays, CSearchObserver& observer) {
   return WithEstimate(estimate, [&](auto h) {
-    return BestFirstUnder<false>(moves, from, to, priority::CGreedy<decltype(h)>{h, to}, arrays, observer);
+    return BestFirstUnder<false>(moves, from, to, [&](auto) { return priority::CGreedy<decltype(h)>{h, to}; }, arrays,
+                                 observer);
   });
 }
 
