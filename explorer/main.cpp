@@ -9,6 +9,7 @@
 
 #include "explorer/end_signals.h"
 #include "explorer/explorer_window.h"
+#include "explorer/font_preload.h"
 #include "framework/exit_codes.h"
 #include "framework/platform_start.h"
 #include "map/map_file.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 
+  CFontPreload fonts;
   CPlatformStart start(argc > 0 ? argv[0] : nullptr);
   QApplication application(argc, argv);
   start.Started();
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Zandrel Explorer"));
   QGuiApplication::setDesktopFileName(QStringLiteral("zandrel-explorer"));
 
+  fonts.Wait();
   CExplorerWindow window;
   // What the command line names wins over what the settings kept.
   if (searches.first) window.SearchCommands()->SetFirstChoice(*searches.first);
