@@ -28,19 +28,8 @@ void PassOnQtErrors(QtMsgType type, const QMessageLogContext&, const QString& me
 }
 
 std::string WriteFile(const std::string& path, const QByteArray& bytes) {
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    return std::strerror(errno);
-  }
-  const std::size_t size = static_cast<std::size_t>(bytes.size());
-  const bool written = std::fwrite(bytes.constData(), 1, size, file) == size;
-  const int writeError = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    return std::strerror(written ? errno : writeError);
-  }
-  return {};
+  CReplacingFile file(path, kOutputFileRules);
+  return file.WriteAtOnce(bytes.constData(), static_cast<std::size_t>(bytes.size())) ? std::string() : file.Reason();
 }
 
 }  // namespace

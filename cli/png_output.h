@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "files/replacing_file.h"
+
 class QGuiApplication;
 
 // The application object that pictures need for their text (fonts need
@@ -29,9 +31,14 @@ class CPictureApplication {
   std::unique_ptr<QGuiApplication> m_pApplication;
 };
 
-// Encodes `picture` as PNG in memory, then writes it to `path` with the
-// system's own calls, so that a failure at any point, the final close
-// included, is told with the system's reason. Returns the reason, or empty.
+// How the command writes its output files: whole or not at all, and a
+// device or a pipe (/dev/stdout, /dev/full) written directly.
+inline constexpr ReplaceRules kOutputFileRules{SpecialDestination::kWriteDirectly, ClosedFolder::kFail};
+
+// Encodes `picture` as PNG in memory, then writes it to `path` whole or not
+// at all, so that a failure at any point, the final close included, is told
+// with the system's reason and leaves what was there. Returns the reason,
+// or empty.
 [[nodiscard]] std::string WritePng(const std::string& path, const QImage& picture);
 
 // Whether a file may be written at `path`, found without writing it, so

@@ -3,7 +3,6 @@
 #include "cli/command_output.h"
 #include "cli/output_text.h"
 #include "cli/png_output.h"
-#include "cli/replacing_file.h"
 #include "framework/exit_codes.h"
 #include "render/gif_writer.h"
 #include "render/replay_picture.h"
@@ -19,16 +18,16 @@ int WriteAnimationFile(const std::string& path, TileMapView map, const std::vect
     Diagnose("", "cannot write the animation " + QuotedForMessage(path) + ": " + reason);
     return code;
   };
-  CReplacingFile file(path);
-  if (!file.Open()) return fail(kExitCannotCreate, file.Error());
+  CReplacingFile file(path, kOutputFileRules);
+  if (!file.Open()) return fail(kExitCannotCreate, file.Reason());
   const CPictureApplication application;
   CReplayAnimation animation(map, searches, pace);
   CGifWriter writer([&file](const std::uint8_t* bytes, std::size_t size) { return file.Write(bytes, size); });
   if (WriteAnimation(animation, writer) != AnimationWritten::kWhole) {
     // The file's own reason (a full disk, a device's error) says more than
     // the encoder's.
-    return fail(kExitIoError, file.Error().empty() ? writer.Error() : file.Error());
+    return fail(kExitIoError, file.Error() == 0 ? writer.Error() : file.Reason());
   }
-  if (!file.Commit()) return fail(kExitIoError, file.Error());
+  if (!file.Commit()) return fail(kExitIoError, file.Reason());
   return 0;
 }

@@ -1,17 +1,16 @@
 #include "explorer/commands/animation_commands.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
 
 #include "explorer/commands/animation_dialog.h"
 #include "explorer/commands/make_action.h"
+#include "explorer/document/file_save.h"
 #include "explorer/document/map_document.h"
 #include "explorer/model/search_model.h"
 #include "explorer/search_pane.h"
@@ -20,13 +19,10 @@
 
 namespace {
 
-
 const QString kFramesPerSecondKey = QStringLiteral("animation/framesPerSecond");
 const QString kEveryKey = QStringLiteral("animation/every");
 const QString kHoldKey = QStringLiteral("animation/holdSeconds");
 const QString kLoopKey = QStringLiteral("animation/loop");
-
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 }  // namespace
 
@@ -70,16 +66,16 @@ bool CAnimationCommands::ExportTo(const QString& path, const AnimationPace& pace
     searches.push_back({&outcomes[i].answer, &outcomes[i].trace, captions[i]});
   }
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    QMessageBox::warning(m_pWindow, tr("Export Animation"),
-                         tr("%1 cannot be written: %2.").arg(Native(path), file.errorString()));
+  // Streamed: each frame goes to the file as it is made, so that memory
+  // does not grow with the number of frames.
+  CReplacingFile file = ExplorerFile(path, SaveKind::kStreamed);
+  if (!file.Open()) {
+    QMessageBox::warning(m_pWindow, tr("Export Animation"), SaveFailureText(path, SaveResultOf(file, false)));
+    ShowStatus(tr("%1 was not exported.").arg(name));
     return false;
   }
   CReplayAnimation animation(values, searches, pace);
-  CGifWriter writer([&file](const std::uint8_t* bytes, std::size_t size) {
-    return file.write(reinterpret_cast<const char*>(bytes), static_cast<qint64>(size)) == static_cast<qint64>(size);
-  });
+  CGifWriter writer([&file](const std::uint8_t* bytes, std::size_t size) { return file.Write(bytes, size); });
   QProgressDialog progress(tr("Writing the %1 frames of %2...").arg(animation.Frames()).arg(name), tr("Cancel"), 0,
                            static_cast<int>(animation.Frames()), m_pWindow);
   progress.setObjectName(QStringLiteral("animationProgress"));
@@ -94,15 +90,18 @@ bool CAnimationCommands::ExportTo(const QString& path, const AnimationPace& pace
     return !progress.wasCanceled();
   });
   progress.reset();
+  // Given up on, the file goes with its temporary and leaves what was there.
   if (written == AnimationWritten::kStopped) {
-    file.cancelWriting();
     ShowStatus(tr("The animation was cancelled; %1 was not written.").arg(name));
     return false;
   }
-  if (written == AnimationWritten::kFailed || !file.commit()) {
-    const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString::fromStdString(writer.Error());
-    file.cancelWriting();
-    QMessageBox::warning(m_pWindow, tr("Export Animation"), tr("%1 cannot be written: %2.").arg(Native(path), reason));
+  if (written == AnimationWritten::kFailed || !file.Commit()) {
+    FileSaveResult result = SaveResultOf(file, false);
+    // The file's own reason (a full disk, a device's error) says more than
+    // the encoder's.
+    if (result.error.isEmpty()) result.error = QString::fromStdString(writer.Error());
+    QMessageBox::warning(m_pWindow, tr("Export Animation"), SaveFailureText(path, result));
+    ShowStatus(tr("%1 was not exported.").arg(name));
     return false;
   }
   ShowStatus(tr("Exported %1: %2 frames.").arg(name).arg(animation.Frames()));

@@ -16,8 +16,9 @@ class QSettings;
 // File > Export Animation: the replay of what the view shows (in compare
 // mode, of both views side by side, in step by expansions) as an animated
 // GIF, paced as its dialog says, with a progress bar and Cancel while the
-// frames are written. The file is written whole or not at all: a temporary
-// file beside it takes its place only once every frame is in.
+// frames are written. The file is written whole or not at all, as a map
+// is saved (explorer/document/file_save.h), each frame as it is made: a
+// temporary file beside it takes its place only once every frame is in.
 class CAnimationCommands : public QObject {
   Q_OBJECT
 

@@ -52,14 +52,6 @@ QString DocumentsFolder() {
   return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-// What a failed write left of the file, for the box that tells of it.
-QString WhatWasKept(const FileSaveResult& result) {
-  if (result.inPlace) return CFileCommands::tr("It was being written over in place and may now be incomplete.");
-  if (result.refused) return CFileCommands::tr("Nothing was written to it.");
-  if (result.existed) return CFileCommands::tr("The file that was there is left as it was.");
-  return CFileCommands::tr("No file was made.");
-}
-
 // A dropped file that is plainly no map, refused before it is read: the
 // reason, or empty.
 QString WhyNoMap(const QString& path) {
@@ -301,7 +293,7 @@ bool CFileCommands::SaveTo(const QString& path) {
   }
   const FileSaveResult result = SaveMapFile(path, m_pDocument->Values());
   if (!result.saved) {
-    QString text = tr("%1 cannot be written: %2.\n%3").arg(Native(path), result.error, WhatWasKept(result));
+    QString text = SaveFailureText(path, result);
     if (m_pDocument->IsModified()) text += QLatin1Char('\n') + tr("The map keeps its edits: Save As can put them elsewhere.");
     QMessageBox::warning(m_pWindow, tr("Save Map"), text);
     ShowStatus(tr("%1 was not saved.").arg(name));
@@ -333,8 +325,7 @@ bool CFileCommands::ExportTo(const QString& path) {
                                     ? SaveFileSafely(path, png)
                                     : FileSaveResult{false, tr("the picture could not be encoded as PNG")};
   if (!result.saved) {
-    QMessageBox::warning(m_pWindow, tr("Export Image"),
-                         tr("%1 cannot be written: %2.\n%3").arg(Native(path), result.error, WhatWasKept(result)));
+    QMessageBox::warning(m_pWindow, tr("Export Image"), SaveFailureText(path, result));
     ShowStatus(tr("%1 was not exported.").arg(name));
     return false;
   }

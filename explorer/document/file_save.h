@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
+
+#include "files/replacing_file.h"
 
 // How a save ended.
 struct FileSaveResult {
@@ -16,24 +19,29 @@ struct FileSaveResult {
   bool inPlace = false;
 };
 
-// The file a save to `path` writes: `path` itself, or where its chain of
-// symbolic links ends, which need not exist yet; empty when the chain
-// never ends.
-[[nodiscard]] QString SaveTarget(const QString& path);
+// How the explorer writes its files (CReplacingFile): a destination that
+// is no regular file is refused untouched, and where the folder takes no
+// new file but the file itself may be written, a document written at once
+// is written over in place. A file written over a long time (an
+// animation) is not: a cancel or a failure half-way must leave the old
+// file whole.
+enum class SaveKind : std::uint8_t { kAtOnce, kStreamed };
+[[nodiscard]] CReplacingFile ExplorerFile(const QString& path, SaveKind kind);
 
-// Writes `bytes` to `path` so that a failure at any point leaves the file
-// that was there as it was. Through a symbolic link it writes the link's
-// target and keeps the link. It refuses a destination that is there and is
-// no regular file. The bytes go to a temporary file beside the target,
-// which gets the old file's permissions (and its owner and group, where
-// the system lets this user give them), is synced to the disk and closed,
-// and only then is renamed over the target. Where the folder takes no new
-// file but the file itself may be written, it writes the file in place
-// instead, as an editor's direct-write fallback does. Temporaries that an
-// earlier save left behind, when it was killed half-way, go first.
+// What became of a write through `file`, that `saved` or not, in the
+// explorer's words.
+[[nodiscard]] FileSaveResult SaveResultOf(const CReplacingFile& file, bool saved);
+
+// Writes `bytes` to `path` whole or not at all, as ExplorerFile says: a
+// failure at any point leaves the file that was there as it was; through a
+// symbolic link it writes the link's target and keeps the link; the new
+// file has the old one's permissions and reaches the disk before it takes
+// the old one's place.
 [[nodiscard]] FileSaveResult SaveFileSafely(const QString& path, const QByteArray& bytes);
 
+// The box's text for a write to `path` that failed: why, and what was left.
+[[nodiscard]] QString SaveFailureText(const QString& path, const FileSaveResult& result);
+
 // The name pattern of the temporaries SaveFileSafely writes for a target
-// named `fileName`, which it alone writes: dot, the name,
-// ".zandrel-saving-" and six letters or digits.
+// named `fileName`.
 [[nodiscard]] QString SaveTemporaryPattern(const QString& fileName);

@@ -68,20 +68,40 @@ TEST_F(AnimationRunTest, ADestinationThatCannotBeMadeIs73AndLeavesNothing) {
   }
 }
 
-TEST_F(AnimationRunTest, AFolderThatTakesNoFileIs73) {
+TEST_F(AnimationRunTest, AFolderThatTakesNoFileOrAFileKeptFromWritingIs73) {
   if (!CanRunWithoutFileOverride()) GTEST_SKIP() << "root cannot be made to heed a folder's mode here";
+  struct Case {
+    const char* name;
+    fs::perms folder;  // the folder's mode while the command runs
+    fs::perms file;    // the old file's
+  };
+  const Case cases[] = {
+      {"a folder that takes no new file", fs::perms::owner_read | fs::perms::owner_exec,
+       fs::perms::owner_read | fs::perms::owner_write},
+      // Its folder would let a new file take its place, but its owner
+      // keeps it from being written.
+      {"a file kept from writing", fs::perms::owner_all, fs::perms::owner_read | fs::perms::group_read},
+  };
   const fs::path locked = Folder() / "locked";
   fs::create_directory(locked);
-  std::ofstream(locked / "a.gif") << "the old animation";
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-  CommandCall call = Call("locked/a.gif");
-  call.withoutFileOverride = true;
-  const CommandRun run = RunZandrelPath(call);
-  fs::permissions(locked, fs::perms::owner_all);
-  EXPECT_EQ(run.exitCode, kCannotCreate) << run.err;
-  EXPECT_NE(run.err.find("cannot write the animation 'locked/a.gif': Permission denied"), std::string::npos) << run.err;
-  EXPECT_EQ(Contents(locked / "a.gif"), "the old animation");
-  EXPECT_EQ(FilesIn(locked), std::set<std::string>{"a.gif"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(locked, fs::perms::owner_all);
+    std::ofstream(locked / "a.gif") << "the old animation";
+    fs::permissions(locked / "a.gif", c.file);
+    fs::permissions(locked, c.folder);
+    CommandCall call = Call("locked/a.gif");
+    call.withoutFileOverride = true;
+    const CommandRun run = RunZandrelPath(call);
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(run.exitCode, kCannotCreate) << run.err;
+    EXPECT_NE(run.err.find("cannot write the animation 'locked/a.gif': Permission denied"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(Contents(locked / "a.gif"), "the old animation");
+    EXPECT_EQ(fs::status(locked / "a.gif").permissions() & fs::perms::all, c.file);
+    EXPECT_EQ(FilesIn(locked), std::set<std::string>{"a.gif"});
+    fs::permissions(locked / "a.gif", fs::perms::owner_all);
+  }
 }
 
 TEST_F(AnimationRunTest, AWriteThatFailsIs74AndKeepsTheOldFile) {

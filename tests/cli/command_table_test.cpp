@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <set>
 
 #include "cli/output_text.h"
 #include "command_run.h"
@@ -262,6 +265,30 @@ TEST(CommandFiles, AnUnreadableMapIsRefusedWithTheSystemsReason) {
   CommandCall call{{"--map", "map1.txt", "1,1", "2,2"}, "", folder.Path()};
   call.withoutFileOverride = true;
   ExpectRun(RunZandrelPath(call), 66, "", "cannot read the map 'map1.txt': Permission denied");
+}
+
+// A picture is written whole or not at all, as an animation is; a pipe
+// (standard output here) takes it directly.
+TEST(CommandFiles, APictureIsWrittenWholeOrNotAtAll) {
+  CScratchDirectory folder;
+  folder.WriteFile("map1.txt", test_map::MapText(TableMap()));
+  folder.WriteFile("a.png", "the old picture");
+  const std::set<std::string> before = {"a.png", "map1.txt"};
+  // A full disk, as a limit on the size of the files the command writes.
+  CommandCall full{{"--png", "a.png", "--layers", "3,3", "6,3"}, "", folder.Path()};
+  full.fileSizeLimit = 2000;
+  ExpectRun(RunZandrelPath(full), 73, "path: 3,3 4,3 5,3 6,3\n", "cannot write the picture 'a.png': File too large");
+  std::set<std::string> after;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    after.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(after, before) << "a temporary file left behind";
+  std::ifstream old("a.png", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "the old picture");
+
+  const CommandRun piped = RunZandrelPath({{"--png", "/dev/stdout", "3,3", "6,3"}, "", folder.Path()});
+  EXPECT_EQ(piped.exitCode, 0) << piped.err;
+  EXPECT_NE(piped.out.find("\x89PNG\r\n\x1a\n"), std::string::npos) << "no picture on standard output";
 }
 
 // Output that cannot be written is an error of its own, in each way of

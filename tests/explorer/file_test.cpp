@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <csignal>
 
+#include "explorer/commands/animation_commands.h"
 #include "explorer/document/example_map.h"
 #include "explorer/document/map_io.h"
 #include "explorer/document/recent_files.h"
@@ -245,6 +246,8 @@ TEST_F(FileTest, AFolderThatTakesNoNewFileIsSavedIntoInPlaceAndSaysSo) {
   ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("closed")));
   const QString path = m_folder.filePath(QStringLiteral("closed/map.txt"));
   WriteBytes(path, MapFileText({}));
+  const QString animation = m_folder.filePath(QStringLiteral("closed/map.gif"));
+  WriteBytes(animation, "the old animation");
   ASSERT_TRUE(m_pWindow->LoadFile(path));
   Edit();
   const MapTiles edited = m_pWindow->Document()->Values();
@@ -257,14 +260,23 @@ TEST_F(FileTest, AFolderThatTakesNoNewFileIsSavedIntoInPlaceAndSaysSo) {
       EXPECT_FALSE(m_pWindow->SaveTo(m_folder.filePath(QStringLiteral("closed/new.txt"))));
       EXPECT_TRUE(box.Text().contains(QStringLiteral("\nNo file was made.\n"))) << box.Text().toStdString();
     }
+    // An animation is never written in place, so that a cancel or a
+    // failure half-way cannot cut the old one short.
+    {
+      CBoxAnswerer box(QMessageBox::Ok);
+      EXPECT_FALSE(m_pWindow->AnimationCommands()->ExportTo(animation, {}));
+      EXPECT_TRUE(box.Text().contains(QStringLiteral("\nThe file that was there is left as it was.")))
+          << box.Text().toStdString();
+    }
     CBoxAnswerer box(QMessageBox::Ok);
     EXPECT_TRUE(m_pWindow->SaveTo(path));
     EXPECT_FALSE(box.Answered()) << box.Text().toStdString();
     EXPECT_TRUE(StatusText().contains(QStringLiteral("in place"))) << StatusText().toStdString();
   }
+  EXPECT_EQ(ReadBytes(animation), QByteArray("the old animation"));
   EXPECT_EQ(ReadBytes(path), MapFileText(edited));
   EXPECT_FALSE(m_pWindow->Document()->IsModified());
-  EXPECT_EQ(QDir(m_folder.filePath(QStringLiteral("closed"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  EXPECT_EQ(QDir(m_folder.filePath(QStringLiteral("closed"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(FileTest, SaveAsAddsTheMapSuffixWhenNoneIsGiven) {

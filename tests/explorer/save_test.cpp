@@ -3,7 +3,8 @@
 // why in the system's words; the new file reaches the disk before it
 // replaces the old one, with the old one's permissions; what is no regular
 // file is refused untouched; a link is written through to its target.
-// The map's save and Export Image share the path, and are tried alike.
+// The map's save, Export Image and Export Animation share the path, and
+// are tried alike.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <optional>
 
+#include "explorer/commands/animation_commands.h"
 #include "explorer/document/file_save.h"
 #include "explorer/document/map_io.h"
 #include "explorer_fixture.h"
@@ -51,10 +53,27 @@ class CUmask {
   mode_t m_previous;
 };
 
-// Both things a save writes: the map (Save), and the picture (Export Image).
-enum class What { kMap, kPicture };
-const What kBoth[] = {What::kMap, What::kPicture};
-const char* NameOf(What what) { return what == What::kMap ? "the map" : "the picture"; }
+// Everything the explorer writes: the map (Save), the picture (Export
+// Image) and the animation (Export Animation), whose frames go to the file
+// as they are made.
+enum class What { kMap, kPicture, kAnimation };
+const What kEverything[] = {What::kMap, What::kPicture, What::kAnimation};
+const char* NameOf(What what) {
+  switch (what) {
+    case What::kMap:
+      return "the map";
+    case What::kPicture:
+      return "the picture";
+    case What::kAnimation:
+      return "the animation";
+  }
+  return "?";
+}
+// `base` with the suffix of what is written.
+QString NamedFor(What what, const char* base) {
+  const char* suffix = what == What::kMap ? ".txt" : what == What::kPicture ? ".png" : ".gif";
+  return QString::fromLatin1(base) + QString::fromLatin1(suffix);
+}
 
 class SaveTest : public ExplorerTest {
  protected:
@@ -75,7 +94,15 @@ class SaveTest : public ExplorerTest {
     ASSERT_TRUE(m_pWindow->Document()->IsModified());
   }
   bool Write(What what, const QString& path) {
-    return what == What::kMap ? m_pWindow->SaveTo(path) : m_pWindow->ExportTo(path);
+    switch (what) {
+      case What::kMap:
+        return m_pWindow->SaveTo(path);
+      case What::kPicture:
+        return m_pWindow->ExportTo(path);
+      case What::kAnimation:
+        return m_pWindow->AnimationCommands()->ExportTo(path, {});
+    }
+    return false;
   }
   // Everything in the folder, hidden files too.
   [[nodiscard]] QStringList FolderEntries(const QString& folder = {}) const {
@@ -104,9 +131,9 @@ TEST_F(SaveTest, EveryFailingCallLeavesTheOldFileAndTheEditsAndSaysWhy) {
       {"the close reports a lost write", Call::kClose, EIO, 0, 0},
       {"the rename fails", Call::kRename, EXDEV, 0, 0},
   };
-  for (const What what : kBoth) {
+  for (const What what : kEverything) {
     SCOPED_TRACE(NameOf(what));
-    const QString path = PathOf(what == What::kMap ? QStringLiteral("old.txt") : QStringLiteral("old.png"));
+    const QString path = PathOf(NamedFor(what, "old"));
     const QByteArray old = what == What::kMap ? MapFileText(OpenMap({{1, 1}}, 3)) : QByteArray("an old picture");
     ASSERT_NO_FATAL_FAILURE(WriteBytes(path, old));
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
@@ -143,9 +170,9 @@ TEST_F(SaveTest, EveryFailingCallLeavesTheOldFileAndTheEditsAndSaysWhy) {
 }
 
 TEST_F(SaveTest, TheNewFileReachesTheDiskBeforeItReplacesTheOld) {
-  for (const What what : kBoth) {
+  for (const What what : kEverything) {
     SCOPED_TRACE(NameOf(what));
-    const QString path = PathOf(what == What::kMap ? QStringLiteral("map.txt") : QStringLiteral("map.png"));
+    const QString path = PathOf(NamedFor(what, "map"));
     ASSERT_NO_FATAL_FAILURE(WriteBytes(path, "old"));
     ASSERT_NO_FATAL_FAILURE(OpenAndEdit(what == What::kMap ? path : PathOf(QStringLiteral("map.txt"))));
     failing_file_calls::ForgetCalls();
@@ -192,11 +219,11 @@ TEST_F(SaveTest, TheOldPermissionsStayAndANewFileHasWhatTheUmaskGives) {
       {"new, umask 022", 0, 022, 0644},
       {"new, umask 077", 0, 077, 0600},
   };
-  for (const What what : kBoth) {
+  for (const What what : kEverything) {
     SCOPED_TRACE(NameOf(what));
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
-      const QString path = PathOf(what == What::kMap ? QStringLiteral("kept.txt") : QStringLiteral("kept.png"));
+      const QString path = PathOf(NamedFor(what, "kept"));
       QFile::remove(path);
       if (c.old != 0) {
         ASSERT_NO_FATAL_FAILURE(WriteBytes(path, "old"));
@@ -235,7 +262,7 @@ TEST_F(SaveTest, ADestinationThatIsNoRegularFileIsRefusedUntouched) {
   };
   const QString map = PathOf(QStringLiteral("map.txt"));
   ASSERT_NO_FATAL_FAILURE(WriteBytes(map, MapFileText({})));
-  for (const What what : kBoth) {
+  for (const What what : kEverything) {
     SCOPED_TRACE(NameOf(what));
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
@@ -303,6 +330,23 @@ TEST_F(SaveTest, ASaveThroughALinkWritesItsTargetAndKeepsTheLink) {
     }
     EXPECT_EQ(m_pWindow->Document()->FilePath(), QFileInfo(c.link).absoluteFilePath());
     EXPECT_FALSE(m_pWindow->Document()->IsModified());
+  }
+  // The exports go through a link alike.
+  struct Export {
+    What what;
+    QByteArray starts;  // the format's signature
+  };
+  for (const Export& e : {Export{What::kPicture, QByteArray("\x89PNG")}, Export{What::kAnimation, "GIF89a"}}) {
+    SCOPED_TRACE(NameOf(e.what));
+    const QString target = PathOf(NamedFor(e.what, "elsewhere/exported"));
+    const QString link = PathOf(NamedFor(e.what, "exported"));
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(target, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(Write(e.what, link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link became a file";
+    EXPECT_TRUE(ReadBytes(target).startsWith(e.starts)) << ReadBytes(target).left(8).toHex().toStdString();
+    EXPECT_EQ(ModeOf(target) & kModeBits, 0640u);
   }
   EXPECT_EQ(FolderEntries().filter(QStringLiteral("zandrel-saving")), QStringList());
   EXPECT_EQ(FolderEntries(PathOf(QStringLiteral("elsewhere"))).filter(QStringLiteral("zandrel-saving")), QStringList());

@@ -72,6 +72,8 @@ const std::vector<FolderRule>& Rules() {
         {"searches/", kStandard, {"searches/", "pathfinder/"},
          "the textbook searches (standard library and the pathfinder)"},
         {"map/", kStandard, {"map/map_file.h"}, "the map file reader (standard library only)"},
+        // Files written whole or not at all, for both programs that write them.
+        {"files/", kStandard | kSystem, {"files/"}, "the replacing file (the standard library and the system's calls)"},
         // The framework defines the window-system calls that the search core
         // declares, and knows nothing else of the program.
         {"framework/", kStandard | kSystem | kAnyQt, {"framework/", "pathfinder/window_system.h"},
@@ -88,18 +90,20 @@ const std::vector<FolderRule>& Rules() {
           "searches/search_choice.h"},
          "the renderer (QtGui, giflib, resources, the pathfinder, a survey's heat and its colours, a search's replay)"},
         {"cli/", kStandard | kSystem | kQtCore | kQtGui,
-         {"cli/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/command_ids.h",
+         {"cli/", "render/", "searches/", "pathfinder/", "map/", "files/", "res/", "framework/command_ids.h",
           "framework/exit_codes.h"},
-         "the path command (QtGui, the renderer, the searches, the pathfinder, the map reader)"},
+         "the path command (QtGui, the renderer, the searches, the pathfinder, the map reader, the replacing file)"},
         {"explorer/", kStandard | kSystem | kQtCore | kQtGui | kQtWidgets,
-         {"explorer/", "render/", "searches/", "pathfinder/", "map/", "res/", "framework/command_ids.h",
+         {"explorer/", "render/", "searches/", "pathfinder/", "map/", "files/", "res/", "framework/command_ids.h",
           "framework/exit_codes.h", "framework/platform_start.h"},
-         "the explorer (Qt Widgets, the renderer, the searches, the pathfinder, the map reader, the display start)"},
+         "the explorer (Qt Widgets, the renderer, the searches, the pathfinder, the map reader, the replacing file, "
+         "the display start)"},
         // The explorer's rooms, each above the ones it may include: the
         // document knows no search, the models no widget of the window,
         // the view no panel, and only the commands reach the panes.
         {"explorer/document/", kStandard | kSystem | kQtCore | kQtGui | kQtWidgets,
-         {"explorer/document/", "map/", "pathfinder/"}, "the explorer's document (the map, its file, its edits)"},
+         {"explorer/document/", "map/", "pathfinder/", "files/"},
+         "the explorer's document (the map, its file, its edits)"},
         {"explorer/model/", kStandard | kQtCore | kQtGui, Joined(kExplorerBelowModel, {"explorer/model/"}),
          "the explorer's models (the document's searches, surveys and replays; no widgets)"},
         {"explorer/view/", kStandard | kQtCore | kQtGui | kQtWidgets,

@@ -90,6 +90,18 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"tests/support/maps/test_map.h", "\"framework/window.h\"", false},
       {"fuzz/path_request_fuzzer.cpp", "\"pathfinder/path_node.h\"", true},
       {"fuzz/path_request_fuzzer.cpp", "\"tests/unit/node_list.h\"", false},
+      {"files/replacing_file.cpp", "<unistd.h>", true},
+      {"files/replacing_file.cpp", "\"files/file_calls.h\"", true},
+      {"files/replacing_file.cpp", "<QFile>", false},
+      {"files/replacing_file.cpp", "\"pathfinder/path_node.h\"", false},
+      {"files/replacing_file.cpp", "\"explorer/document/map_tiles.h\"", false},
+      {"cli/replay_output.cpp", "\"files/replacing_file.h\"", true},
+      {"explorer/document/file_save.cpp", "\"files/replacing_file.h\"", true},
+      {"explorer/commands/animation_commands.cpp", "\"files/replacing_file.h\"", false},
+      {"render/gif_writer.cpp", "\"files/replacing_file.h\"", false},
+      {"searches/survey.cpp", "\"files/replacing_file.h\"", false},
+      {"map/map_file.cpp", "\"files/replacing_file.h\"", false},
+      {"web/bindings/map_session.cpp", "\"files/replacing_file.h\"", false},
       {"tools/new_tool.cpp", "<vector>", false},
       {"explorer/document/map_document.cpp", "\"explorer/model/search_map.h\"", false},
       {"explorer/document/map_document.cpp", "\"explorer/document/map_tiles.h\"", true},
@@ -111,7 +123,7 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
                                "explorer/panels/figures_panel.h", "explorer/search_pane.h",
                                "explorer/explorer_window.h", "cli/answer_report.h", "cli/command.h",
                                "explorer/model/replay_model.h", "searches/replay/search_trace.h", "searches/survey.h",
-                               "cli/picture_export.h"}) {
+                               "cli/picture_export.h", "files/replacing_file.h", "files/file_calls.h"}) {
       std::filesystem::create_directories(std::filesystem::path(header).parent_path());
       tree.WriteFile(header, "#pragma once\n");
     }

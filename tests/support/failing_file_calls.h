@@ -1,6 +1,6 @@
 #pragma once
 
-// The explorer's file calls for its tests (explorer/document/file_calls.h):
+// The file calls of a replacing file (files/file_calls.h) for the tests:
 // the system's own, each recorded, and any of them made to fail on demand,
 // as a full disk, a failing device or a busy file would.
 
@@ -10,7 +10,7 @@
 
 namespace failing_file_calls {
 
-enum class Call : std::uint8_t { kOpen, kWrite, kSync, kChangeMode, kChangeOwner, kClose, kRename, kRemove };
+enum class Call : std::uint8_t { kOpen, kWrite, kSync, kChangeMode, kChangeOwner, kLock, kClose, kRename, kRemove };
 
 [[nodiscard]] const char* CallName(Call call);
 

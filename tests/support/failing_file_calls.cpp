@@ -1,6 +1,7 @@
 #include "failing_file_calls.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,7 @@
 #include <map>
 #include <optional>
 
-#include "explorer/document/file_calls.h"
+#include "files/file_calls.h"
 
 namespace failing_file_calls {
 namespace {
@@ -21,7 +22,7 @@ struct Armed {
   int times;
 };
 
-// The tests run on one thread, as the explorer saves on one.
+// The tests run on one thread, as the explorer and the command write files on one.
 struct State {
   std::vector<MadeCall> made;
   std::map<int, std::string> pathOf;  // by open descriptor
@@ -67,6 +68,8 @@ const char* CallName(Call call) {
       return "fchmod";
     case Call::kChangeOwner:
       return "fchown";
+    case Call::kLock:
+      return "flock";
     case Call::kClose:
       return "close";
     case Call::kRename:
@@ -113,6 +116,8 @@ int ChangeMode(int fd, mode_t mode) { return Fails(Call::kChangeMode, PathOf(fd)
 int ChangeOwner(int fd, uid_t owner, gid_t group) {
   return Fails(Call::kChangeOwner, PathOf(fd)) ? -1 : ::fchown(fd, owner, group);
 }
+
+int Lock(int fd, int operation) { return Fails(Call::kLock, PathOf(fd)) ? -1 : ::flock(fd, operation); }
 
 int Close(int fd) {
   const bool fails = Fails(Call::kClose, PathOf(fd));
