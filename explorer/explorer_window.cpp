@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "explorer/after_first_frame.h"
 #include "explorer/commands/animation_commands.h"
 #include "explorer/commands/edit_commands.h"
 #include "explorer/panels/figures_panel.h"
@@ -138,6 +139,19 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
   CreateToolBars();
   CreateDocks();
   CreateStatusBar();
+  // What the first frame does without comes in the frame after it, in the
+  // room kept for it: the tools' icons, and what the panels beside the map
+  // show, whose text and tables take the first frame longer than the rest.
+  m_pAfterFirstFrame = new CAfterFirstFrame(this);
+  m_pAfterFirstFrame->Add([this] {
+    m_pFile->LoadIcons();
+    m_pEdit->LoadIcons();
+    m_pReplay->LoadIcons();
+  });
+  for (QWidget* panel : {qobject_cast<QScrollArea*>(m_pLegendDock->widget())->widget(),
+                         static_cast<QWidget*>(m_pPane->Figures()), static_cast<QWidget*>(m_pPane->ReplayPanel())}) {
+    m_pAfterFirstFrame->ShowLater(panel);
+  }
 
   for (CSearchPane* pane : {m_pPane, m_pSecondPane}) {
     m_pViewCommands->AddPane(pane);
@@ -174,7 +188,10 @@ QScrollArea* CExplorerWindow::ScrollArea() const { return m_pPane->ScrollArea();
 CFiguresPanel* CExplorerWindow::Figures() const { return m_pPane->Figures(); }
 CReplayPanel* CExplorerWindow::ReplayPanel() const { return m_pPane->ReplayPanel(); }
 CReplayPlayer* CExplorerWindow::Player() const { return m_pReplay->Player(); }
-CTilePalette* CExplorerWindow::Palette() const { return m_pEdit->Palette(); }
+CTilePalette* CExplorerWindow::Palette() const {
+  m_pAfterFirstFrame->Finish();
+  return m_pEdit->Palette();
+}
 CRecentFiles* CExplorerWindow::RecentFiles() const { return m_pFile->RecentFiles(); }
 bool CExplorerWindow::LoadFile(const QString& path) { return m_pFile->LoadFile(path); }
 bool CExplorerWindow::SaveTo(const QString& path) { return m_pFile->SaveTo(path); }

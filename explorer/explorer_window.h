@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+class CAfterFirstFrame;
 class CAnimationCommands;
 class CEditCommands;
 class CFiguresPanel;
@@ -70,6 +71,7 @@ class CExplorerWindow : public QMainWindow {
   [[nodiscard]] CFiguresPanel* Figures() const;
   [[nodiscard]] CReplayPanel* ReplayPanel() const;
   [[nodiscard]] CReplayPlayer* Player() const;
+  // The palette with its swatches, which the first frame does without.
   [[nodiscard]] CTilePalette* Palette() const;
   [[nodiscard]] CRecentFiles* RecentFiles() const;
   [[nodiscard]] CEditCommands* EditCommands() const { return m_pEdit; }
@@ -130,6 +132,7 @@ class CExplorerWindow : public QMainWindow {
   CReplayCommands* m_pReplay;
   CHelpCommands* m_pHelp;
   CAnimationCommands* m_pAnimation;
+  CAfterFirstFrame* m_pAfterFirstFrame = nullptr;
   QMenu* m_pPanelsMenu = nullptr;
   QDockWidget* m_pLegendDock = nullptr;
   QDockWidget* m_pFiguresDock = nullptr;

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "explorer/document/map_tiles.h"
+#include "explorer/panels/blank_icon.h"
 #include "explorer/panels/tile_swatch.h"
 
 namespace {
@@ -19,7 +20,7 @@ CTilePalette::CTilePalette(QWidget* parent) : QToolBar(tr("Tiles"), parent), m_n
   setObjectName(QStringLiteral("tiles"));
   auto* group = new QActionGroup(this);
   for (std::int32_t tile = 0; tile < kTileKinds; ++tile) {
-    QAction* action = addAction(QIcon(QPixmap::fromImage(TileSwatch(tile))), TileName(tile));
+    QAction* action = addAction(BlankIcon(), TileName(tile));
     action->setCheckable(true);
     action->setShortcut(QKeySequence(Qt::Key_0 + tile));
     action->setToolTip(tr("%1 (%2); the right button paints floor").arg(TileName(tile)).arg(tile));
@@ -37,6 +38,12 @@ void CTilePalette::SetTile(std::int32_t tile) {
   if (tile == m_nTile) return;
   m_nTile = tile;
   emit TileChosen(tile);
+}
+
+void CTilePalette::PaintSwatches() {
+  for (std::int32_t tile = 0; tile < kTileKinds; ++tile) {
+    m_actions[static_cast<std::size_t>(tile)]->setIcon(QIcon(QPixmap::fromImage(TileSwatch(tile))));
+  }
 }
 
 QAction* CTilePalette::TileAction(std::int32_t tile) const { return m_actions.at(static_cast<std::size_t>(tile)); }

@@ -16,6 +16,9 @@ class CTilePalette : public QToolBar {
   [[nodiscard]] std::int32_t Tile() const { return m_nTile; }
   void SetTile(std::int32_t tile);
   [[nodiscard]] QAction* TileAction(std::int32_t tile) const;
+  // Each tile's swatch on its button, in place of the blank icon the
+  // buttons start with: the first frame does without them.
+  void PaintSwatches();
 
  signals:
   void TileChosen(std::int32_t tile);
