@@ -33,6 +33,7 @@
 #include "explorer/view/map_view.h"
 #include "explorer/panels/pointer_label.h"
 #include "explorer/document/marker_placement.h"
+#include "explorer/document/recent_files.h"
 #include "explorer/commands/replay_commands.h"
 #include "explorer/model/replay_cursor.h"
 #include "explorer/panels/replay_panel.h"
@@ -148,10 +149,18 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
     m_pEdit->LoadIcons();
     m_pReplay->LoadIcons();
   });
-  for (QWidget* panel : {qobject_cast<QScrollArea*>(m_pLegendDock->widget())->widget(),
-                         static_cast<QWidget*>(m_pPane->Figures()), static_cast<QWidget*>(m_pPane->ReplayPanel())}) {
+  auto* legend = qobject_cast<QScrollArea*>(m_pLegendDock->widget());
+  for (QWidget* panel : {legend->widget(), static_cast<QWidget*>(m_pPane->Figures()),
+                         static_cast<QWidget*>(m_pPane->ReplayPanel())}) {
     m_pAfterFirstFrame->ShowLater(panel);
   }
+  // The legend's scroll bar with the legend, which it scrolls.
+  legend->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_pAfterFirstFrame->Add([legend] { legend->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); });
+  // The start map's file goes on the recent list at once, into the settings
+  // after the first frame.
+  RecentFiles()->HoldWrites(true);
+  m_pAfterFirstFrame->Add([this] { RecentFiles()->HoldWrites(false); });
 
   for (CSearchPane* pane : {m_pPane, m_pSecondPane}) {
     m_pViewCommands->AddPane(pane);
