@@ -150,6 +150,7 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
     m_pReplay->LoadIcons();
   });
   auto* legend = qobject_cast<QScrollArea*>(m_pLegendDock->widget());
+  m_pAfterFirstFrame->Add([panel = qobject_cast<CLegendPanel*>(legend->widget())] { panel->PaintSamples(); });
   for (QWidget* panel : {legend->widget(), static_cast<QWidget*>(m_pPane->Figures()),
                          static_cast<QWidget*>(m_pPane->ReplayPanel())}) {
     m_pAfterFirstFrame->ShowLater(panel);
