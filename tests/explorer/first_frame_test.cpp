@@ -1,0 +1,226 @@
+// The window's first frame: it stands as the window stays once what it
+// leaves out has come, so that nothing moves, and what it leaves out comes
+// once it is on the screen without anything asking for it.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "explorer/after_first_frame.h"
+#include "explorer/explorer_window.h"
+#include "explorer/panels/figures_panel.h"
+#include "explorer/panels/legend_panel.h"
+#include "explorer/panels/replay_panel.h"
+#include "tests/support/maps/bundled_map.h"
+
+namespace {
+
+// A guard only: the first frame comes within milliseconds.
+constexpr int kDeadlineMs = 20000;
+
+// A part of the window that a user sees from the first frame on, and where
+// it stands in the window.
+struct Part {
+  std::string name;
+  QRect place;
+};
+
+std::vector<Part> Parts(const CExplorerWindow& window) {
+  std::vector<Part> parts;
+  const auto add = [&](const QString& name, const QWidget* widget) {
+    parts.push_back({name.toStdString(), QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size())});
+  };
+  add(QStringLiteral("menu bar"), window.menuBar());
+  for (const QToolBar* bar : window.findChildren<QToolBar*>()) {
+    add(QStringLiteral("tool bar ") + bar->objectName(), bar);
+    for (const QToolButton* button : bar->findChildren<QToolButton*>()) {
+      if (button->defaultAction() != nullptr && button->isVisibleTo(bar)) {
+        add(bar->objectName() + QStringLiteral(" button ") + button->defaultAction()->text(), button);
+      }
+    }
+  }
+  for (const QDockWidget* dock : window.findChildren<QDockWidget*>()) add(dock->objectName(), dock);
+  add(QStringLiteral("map"), window.ScrollArea()->viewport());
+  add(QStringLiteral("status bar"), window.statusBar());
+  return parts;
+}
+
+// The parts as the window paints its first frame.
+class CFirstPaint : public QObject {
+ public:
+  explicit CFirstPaint(CExplorerWindow* window) : m_pWindow(window) { window->installEventFilter(this); }
+
+  [[nodiscard]] const std::optional<std::vector<Part>>& Seen() const { return m_seen; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == m_pWindow && event->type() == QEvent::Paint && !m_seen) m_seen = Parts(*m_pWindow);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  CExplorerWindow* m_pWindow;
+  std::optional<std::vector<Part>> m_seen;
+};
+
+bool ShowsAnything(const QIcon& icon, QSize size) {
+  const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) > 0) return true;
+    }
+  }
+  return false;
+}
+
+// The window as a start with a map file makes it, until its first frame.
+class FirstFrameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QSettings().clear();
+    m_pWindow = std::make_unique<CExplorerWindow>();
+    m_pFirstPaint = std::make_unique<CFirstPaint>(m_pWindow.get());
+    m_pWindow->show();
+    m_pWindow->OpenStartFile(QString::fromLocal8Bit(test_map::BundledMapPath()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pFirstPaint->Seen().has_value(); }, kDeadlineMs)) << "no first frame";
+  }
+  // What the first frame left out has come once the legend shows.
+  void AwaitTheRest() const {
+    const auto* legend = m_pWindow->findChild<CLegendPanel*>();
+    ASSERT_NE(legend, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return legend->isVisible(); }, kDeadlineMs)) << "the legend never came";
+    // The layout requests of what came.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
+
+  std::unique_ptr<CExplorerWindow> m_pWindow;
+  std::unique_ptr<CFirstPaint> m_pFirstPaint;
+};
+
+TEST_F(FirstFrameTest, StandsAsTheWindowStaysOnceTheRestHasCome) {
+  AwaitTheRest();
+  const std::vector<Part> first = *m_pFirstPaint->Seen();
+  const std::vector<Part> settled = Parts(*m_pWindow);
+  ASSERT_EQ(first.size(), settled.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    ASSERT_EQ(first[i].name, settled[i].name);
+    EXPECT_EQ(first[i].place, settled[i].place) << first[i].name << " moved after the first frame";
+  }
+}
+
+TEST_F(FirstFrameTest, WhatItLeavesOutComesUnasked) {
+  AwaitTheRest();
+  const auto* legend = m_pWindow->findChild<CLegendPanel*>();
+  const std::vector<std::pair<const char*, const QWidget*>> panels = {
+      {"legend", legend},
+      {"figures", m_pWindow->Figures()},
+      {"replay panel", m_pWindow->ReplayPanel()},
+  };
+  for (const auto& [name, panel] : panels) {
+    ASSERT_NE(panel, nullptr) << name;
+    EXPECT_TRUE(panel->isVisible()) << name;
+  }
+  for (const QToolBar* bar : m_pWindow->findChildren<QToolBar*>()) {
+    for (const QToolButton* button : bar->findChildren<QToolButton*>()) {
+      if (button->defaultAction() == nullptr) continue;
+      EXPECT_TRUE(ShowsAnything(button->icon(), button->iconSize()))
+          << button->defaultAction()->text().toStdString() << " has a blank icon";
+    }
+  }
+  for (const QLabel* sample : legend->findChildren<QLabel*>()) {
+    if (!sample->objectName().startsWith(QStringLiteral("sample:"))) continue;
+    EXPECT_TRUE(ShowsAnything(QIcon(sample->pixmap()), sample->pixmap().size()))
+        << sample->objectName().toStdString() << " is blank";
+  }
+  const QStringList recent = QSettings().value(QStringLiteral("recentFiles")).toStringList();
+  EXPECT_EQ(recent.value(0), QFileInfo(QString::fromLocal8Bit(test_map::BundledMapPath())).absoluteFilePath())
+      << "the start file is not on the recent list in the settings";
+}
+
+// Calls `seen` as `window` paints for the first time.
+class CPaintWatch : public QObject {
+ public:
+  CPaintWatch(QWidget* window, std::function<void()> seen) : m_pWindow(window), m_seen(std::move(seen)) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == m_pWindow && event->type() == QEvent::Paint && m_seen) std::exchange(m_seen, nullptr)();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* m_pWindow;
+  std::function<void()> m_seen;
+};
+
+// The work itself, on a window of its own.
+TEST(AfterFirstFrameTest, RunsOnceInOrderAfterThePaintAndKeepsTheRoomOfWhatItShowsLater) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* later = new QLabel(QStringLiteral("later"));
+  auto* below = new QLabel(QStringLiteral("below"));
+  layout->addWidget(later);
+  layout->addWidget(below);
+  auto* work = new CAfterFirstFrame(&window);
+  std::vector<int> ran;
+  work->Add([&] { ran.push_back(1); });
+  work->ShowLater(later);
+  work->Add([&] { ran.push_back(2); });
+  std::optional<std::vector<int>> ranAtPaint;
+  bool laterAtPaint = true;
+  QRect roomAtPaint;
+  const CPaintWatch watch(&window, [&] {
+    ranAtPaint = ran;
+    laterAtPaint = later->isVisible();
+    roomAtPaint = below->geometry();
+  });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return work->IsFinished(); }, kDeadlineMs));
+  ASSERT_TRUE(ranAtPaint.has_value()) << "finished without a paint";
+  EXPECT_TRUE(ranAtPaint->empty()) << "a step ran before the first paint";
+  EXPECT_FALSE(laterAtPaint) << "what shows later showed in the first frame";
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(later->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(below->geometry(), roomAtPaint) << "what was shown later took room it was not kept";
+  // Once done, a step runs at once, and nothing runs twice.
+  work->Add([&] { ran.push_back(3); });
+  window.update();
+  work->Finish();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(AfterFirstFrameTest, AskedBeforeTheFirstPaintItRunsAtOnce) {
+  QWidget window;
+  auto* work = new CAfterFirstFrame(&window);
+  int runs = 0;
+  work->Add([&] { ++runs; });
+  work->Finish();
+  EXPECT_EQ(runs, 1);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
