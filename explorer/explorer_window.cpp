@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -486,6 +487,8 @@ void CExplorerWindow::EndWithoutAsking() {
 }
 
 void CExplorerWindow::OfferRecovery() { m_pFile->OfferRecovery(); }
+
+void CExplorerWindow::AfterFirstFrame(std::function<void()> step) { m_pAfterFirstFrame->Add(std::move(step)); }
 
 void CExplorerWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (CFileCommands::DroppedFiles(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return;

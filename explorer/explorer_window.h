@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <vector>
 
 class CAfterFirstFrame;
@@ -88,6 +89,9 @@ class CExplorerWindow : public QMainWindow {
   void EndWithoutAsking();
   // Offers the edits that an end without asking kept.
   void OfferRecovery();
+  // Runs `step` once the window's first frame is on the screen, with what
+  // that frame leaves out; at once when it is already there.
+  void AfterFirstFrame(std::function<void()> step);
 
   // The picture File > Export Image writes: the view's, or in compare mode
   // both views' side by side.

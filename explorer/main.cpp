@@ -2,7 +2,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -106,6 +105,7 @@ int main(int argc, char** argv) {
   } else {
     window.OpenStartMap();
   }
-  QTimer::singleShot(0, &window, &CExplorerWindow::OfferRecovery);
+  // Over the window once it shows, rather than before its first frame.
+  window.AfterFirstFrame([&window] { window.OfferRecovery(); });
   return QApplication::exec();
 }
