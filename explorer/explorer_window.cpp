@@ -44,6 +44,7 @@
 #include "explorer/model/search_model.h"
 #include "explorer/model/survey_model.h"
 #include "explorer/search_pane.h"
+#include "explorer/tool_bar_style.h"
 #include "render/side_by_side.h"
 #include "explorer/panels/tile_palette.h"
 #include "explorer/commands/view_commands.h"
@@ -248,6 +249,12 @@ void CExplorerWindow::CreateToolBars() {
   QToolBar* replay = addToolBar(tr("Replay"));
   replay->setObjectName(QStringLiteral("replayToolBar"));
   m_pReplay->FillToolBar(replay);
+  // Fusion's bars as Fusion draws them, sooner (tool_bar_style.h).
+  if (style()->inherits("QFusionStyle")) {
+    auto* barStyle = new CToolBarStyle;
+    barStyle->setParent(this);
+    for (QToolBar* bar : {file, static_cast<QToolBar*>(m_pEdit->Palette()), replay}) bar->setStyle(barStyle);
+  }
 }
 
 void CExplorerWindow::CreateDocks() {
