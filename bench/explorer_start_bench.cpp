@@ -32,6 +32,7 @@
 
 #include "explorer/explorer_window.h"
 #include "explorer/font_preload.h"
+#include "explorer/session_bus_preload.h"
 #include "tests/support/maps/bundled_map.h"
 
 namespace {
@@ -67,14 +68,17 @@ int StartOnce(int argc, char** argv, const char* which, QSize size) {
   if (!display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const bool explorer = std::strcmp(which, kExplorer) == 0;
   // The explorer reads the font configuration while the window system
-  // starts; a bare window shows no text and reads no fonts.
+  // starts, and joins the session bus while it builds its window, as its
+  // main does; a bare window shows no text and reads no fonts.
   std::optional<CFontPreload> fonts;
   if (explorer) fonts.emplace();
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Zandrel"));
   QCoreApplication::setApplicationName(QStringLiteral("zandrel-explorer"));
   std::unique_ptr<QMainWindow> window;
+  std::optional<CSessionBusPreload> bus;
   if (explorer) {
+    bus.emplace();
     fonts->Wait();
     auto built = std::make_unique<CExplorerWindow>();
     built->show();
