@@ -31,8 +31,7 @@
 #include <vector>
 
 #include "explorer/explorer_window.h"
-#include "explorer/font_preload.h"
-#include "explorer/session_bus_preload.h"
+#include "explorer/start_tasks.h"
 #include "tests/support/maps/bundled_map.h"
 
 namespace {
@@ -68,17 +67,15 @@ int StartOnce(int argc, char** argv, const char* which, QSize size) {
   if (!display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const bool explorer = std::strcmp(which, kExplorer) == 0;
   // The explorer reads the font configuration while the window system
-  // starts, and joins the session bus while it builds its window, as its
-  // main does; a bare window shows no text and reads no fonts.
-  std::optional<CFontPreload> fonts;
-  if (explorer) fonts.emplace();
+  // starts, as its main does; a bare window shows no text and reads no
+  // fonts.
+  std::optional<CStartTask> fonts;
+  if (explorer) fonts.emplace(&ReadFontConfiguration);
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Zandrel"));
   QCoreApplication::setApplicationName(QStringLiteral("zandrel-explorer"));
   std::unique_ptr<QMainWindow> window;
-  std::optional<CSessionBusPreload> bus;
   if (explorer) {
-    bus.emplace();
     fonts->Wait();
     auto built = std::make_unique<CExplorerWindow>();
     built->show();

@@ -8,8 +8,7 @@
 
 #include "explorer/end_signals.h"
 #include "explorer/explorer_window.h"
-#include "explorer/font_preload.h"
-#include "explorer/session_bus_preload.h"
+#include "explorer/start_tasks.h"
 #include "framework/exit_codes.h"
 #include "framework/platform_start.h"
 #include "map/map_file.h"
@@ -80,7 +79,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 
-  CFontPreload fonts;
+  CStartTask fonts(&ReadFontConfiguration);
   CPlatformStart start(argc > 0 ? argv[0] : nullptr);
   QApplication application(argc, argv);
   start.Started();
@@ -88,7 +87,6 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Zandrel Explorer"));
   QGuiApplication::setDesktopFileName(QStringLiteral("zandrel-explorer"));
 
-  const CSessionBusPreload bus;
   fonts.Wait();
   CExplorerWindow window;
   // What the command line names wins over what the settings kept.
