@@ -131,7 +131,6 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
     m_pMaps->addWidget(column);
     m_pMaps->setStretchFactor(static_cast<int>(i), 1);
   }
-  FitFiguresBelow(m_pSecondPane->Figures(), true);
   m_below[1]->addWidget(m_pSecondPane->Figures(), kFiguresShare, Qt::AlignTop);
   m_below[1]->addWidget(m_pSecondPane->ReplayPanel(), kReplayShare);
   setCentralWidget(m_pMaps);
@@ -298,6 +297,8 @@ void CExplorerWindow::PlacePanels(bool below) {
   if (below) {
     m_docksBeforeCompare = {!m_pFiguresDock->isHidden(), !m_pReplayDock->isHidden()};
     FitFiguresBelow(figures, true);
+    // The second search's stand there always, and show only now.
+    FitFiguresBelow(m_pSecondPane->Figures(), true);
     m_below[0]->addWidget(figures, kFiguresShare, Qt::AlignTop);
     m_below[0]->addWidget(replay, kReplayShare);
     replay->setMinimumWidth(0);
