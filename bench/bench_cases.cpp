@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <random>
 
+#include <benchmark/benchmark.h>
+
 #include "pathfinder/random_map.h"
 #include "tests/support/maps/bundled_map.h"
 #include "tests/support/maps/floor_areas.h"
@@ -82,4 +84,22 @@ const std::vector<BenchCase>& BenchCases() {
       Case("walled_in", test_map::WalledInCorner(), {0, 0}, {kLastColumn, kLastRow}),
   };
   return cases;
+}
+
+bool StartSearchBench(int argc, char** argv) {
+  static const char* const kDefaultFlags[] = {
+      "--benchmark_repetitions=15",
+      "--benchmark_min_time=0.2",
+      "--benchmark_report_aggregates_only=true",
+      "--benchmark_enable_random_interleaving=true",
+      "--benchmark_counters_tabular=true",
+  };
+  std::vector<char*> args{argv[0]};
+  for (const char* flag : kDefaultFlags) {
+    args.push_back(const_cast<char*>(flag));  // the library's parser takes char*, and never writes them
+  }
+  args.insert(args.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  return !benchmark::ReportUnrecognizedArguments(count, args.data());
 }

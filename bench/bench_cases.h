@@ -34,3 +34,12 @@ struct BenchRequestsCase {
 
 // The bundled map, then random maps with 20, 30 and 40 % walls.
 [[nodiscard]] const std::vector<BenchRequestsCase>& BenchRequestsCases();
+
+// Starts the library for a search benchmark with its own defaults first,
+// so that the same flags given on the command line win: enough repetitions
+// for a steady median, only the aggregates on the console, and the
+// repetitions of all benchmarks shuffled together, so that a busy spell on
+// the machine falls on every implementation alike rather than on one case
+// of one. False where the command line holds a flag the library does not
+// know, which it has said.
+[[nodiscard]] bool StartSearchBench(int argc, char** argv);

@@ -182,3 +182,10 @@ void CRatioReporter::PrintSummary() {
                  within ? "at or below" : "above", peer.bound, within ? "every case" : "some case");
   }
 }
+
+int RunAndSummarise(CRatioReporter& reporter) {
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}

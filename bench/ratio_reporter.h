@@ -74,3 +74,7 @@ class CRatioReporter : public benchmark::BenchmarkReporter {
   std::map<std::string, std::int64_t> m_caseOrder;                // case -> first registration index
   std::map<std::string, std::map<std::string, Timing>> m_timings;  // case -> implementation -> time
 };
+
+// Runs the benchmarks registered, shown through `reporter` with its summary
+// last, and shuts the library down: the end of a benchmark program's main.
+int RunAndSummarise(CRatioReporter& reporter);

@@ -37,18 +37,6 @@ constexpr double kGraphPeerBound = 0.5;
 constexpr double kHeapPeerBound = 0.8;
 constexpr double kSortedPeerBound = 0.8;
 
-// Used unless the command line says otherwise: enough repetitions for a
-// steady median, only the aggregates on the console, and the repetitions of
-// all benchmarks shuffled together, so that a busy spell on the machine
-// falls on both implementations alike rather than on one case of one.
-const char* const kDefaultFlags[] = {
-    "--benchmark_repetitions=15",
-    "--benchmark_min_time=0.2",
-    "--benchmark_report_aggregates_only=true",
-    "--benchmark_enable_random_interleaving=true",
-    "--benchmark_counters_tabular=true",
-};
-
 // Requests the path and reads it the way the frame does, handing each
 // position to `visit`; false when the request finds no path.
 template <typename TVisit>
@@ -239,16 +227,7 @@ void RegisterCases() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Defaults first, so that the same flags given on the command line win.
-  std::vector<char*> args{argv[0]};
-  for (const char* flag : kDefaultFlags) {
-    args.push_back(const_cast<char*>(flag));
-  }
-  args.insert(args.end(), argv + 1, argv + argc);
-  int count = static_cast<int>(args.size());
-
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+  if (!StartSearchBench(argc, argv)) {
     return 1;
   }
   RegisterCases();
@@ -262,8 +241,5 @@ int main(int argc, char** argv) {
   for (const BenchRequestsCase& c : BenchRequestsCases()) {
     reporter.AddNote(DiffersNote(c));
   }
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
-  benchmark::Shutdown();
-  return 0;
+  return RunAndSummarise(reporter);
 }

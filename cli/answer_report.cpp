@@ -44,6 +44,17 @@ void AppendShortest(std::string& out, const PathAnswer& answer, const char* none
   }
 }
 
+void AppendLeastCost(std::string& out, const SearchAnswer& answer, const char* none) {
+  if (answer.leastCost) {
+    AppendCost(out, *answer.leastCost);
+  } else {
+    out += none;
+  }
+}
+
+// Under rules other than the window program's.
+bool UnderOtherRules(const SearchAnswer& answer) { return !answer.rules.IsDefault(); }
+
 void AppendKeyValue(std::string& out, const char* key, std::int64_t value) {
   out += ' ';
   out += key;
@@ -67,7 +78,15 @@ const char* RefusalName(RequestRefusal refusal) {
   return nullptr;
 }
 
-void AppendTextReport(std::string& out, const PathAnswer& answer) {
+std::string EstimateNote(const SearchRules& rules, std::optional<bool> admissible, const std::string& search) {
+  if (rules.IsDefault() || admissible.value_or(true)) {
+    return {};
+  }
+  return "note: the estimate of " + search +
+         " can overestimate under these rules, so its path may cost more than the least possible";
+}
+
+void AppendTextReport(std::string& out, const SearchAnswer& answer) {
   out += "path: ";
   switch (answer.Outcome()) {
     case PathOutcome::kFound:
@@ -87,6 +106,13 @@ void AppendTextReport(std::string& out, const PathAnswer& answer) {
   out += "shortest possible steps: ";
   AppendShortest(out, answer, kNone);
   out += '\n';
+  if (answer.TellsCosts()) {
+    out += "cost: ";
+    AppendCost(out, answer.cost);
+    out += "\nleast possible cost: ";
+    AppendLeastCost(out, answer, kNone);
+    out += '\n';
+  }
   for (const CountFigure& figure : kCountFigures) {
     AppendTextFigure(out, figure.label, answer.counts.*figure.count);
   }
@@ -95,7 +121,7 @@ void AppendTextReport(std::string& out, const PathAnswer& answer) {
   out += '\n';
 }
 
-void AppendTextLine(std::string& out, const PathAnswer& answer) {
+void AppendTextLine(std::string& out, const SearchAnswer& answer) {
   switch (answer.Outcome()) {
     case PathOutcome::kFound:
       out += "found";
@@ -111,6 +137,12 @@ void AppendTextLine(std::string& out, const PathAnswer& answer) {
   AppendKeyValue(out, "steps", answer.Steps());
   out += " shortest_steps=";
   AppendShortest(out, answer, kNone);
+  if (answer.TellsCosts()) {
+    out += " cost=";
+    AppendCost(out, answer.cost);
+    out += " least_cost=";
+    AppendLeastCost(out, answer, kNone);
+  }
   for (const CountFigure& figure : kCountFigures) {
     AppendKeyValue(out, figure.key, answer.counts.*figure.count);
   }
@@ -121,12 +153,13 @@ void AppendTextLine(std::string& out, const PathAnswer& answer) {
   out += '\n';
 }
 
-void AppendJsonLine(std::string& out, const PathAnswer& answer) {
+void AppendJsonLine(std::string& out, const SearchAnswer& answer) {
   AppendJsonObject(out, answer, {});
   out += '\n';
 }
 
-void AppendJsonObject(std::string& out, const PathAnswer& answer, std::string_view firstMembers) {
+void AppendJsonObject(std::string& out, const SearchAnswer& answer, std::string_view firstMembers,
+                      std::optional<bool> costs) {
   out += '{';
   out += firstMembers;
   out += "\"found\":";
@@ -148,6 +181,16 @@ void AppendJsonObject(std::string& out, const PathAnswer& answer, std::string_vi
   AppendJsonFigure(out, "steps", answer.Steps());
   AppendJsonKey(out, "shortest_steps");
   AppendShortest(out, answer, "null");
+  if (costs.value_or(answer.TellsCosts())) {
+    AppendJsonKey(out, "cost");
+    AppendCost(out, answer.cost);
+    AppendJsonKey(out, "least_cost");
+    AppendLeastCost(out, answer, "null");
+  }
+  if (UnderOtherRules(answer) && answer.estimateAdmissible) {
+    AppendJsonKey(out, "admissible");
+    out += *answer.estimateAdmissible ? "true" : "false";
+  }
   for (const CountFigure& figure : kCountFigures) {
     AppendJsonFigure(out, figure.key, answer.counts.*figure.count);
   }

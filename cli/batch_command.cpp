@@ -61,7 +61,7 @@ void AnswerChunk(Chunk& chunk, CSearchQuery& query, const CommandOptions& option
       continue;
     }
     const PixelRequest& r = line.request;
-    const PathAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy);
+    const SearchAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy);
     AppendSearchMessage(err, where);
     if (options.json) {
       AppendJsonLine(out, answer);

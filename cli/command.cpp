@@ -46,10 +46,10 @@ int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& ma
   CSearchTrace trace;
   const bool replayed = options.animatePath || options.step;
   const PixelRequest& r = options.request;
-  const PathAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy,
-                                       replayed ? static_cast<CSearchObserver*>(&trace)
-                                       : options.layers ? &cells
-                                                        : nullptr);
+  const SearchAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy,
+                                         replayed ? static_cast<CSearchObserver*>(&trace)
+                                         : options.layers ? &cells
+                                                          : nullptr);
   ReportSearchMessage("");
   if (replayed) trace.ReplayInto(cells);
 
@@ -58,6 +58,9 @@ int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& ma
     AppendJsonLine(out, answer);
   } else {
     AppendTextReport(out, answer);
+    if (const std::string note = EstimateNote(answer.rules, answer.estimateAdmissible, DescribeSearch(options.search)); !note.empty()) {
+      out += note + '\n';
+    }
   }
   WriteOut(out);
 

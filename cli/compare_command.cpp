@@ -1,5 +1,6 @@
 #include "cli/compare_command.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cli/compare_report.h"
@@ -15,10 +16,14 @@
 
 namespace {
 
-// The searches compared: those named, or every one.
-std::vector<SearchKind> ComparedKinds(const CommandOptions& options) {
+// The searches compared: those named, or every one that walks by the rules.
+std::vector<SearchKind> ComparedKinds(const CommandOptions& options, const std::vector<SearchKind>& skipped) {
   if (!options.searches.empty()) return options.searches;
-  return {AllSearchKinds().begin(), AllSearchKinds().end()};
+  std::vector<SearchKind> kinds;
+  for (const SearchKind kind : AllSearchKinds()) {
+    if (std::find(skipped.begin(), skipped.end(), kind) == skipped.end()) kinds.push_back(kind);
+  }
+  return kinds;
 }
 
 // The picture of each search, its file named after it, each naming its
@@ -45,7 +50,10 @@ int WritePictures(const CommandOptions& options, const TileMap& map, const std::
 }  // namespace
 
 int RunCompareCommand(const CommandOptions& options, CSearchQuery& query, const TileMap& map) {
-  const std::vector<SearchKind> kinds = ComparedKinds(options);
+  const SearchRules& rules = options.search.rules;
+  // Named searches walk by the rules, as the options' reading made sure.
+  const std::vector<SearchKind> skipped = options.searches.empty() ? SkippedUnder(rules) : std::vector<SearchKind>{};
+  const std::vector<SearchKind> kinds = ComparedKinds(options, skipped);
   std::vector<CompareEntry> entries;
   std::vector<CSearchCellRecorder> cells(kinds.size());
   // A replay's pictures need every step of every search.
@@ -66,14 +74,17 @@ int RunCompareCommand(const CommandOptions& options, CSearchQuery& query, const 
 
   std::string out;
   if (options.json) {
-    AppendCompareJson(out, entries);
+    AppendCompareJson(out, entries, rules, skipped);
   } else {
-    AppendCompareTable(out, entries);
+    AppendCompareTable(out, entries, rules, skipped);
   }
   WriteOut(out);
-  // Every search refuses what the window program refuses, and finds a path
-  // exactly when a route exists: they all end alike.
-  int code = AnswerExitCode(entries.front().answer);
+  // The textbook searches refuse what the window program refuses, but for
+  // tiles their rules make passable, and find a path exactly when a route
+  // exists under their rules: they all end alike, and the command with them.
+  const auto textbook = std::find_if(entries.rbegin(), entries.rend(),
+                                     [](const CompareEntry& entry) { return TakesRules(entry.choice.kind); });
+  int code = AnswerExitCode(textbook != entries.rend() ? textbook->answer : entries.front().answer);
   std::vector<AnimatedSearch> searches;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     searches.push_back({&entries[i].answer, &traces[i], SearchCaption(entries[i].choice, true)});

@@ -9,11 +9,14 @@
 
 namespace {
 
+constexpr int kCostDecimals = 4;
 constexpr std::array<const char*, 7> kHeadings = {"search",   "steps",    "shortest",    "expanded",
                                                   "inserted", "open_max", "microseconds"};
+constexpr std::array<const char*, 8> kCostHeadings = {"search",   "steps",    "cost",     "least",
+                                                      "expanded", "inserted", "open_max", "microseconds"};
 
-std::vector<std::string> RowOf(const CompareEntry& entry) {
-  const PathAnswer& answer = entry.answer;
+std::vector<std::string> RowOf(const CompareEntry& entry, bool costs) {
+  const SearchAnswer& answer = entry.answer;
   const auto number = [](std::int64_t value) {
     std::string text;
     AppendInteger(text, value);
@@ -21,16 +24,41 @@ std::vector<std::string> RowOf(const CompareEntry& entry) {
   };
   std::string microseconds;
   AppendMicroseconds(microseconds, answer.elapsed);
+  if (costs) {
+    // Whole costs as they are, others to four places in the table; the
+    // least column is told exactly.
+    std::string cost;
+    if (answer.cost.roots == 0) {
+      AppendCost(cost, answer.cost);
+    } else {
+      AppendDecimal(cost, answer.cost.Value(), kCostDecimals);
+    }
+    const char* least = !answer.found ? "-" : answer.Cheapest() ? "yes" : "no";
+    return {DescribeSearch(entry.choice),   number(answer.Steps()),         cost,
+            least,                          number(answer.counts.expanded), number(answer.counts.inserted),
+            number(answer.counts.openMax), microseconds};
+  }
   const char* shortest = !answer.found ? "-" : answer.shortestSteps == answer.Steps() ? "yes" : "no";
   return {DescribeSearch(entry.choice),      number(answer.Steps()),           shortest,
           number(answer.counts.expanded),    number(answer.counts.inserted), number(answer.counts.openMax),
           microseconds};
 }
 
-void AppendOutcome(std::string& out, const PathAnswer& answer) {
+// The answer that tells the request's outcome under the rules: a textbook
+// search's, which walks by them.
+const SearchAnswer& OutcomeAnswer(std::span<const CompareEntry> entries) {
+  const auto textbook =
+      std::find_if(entries.begin(), entries.end(), [](const CompareEntry& e) { return TakesRules(e.choice.kind); });
+  return textbook != entries.end() ? textbook->answer : entries.front().answer;
+}
+
+void AppendOutcome(std::string& out, const SearchAnswer& answer, bool costs) {
   if (const char* refusal = RefusalName(answer.cells.refusal)) {
     out += "refused: ";
     out += refusal;
+  } else if (costs && answer.leastCost) {
+    out += "least possible cost: ";
+    AppendCost(out, *answer.leastCost);
   } else if (answer.shortestSteps) {
     out += "fewest possible steps: ";
     AppendInteger(out, *answer.shortestSteps);
@@ -41,18 +69,41 @@ void AppendOutcome(std::string& out, const PathAnswer& answer) {
   out += '\n';
 }
 
+// Why a search is left out: it does not walk by the rules.
+bool Skipped(SearchKind kind, const SearchRules& rules) {
+  return TakesRules(kind) && !RulesProblem({kind, {}, 1.0, rules}).empty();
+}
+
+// Only jump point search has rules of its own that it will not leave.
+std::string WhySkipped(SearchKind /*kind*/) {
+  return "not run: it takes only its own rules (--corners no-cut --diagonal sqrt2)";
+}
+
 }  // namespace
 
-void AppendCompareTable(std::string& out, std::span<const CompareEntry> entries) {
+std::vector<SearchKind> SkippedUnder(const SearchRules& rules) {
+  std::vector<SearchKind> skipped;
+  for (const SearchKind kind : AllSearchKinds()) {
+    if (Skipped(kind, rules)) skipped.push_back(kind);
+  }
+  return skipped;
+}
+
+void AppendCompareTable(std::string& out, std::span<const CompareEntry> entries, const SearchRules& rules,
+                        std::span<const SearchKind> skipped) {
   if (entries.empty()) {
     return;
   }
-  AppendOutcome(out, entries.front().answer);
-  std::vector<std::vector<std::string>> rows{std::vector<std::string>(kHeadings.begin(), kHeadings.end())};
+  const bool costs = !rules.UnitSteps();
+  if (!rules.IsDefault()) out += "rules: " + DescribeRules(rules) + '\n';
+  AppendOutcome(out, OutcomeAnswer(entries), costs);
+  const std::span<const char* const> headings = costs ? std::span<const char* const>(kCostHeadings)
+                                                      : std::span<const char* const>(kHeadings);
+  std::vector<std::vector<std::string>> rows{std::vector<std::string>(headings.begin(), headings.end())};
   for (const CompareEntry& entry : entries) {
-    rows.push_back(RowOf(entry));
+    rows.push_back(RowOf(entry, costs));
   }
-  std::array<std::size_t, kHeadings.size()> widths{};
+  std::vector<std::size_t> widths(headings.size());
   for (const auto& row : rows) {
     for (std::size_t i = 0; i < row.size(); ++i) {
       widths[i] = std::max(widths[i], row[i].size());
@@ -68,10 +119,25 @@ void AppendCompareTable(std::string& out, std::span<const CompareEntry> entries)
     }
     out += '\n';
   }
+  const bool withZandrel = std::any_of(entries.begin(), entries.end(),
+                                       [](const CompareEntry& e) { return e.choice.kind == SearchKind::kZandrel; });
+  if (withZandrel && !rules.IsDefault()) {
+    out += "zandrel: under its own rules (eight moves, corners cut, every step 1, floor alone)\n";
+  }
+  for (const SearchKind kind : skipped) {
+    out += std::string(SearchName(kind)) + ": " + WhySkipped(kind) + '\n';
+  }
 }
 
-void AppendCompareJson(std::string& out, std::span<const CompareEntry> entries) {
-  out += "{\"searches\":[";
+void AppendCompareJson(std::string& out, std::span<const CompareEntry> entries, const SearchRules& rules,
+                       std::span<const SearchKind> skipped) {
+  out += '{';
+  if (!rules.IsDefault()) {
+    out += "\"rules\":";
+    AppendJsonString(out, DescribeRules(rules));
+    out += ',';
+  }
+  out += "\"searches\":[";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const SearchChoice& choice = entries[i].choice;
     std::string first = "\"search\":";
@@ -86,7 +152,19 @@ void AppendCompareJson(std::string& out, std::span<const CompareEntry> entries) 
       first += "\"weight\":" + WeightText(choice.weight) + ",";
     }
     out += i > 0 ? "," : "";
-    AppendJsonObject(out, entries[i].answer, first);
+    AppendJsonObject(out, entries[i].answer, first, !rules.UnitSteps());
   }
-  out += "]}\n";
+  out += ']';
+  if (!skipped.empty()) {
+    out += ",\"skipped\":[";
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+      out += i > 0 ? ",{\"search\":" : "{\"search\":";
+      AppendJsonString(out, SearchName(skipped[i]));
+      out += ",\"why\":";
+      AppendJsonString(out, WhySkipped(skipped[i]));
+      out += '}';
+    }
+    out += ']';
+  }
+  out += "}\n";
 }

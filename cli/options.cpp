@@ -4,6 +4,7 @@
 
 #include "cli/animation_options.h"
 #include "cli/output_text.h"
+#include "cli/rules_options.h"
 #include "cli/search_options.h"
 #include "map/map_file.h"
 
@@ -51,6 +52,7 @@ class CArgumentReader {
     std::string error;
     const auto next = [this] { return NextValue(); };
     if (m_searchOptions.Read(name, attached, next, options, error) ||
+        m_rulesOptions.Read(name, attached, next, options, error) ||
         m_animationOptions.Read(name, attached, next, options, error)) {
       if (!error.empty()) {
         Fail(std::move(error));
@@ -106,6 +108,8 @@ class CArgumentReader {
     const CommandOptions& options = m_read.options;
     if (std::string error = m_searchOptions.CheckCombination(options, m_positions); !error.empty()) {
       Fail(std::move(error));
+    } else if (std::string rules = m_rulesOptions.Settle(m_read.options); !rules.empty()) {
+      Fail(std::move(rules));
     } else if (std::string animationError = m_animationOptions.CheckCombination(options); !animationError.empty()) {
       Fail(std::move(animationError));
     } else if (options.layers && !options.pngPath) {
@@ -154,6 +158,7 @@ class CArgumentReader {
   bool m_bOptionsEnded = false;
   std::vector<std::string_view> m_positions;
   CSearchOptionReader m_searchOptions;
+  CRulesOptionReader m_rulesOptions;
   CAnimationOptionReader m_animationOptions;
   ArgumentsRead m_read;
 };

@@ -22,7 +22,7 @@ struct CommandOptions {
   std::optional<std::string> pngPath;
   bool layers = false;               // the search drawn into the picture
   PixelRequest request{};            // the one request, unless batch or survey
-  SearchChoice search;               // --search, --estimate, --weight
+  SearchChoice search;               // --search, --estimate, --weight, and the rules: --moves, --corners, --diagonal, --cost
   bool compare = false;              // every search on the one request, or those named
   std::vector<SearchKind> searches;  // every --search given, in order: with --compare, the searches compared
   std::optional<std::string> animatePath;  // the replay of the request's search as an animated GIF

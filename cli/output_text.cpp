@@ -44,6 +44,16 @@ void AppendDecimal(std::string& out, double value, int decimals) {
   out.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
+void AppendCost(std::string& out, PathCost cost) {
+  if (cost.roots == 0) {
+    AppendInteger(out, cost.units);
+    return;
+  }
+  char digits[kNumberRoom];
+  const auto result = FormatShortest(digits, digits + sizeof digits, cost.Value());
+  out.append(digits, static_cast<std::size_t>(result.ptr - digits));
+}
+
 void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed) {
   // Tenths of a microsecond, rounded to nearest, in whole numbers: no
   // floating point, so the same time always prints the same.

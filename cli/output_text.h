@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "searches/step_cost.h"
+
 // Pieces of the command's output, written the same way whatever the
 // process's locale: numbers in plain ASCII digits with a point.
 
@@ -19,6 +21,11 @@ void AppendJsonFigure(std::string& out, const char* key, std::int64_t value);
 
 // A number with `decimals` digits after the point, rounded: "1.2346".
 void AppendDecimal(std::string& out, double value, int decimals);
+
+// A cost: a whole one as it is, "12"; any other as the shortest decimal
+// that reads back as its value, "12.242640687119286", so that two costs
+// that differ never print alike.
+void AppendCost(std::string& out, PathCost cost);
 
 // Microseconds with one decimal, "12.3".
 void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed);

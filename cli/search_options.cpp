@@ -111,7 +111,7 @@ std::string CSearchOptionReader::CheckCombination(const CommandOptions& options,
                       : std::span<const SearchKind>(&kind, 1);
   const auto any = [&](bool (*takes)(SearchKind)) { return std::any_of(asked.begin(), asked.end(), takes); };
   if (m_bEstimateGiven && !any(UsesEstimate)) {
-    return std::string("option --estimate applies to astar and greedy, not to ") +
+    return std::string("option --estimate applies to astar, greedy and bidirectional-astar, not to ") +
            NamesOf(asked, SearchName);
   }
   if (m_bWeightGiven && !any(UsesWeight)) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/answer_report.h"
 #include "cli/output_text.h"
 #include "cli/png_output.h"
 #include "cli/processors.h"
@@ -22,6 +23,11 @@
 
 namespace {
 
+// The rules the survey's search walks by: the window program's for zandrel.
+SearchRules RulesOf(const CommandOptions& options) {
+  return TakesRules(options.search.kind) ? options.search.rules : SearchRules{};
+}
+
 // Rows wait in memory until there are this many bytes of them.
 constexpr std::size_t kRowsFlushBytes = 1 << 16;
 
@@ -33,20 +39,20 @@ std::string TileText(std::int32_t cell) {
 // The rows file, written as the rows come; the first failure is kept.
 class CRowsFile {
  public:
-  explicit CRowsFile(const std::string& path) : m_path(path) {
+  CRowsFile(const std::string& path, const SearchRules& rules) : m_path(path), m_rules(rules) {
     errno = 0;
     m_pFile.reset(std::fopen(path.c_str(), "wb"));
     if (!m_pFile) {
       m_error = std::strerror(errno);
     }
-    AppendSurveyCsvHeader(m_pending);
+    AppendSurveyCsvHeader(m_pending, m_rules);
   }
 
   [[nodiscard]] const std::string& Error() const { return m_error; }
   [[nodiscard]] const std::string& Path() const { return m_path; }
 
   void Add(const SurveyRow& row) {
-    AppendSurveyCsvRow(m_pending, row);
+    AppendSurveyCsvRow(m_pending, row, m_rules);
     if (m_pending.size() >= kRowsFlushBytes) {
       Flush();
     }
@@ -75,6 +81,7 @@ class CRowsFile {
   }
 
   std::string m_path;
+  SearchRules m_rules;
   std::unique_ptr<std::FILE, CloseFile> m_pFile;
   std::string m_pending;
   std::string m_error;
@@ -83,10 +90,11 @@ class CRowsFile {
 std::string WriteHeatMap(const std::string& path, const TileMap& map, const CSearchGrid& grid,
                          const CSurveyTally& tally, const CommandOptions& options, std::optional<std::int32_t> start) {
   const SurveyHeat heat = HeatOfSurvey(tally, grid, start);
-  const std::string search = DescribeSearch(options.search);
+  const std::string search = DescribeSearchAndRules(options.search);
+  const char* excess = RulesOf(options).UnitSteps() ? "steps beyond the fewest" : "cost beyond the least";
   const std::string caption =
-      start ? search + ": steps beyond the fewest, to each destination from " + TileText(*start)
-            : search + ": mean steps beyond the fewest, from each start to every destination it reaches";
+      start ? search + ": " + excess + ", to each destination from " + TileText(*start)
+            : search + ": mean " + excess + ", from each start to every destination it reaches";
   const CPictureApplication application;
   return WritePng(path,
                   RenderHeatMap(map, HeatTilesOf(heat), HeatScaleFor(heat.largest), QString::fromStdString(caption)));
@@ -110,7 +118,7 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   }
   std::optional<CRowsFile> rows;
   if (options.csvPath) {
-    rows.emplace(*options.csvPath);
+    rows.emplace(*options.csvPath, RulesOf(options));
     if (!rows->Error().empty()) {
       Diagnose("", "cannot write the rows " + QuotedForMessage(*options.csvPath) + ": " + rows->Error());
       return kExitCannotCreate;
@@ -118,9 +126,12 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   }
 
   const CSearchGrid grid(map);
+  const SearchRules rules = RulesOf(options);
   int code = kExitFound;
-  if (start && !grid.IsWalkable(*start)) {
-    Diagnose("", "the start " + TileText(*start) + " is not a floor tile: there is nothing to survey");
+  if (start && !grid.MovesUnder(rules)->IsPassable(*start)) {
+    Diagnose("", "the start " + TileText(*start) + " is not " +
+                     (rules.HasTerrain() ? "a tile these rules make passable" : "a floor tile") +
+                     ": there is nothing to survey");
     code = kExitRefused;
   }
   CDistanceTables tables(grid);
@@ -145,10 +156,14 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
     }
   }
   std::string out;
+  const std::optional<bool> admissible =
+      UsesEstimate(options.search.kind) ? std::optional(NeverOverestimates(options.search.estimate, rules))
+                                        : std::nullopt;
   if (options.json) {
-    AppendSurveyJson(out, tally.Summary(), seconds);
+    AppendSurveyJson(out, tally.Summary(), seconds, rules, admissible);
   } else {
-    AppendSurveyText(out, DescribeSearch(options.search), tally.Summary(), seconds);
+    AppendSurveyText(out, DescribeSearch(options.search), tally.Summary(), seconds, rules,
+                     EstimateNote(rules, admissible, DescribeSearch(options.search)));
   }
   WriteOut(out);
   if (options.pngPath) {

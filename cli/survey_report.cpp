@@ -28,14 +28,39 @@ void AppendMean(std::string& out, std::optional<double> mean, const char* none) 
   }
 }
 
+// The words of the summary's figures, in steps or in cost.
+struct SummaryWords {
+  const char* shortest;  // text, and JSON's key
+  const char* longer;
+  const char* meanText;
+  const char* meanKey;
+  const char* maxText;
+  const char* maxKey;
+  const char* histogramText;
+  const char* histogramKey;
+};
+constexpr SummaryWords kStepWords = {"shortest", "longer", "mean excess steps", "mean_excess",
+                                     "max excess steps", "max_excess", "excess steps: requests", "histogram"};
+constexpr SummaryWords kCostWords = {"least",
+                                     "dearer",
+                                     "mean excess cost",
+                                     "mean_excess_cost",
+                                     "max excess cost",
+                                     "max_excess_cost",
+                                     "excess cost, rounded up: requests",
+                                     "cost_histogram"};
+
+const SummaryWords& WordsFor(const SearchRules& rules) { return rules.UnitSteps() ? kStepWords : kCostWords; }
+
 }  // namespace
 
-void AppendSurveyCsvHeader(std::string& out) {
+void AppendSurveyCsvHeader(std::string& out, const SearchRules& rules) {
   out += "start_col,start_row,dest_col,dest_row,found,steps,shortest_steps,expanded,inserted,improved,propagated,"
-         "open_max\n";
+         "open_max";
+  out += rules.UnitSteps() ? "\n" : ",cost,least_cost\n";
 }
 
-void AppendSurveyCsvRow(std::string& out, const SurveyRow& row) {
+void AppendSurveyCsvRow(std::string& out, const SurveyRow& row, const SearchRules& rules) {
   AppendTile(out, row.start, ',');
   out += ',';
   AppendTile(out, row.destination, ',');
@@ -49,21 +74,30 @@ void AppendSurveyCsvRow(std::string& out, const SurveyRow& row) {
                                    row.counts.propagated, row.counts.openMax}) {
     AppendCsvField(out, count);
   }
+  if (!rules.UnitSteps()) {
+    out += ',';
+    AppendCost(out, row.cost);
+    out += ',';
+    if (row.leastCost) AppendCost(out, *row.leastCost);
+  }
   out += '\n';
 }
 
-void AppendSurveyText(std::string& out, const std::string& search, const SurveySummary& summary, double seconds) {
+void AppendSurveyText(std::string& out, const std::string& search, const SurveySummary& summary, double seconds,
+                      const SearchRules& rules, const std::string& note) {
+  const SummaryWords& words = WordsFor(rules);
   out += "search: " + search + '\n';
+  if (!rules.IsDefault()) out += "rules: " + DescribeRules(rules) + '\n';
   AppendTextFigure(out, "requests", summary.requests);
   AppendTextFigure(out, "found", summary.found);
   AppendTextFigure(out, "unreachable", summary.unreachable);
-  AppendTextFigure(out, "shortest", summary.shortest);
-  AppendTextFigure(out, "longer", summary.longer);
-  out += "mean excess steps: ";
+  AppendTextFigure(out, words.shortest, summary.shortest);
+  AppendTextFigure(out, words.longer, summary.longer);
+  out += std::string(words.meanText) + ": ";
   AppendMean(out, summary.MeanExcess(), "none");
-  out += "\nmax excess steps: ";
+  out += '\n' + std::string(words.maxText) + ": ";
   if (summary.found > 0) {
-    AppendInteger(out, summary.maxExcess);
+    AppendCost(out, summary.maxExcess);
   } else {
     out += "none";
   }
@@ -75,7 +109,7 @@ void AppendSurveyText(std::string& out, const std::string& search, const SurveyS
   } else {
     out += "none";
   }
-  out += "\nexcess steps: requests\n";
+  out += '\n' + std::string(words.histogramText) + '\n';
   for (const auto& [excess, count] : summary.histogram) {
     out += "  ";
     AppendInteger(out, excess);
@@ -88,21 +122,32 @@ void AppendSurveyText(std::string& out, const std::string& search, const SurveyS
   out += "\nseconds: ";
   AppendDecimal(out, seconds, kSecondsDecimals);
   out += '\n';
+  if (!note.empty()) out += note + '\n';
 }
 
-void AppendSurveyJson(std::string& out, const SurveySummary& summary, double seconds) {
-  out += "{\"requests\":";
+void AppendSurveyJson(std::string& out, const SurveySummary& summary, double seconds, const SearchRules& rules,
+                      std::optional<bool> admissible) {
+  const SummaryWords& words = WordsFor(rules);
+  out += '{';
+  if (!rules.IsDefault()) {
+    out += "\"rules\":";
+    AppendJsonString(out, DescribeRules(rules));
+    out += ',';
+    if (admissible) out += *admissible ? "\"admissible\":true," : "\"admissible\":false,";
+  }
+  out += "\"requests\":";
   AppendInteger(out, summary.requests);
   AppendJsonFigure(out, "found", summary.found);
   AppendJsonFigure(out, "unreachable", summary.unreachable);
-  AppendJsonFigure(out, "shortest", summary.shortest);
-  AppendJsonFigure(out, "longer", summary.longer);
-  out += ",\"mean_excess\":";
+  AppendJsonFigure(out, words.shortest, summary.shortest);
+  AppendJsonFigure(out, words.longer, summary.longer);
+  AppendJsonKey(out, words.meanKey);
   AppendMean(out, summary.MeanExcess(), "null");
+  AppendJsonKey(out, words.maxKey);
   if (summary.found > 0) {
-    AppendJsonFigure(out, "max_excess", summary.maxExcess);
+    AppendCost(out, summary.maxExcess);
   } else {
-    out += ",\"max_excess\":null";
+    out += "null";
   }
   if (summary.worst) {
     out += ",\"worst\":[";
@@ -113,7 +158,8 @@ void AppendSurveyJson(std::string& out, const SurveySummary& summary, double sec
   } else {
     out += ",\"worst\":null";
   }
-  out += ",\"histogram\":{";
+  AppendJsonKey(out, words.histogramKey);
+  out += '{';
   for (auto it = summary.histogram.begin(); it != summary.histogram.end(); ++it) {
     out += it == summary.histogram.begin() ? "\"" : ",\"";
     AppendInteger(out, it->first);

@@ -44,6 +44,7 @@
 #include "explorer/model/search_model.h"
 #include "explorer/model/survey_model.h"
 #include "explorer/search_pane.h"
+#include "explorer/tile_costs_shown.h"
 #include "explorer/tool_bar_style.h"
 #include "render/side_by_side.h"
 #include "explorer/panels/tile_palette.h"
@@ -267,7 +268,10 @@ void CExplorerWindow::CreateDocks() {
   };
   // Scrolled, so that the long legend asks for no height of its own.
   auto* legend = new QScrollArea;
-  legend->setWidget(new CLegendPanel(legend));
+  auto* legendPanel = new CLegendPanel(legend);
+  legend->setWidget(legendPanel);
+  new CTileCostsShown(m_pSearchCommands, m_pPane->Search(), m_pSecondPane->Search(), legendPanel, m_pEdit->Palette(),
+                      this);
   legend->setWidgetResizable(true);
   legend->setFrameShape(QFrame::NoFrame);
   legend->setMinimumWidth(kLegendDockWidth);

@@ -13,6 +13,7 @@
 #include "framework/platform_start.h"
 #include "map/map_file.h"
 #include "explorer/commands/search_commands.h"
+#include "explorer/rules_options.h"
 #include "explorer/search_options.h"
 
 namespace {
@@ -30,6 +31,7 @@ void DescribeOptions(QCommandLineParser& parser) {
   parser.addHelpOption();
   parser.addVersionOption();
   DescribeSearchOptions(parser);
+  DescribeRulesOptions(parser);
   parser.addPositionalArgument(QStringLiteral("FILE"), QCoreApplication::translate("main", "The map file to open."),
                                QStringLiteral("[FILE]"));
 }
@@ -69,9 +71,11 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   SearchOptions searches;
-  if (const QString error = ReadSearchOptions(parser, searches); !error.isEmpty()) {
-    std::fprintf(stderr, "zandrel-explorer: %s See --help.\n", qPrintable(error));
-    return kExitUsage;
+  for (const auto read : {ReadSearchOptions, ReadRulesOptions}) {
+    if (const QString error = read(parser, searches); !error.isEmpty()) {
+      std::fprintf(stderr, "zandrel-explorer: %s See --help.\n", qPrintable(error));
+      return kExitUsage;
+    }
   }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {

@@ -34,14 +34,14 @@ QString ReadSearch(const QString& option, const QString& value, std::optional<Se
 
 void DescribeSearchOptions(QCommandLineParser& parser) {
   parser.addOption({kSearch,
-                    Tr("The search of the map's view: zandrel (this program's, the default), bfs, dijkstra, astar "
-                       "or greedy."),
+                    Tr("The search of the map's view: zandrel (this program's, the default), bfs, dijkstra, astar, "
+                       "greedy, bidirectional-bfs, bidirectional-astar or jps."),
                     QStringLiteral("NAME")});
   parser.addOption({kCompare, Tr("Opens in compare mode, with the search NAME beside the map's own."),
                     QStringLiteral("NAME")});
   parser.addOption({kEstimate,
-                    Tr("The estimate of astar and greedy: chebyshev (the default), octile, euclidean, manhattan or "
-                       "squared; for each named search that takes one."),
+                    Tr("The estimate of astar, greedy and bidirectional-astar: chebyshev (the default), octile, "
+                       "euclidean, manhattan or squared; for each named search that takes one."),
                     QStringLiteral("NAME")});
   parser.addOption({kWeight,
                     Tr("The weight W of astar, f = g + W h, from 0 to %1 (default 1); for each named astar.")
@@ -66,7 +66,7 @@ QString ReadSearchOptions(const QCommandLineParser& parser, SearchOptions& optio
       return Tr("--estimate: unknown estimate '%1' (one of %2).").arg(value, NamesOf(AllEstimateKinds(), EstimateName));
     }
     if (!takes([](SearchKind kind) { return UsesEstimate(kind); })) {
-      return Tr("--estimate applies to astar and greedy; name one with --search or --compare.");
+      return Tr("--estimate applies to astar, greedy and bidirectional-astar; name one with --search or --compare.");
     }
     for (std::optional<SearchChoice>* choice : {&options.first, &options.second}) {
       if (*choice && UsesEstimate((*choice)->kind)) (*choice)->estimate = *estimate;

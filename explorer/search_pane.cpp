@@ -101,7 +101,7 @@ void CSearchPane::SetLayers(const ViewLayers& layers) {
 }
 
 void CSearchPane::OnChoiceChanged() {
-  const QString name = QString::fromStdString(DescribeSearch(m_pSearch->Choice()));
+  const QString name = QString::fromStdString(DescribeSearchAndRules(m_pSearch->Choice()));
   m_pTitle->setText(tr("<b>%1</b>").arg(name.toHtmlEscaped()));
   m_pFigures->SetSearchName(name);
   m_pReplayPanel->SetSearchName(name);
@@ -171,8 +171,10 @@ void CSearchPane::OnPointerMoved(std::optional<QPoint> pixel) {
   if (!pixel) {
     emit PointerText({});
   } else if (m_pView->Layers().survey) {
-    emit PointerText(DescribeSurveyTileAt(*pixel, m_pDocument->Values(), m_pSurvey->Tiles(), m_pSurvey->Start()));
+    emit PointerText(DescribeSurveyTileAt(*pixel, m_pDocument->Values(), m_pSurvey->Tiles(), m_pSurvey->Start(),
+                                          m_pSearch->Choice()));
   } else {
-    emit PointerText(DescribeTileAt(*pixel, m_pDocument->Values(), m_pSearch->Replay()->State()));
+    emit PointerText(
+        DescribeTileAt(*pixel, m_pDocument->Values(), m_pSearch->Replay()->State(), m_pSearch->Choice()));
   }
 }

@@ -10,7 +10,9 @@
 // Every answer must be a request or a clear error, and nothing misread:
 // errors are one line; a request from the arguments in tiles lies on tile
 // centres of the map; a search's estimate and weight are its own or the
-// defaults, a weight a number from 0 up; a survey is asked for alone, on
+// defaults, a weight a number from 0 up; rules only for a search that
+// takes them and only rules it walks by, each tile's cost from 1 to the
+// most, floor's 1; a survey is asked for alone, on
 // tiles, from a tile of the map, on 1 to 1024 threads, and its options
 // come with it; the reader gives exactly the lines of the input, in
 // order and numbered, each line longer than the limit reported as such; and
@@ -20,7 +22,8 @@
 // Seeds (corpus/cli_input/, written by make_corpus): arguments of each form
 // with a small batch; a batch with every kind of malformed line, CR LF line
 // ends and no final line feed; a line longer than the limit between good
-// lines; searches with their estimates and weights, a comparison, surveys.
+// lines; searches with their estimates and weights, a comparison, surveys;
+// the rules: four moves with tile costs, jump point search's own, bad ones.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -109,6 +112,12 @@ void CheckSearchOptions(const CommandOptions& options) {
   const SearchChoice& search = options.search;
   const SearchChoice defaults;
   Require(std::isfinite(search.weight) && search.weight >= 0, "a weight below 0 or no number was taken");
+  Require(TakesRules(search.kind) || search.rules.IsDefault(), "rules for a search that takes none");
+  Require(RulesProblem(search).empty(), "rules that the search refuses were taken");
+  Require(search.rules.tileCosts[0] == 1, "floor's cost changed");
+  Require(std::all_of(search.rules.tileCosts.begin(), search.rules.tileCosts.end(),
+                      [](std::uint16_t cost) { return cost <= kMostTileCost; }),
+          "a tile cost above the most");
   if (!options.compare) {
     Require(UsesEstimate(search.kind) || search.estimate == defaults.estimate, "an estimate for a search without");
     Require(UsesWeight(search.kind) || search.weight == defaults.weight, "a weight for a search without");

@@ -2,9 +2,10 @@
 // and this search's through the query, the survey on one and on several
 // threads, its tally, the heat it shows, and the ordered runner on its own.
 // Input layout:
-//   byte 0    the search: kind = value % 5 (zandrel, bfs, dijkstra, astar,
-//             greedy), estimate = value / 5 % 5 (chebyshev, octile,
-//             euclidean, manhattan, squared)
+//   byte 0    the search: kind = value % 7 (zandrel, bfs, dijkstra, astar,
+//             greedy, bidirectional-bfs, bidirectional-astar; all under the
+//             window program's rules), estimate = value / 5 % 5
+//             (chebyshev, octile, euclidean, manhattan, squared)
 //   byte 1    bits 0-2 the weight, an index into kWeights; bits 4-5 the
 //             survey's jobs less one; bit 7 a survey of every pair (only
 //             when the map has at most kMostPairFloor floor tiles), else
@@ -84,9 +85,11 @@ Input ReadInput(const std::uint8_t* data, std::size_t size) {
   std::array<std::uint8_t, kHeaderBytes> header{};
   std::copy_n(data, std::min(size, kHeaderBytes), header.begin());
   Input input;
-  const SearchKind kinds[] = {SearchKind::kZandrel, SearchKind::kBreadthFirst, SearchKind::kDijkstra,
-                              SearchKind::kAStar, SearchKind::kGreedy};
-  input.choice.kind = kinds[header[0] % 5];
+  // The searches that walk by the window program's rules, as the model does.
+  const SearchKind kinds[] = {SearchKind::kZandrel, SearchKind::kBreadthFirst,     SearchKind::kDijkstra,
+                              SearchKind::kAStar,   SearchKind::kGreedy,           SearchKind::kBidirectionalBfs,
+                              SearchKind::kBidirectionalAStar};
+  input.choice.kind = kinds[header[0] % std::size(kinds)];
   input.choice.estimate = AllEstimateKinds()[header[0] / 5 % 5];
   input.choice.weight = kWeights[header[1] & 7];
   input.jobs = 1 + (header[1] >> 4 & 3);
@@ -136,11 +139,15 @@ bool SurelyShortest(const SearchChoice& choice) {
   switch (choice.kind) {
     case SearchKind::kBreadthFirst:
     case SearchKind::kDijkstra:
+    case SearchKind::kBidirectionalBfs:
       return true;
     case SearchKind::kAStar:
       return choice.weight == 0 || (choice.estimate == EstimateKind::kChebyshev && choice.weight <= 1);
+    case SearchKind::kBidirectionalAStar:
+      return choice.estimate == EstimateKind::kChebyshev;
     case SearchKind::kZandrel:
     case SearchKind::kGreedy:
+    case SearchKind::kJumpPoint:
       break;
   }
   return false;
@@ -231,7 +238,7 @@ void CheckTally(const CSurveyTally& tally, const std::vector<SurveyRow>& rows, c
                                        &byDestination[static_cast<std::size_t>(row.destination)]}) {
       if (row.found) {
         ++figures->found;
-        figures->excessSteps += row.steps - *row.shortestSteps;
+        figures->excess.Add(row.steps - *row.shortestSteps);
       } else {
         ++figures->unreachable;
       }
@@ -252,14 +259,14 @@ void CheckTally(const CSurveyTally& tally, const std::vector<SurveyRow>& rows, c
   Require(s.requests == requests && s.found == found && s.unreachable == requests - found,
           "the tally's requests, found and unreachable are not the rows'");
   Require(s.shortest == shortest && s.longer == found - shortest, "the tally's shortest and longer are not the rows'");
-  Require(s.excessSteps == excess && s.expanded == expanded, "the tally's sums are not the rows'");
+  Require(s.excess == CostSum{excess, 0} && s.expanded == expanded, "the tally's sums are not the rows'");
   Require(s.maxExcess == std::max(most, 0), "the tally's largest excess is not the rows'");
   Require(s.worst.has_value() == worst.has_value() &&
               (!worst || (s.worst->start == worst->start && s.worst->destination == worst->destination)),
           "the tally's worst request is not the first with the largest excess");
   std::int64_t histogramFound = 0, histogramExcess = 0;
   for (const auto& [over, count] : s.histogram) {
-    Require(over >= 0 && over <= s.maxExcess && count > 0, "a histogram entry out of range");
+    Require(over >= 0 && over <= s.maxExcess.units && count > 0, "a histogram entry out of range");
     histogramFound += count;
     histogramExcess += over * count;
   }
@@ -274,14 +281,14 @@ void CheckTally(const CSurveyTally& tally, const std::vector<SurveyRow>& rows, c
     const SurveyTileFigures& mine = start ? byDestination[at] : byStart[at];
     const SurveyTileFigures& theirs = start ? tally.ToDestination(cell) : tally.FromStart(cell);
     Require(mine.found == theirs.found && mine.unreachable == theirs.unreachable &&
-                mine.excessSteps == theirs.excessSteps,
+                mine.excess == theirs.excess,
             "a tile's figures in the tally are not its rows'");
     const SurveyTileHeat& tile = heat.tiles[static_cast<std::size_t>(index)];
     using Kind = SurveyTileHeat::Kind;
     if (start && cell == *start && grid.IsWalkable(cell)) {
       Require(tile.kind == Kind::kStart, "the survey's start is not marked as such");
     } else if (mine.found > 0) {
-      const double mean = static_cast<double>(mine.excessSteps) / static_cast<double>(mine.found);
+      const double mean = mine.excess.Value() / static_cast<double>(mine.found);
       Require(tile.kind == Kind::kExcess && tile.excess == mean, "a tile's heat is not its mean excess");
       largest = std::max(largest, mean);
     } else {

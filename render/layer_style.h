@@ -57,8 +57,14 @@ inline const QColor kLastStepRow(255, 235, 150);
 inline const QColor kTieRows(225, 235, 255);
 inline const QColor kDifferentFigure(255, 224, 138);
 
-// A palette swatch's digit, in a box of its own over the tile.
+// A palette swatch's digit, in a box of its own over the tile, and where
+// a search's rules make the tile passable, its cost in a box of its own.
 inline const QColor kDigitBox(255, 255, 255);
 inline const QColor kDigitText(0, 0, 0);
+inline const QColor kCostBox(255, 236, 120);
+
+// The tiles a jump point search stepped on while it scanned for jump
+// points, never nodes themselves.
+inline const QColor kScannedTint(120, 120, 120, 70);
 
 }  // namespace layer_style

@@ -8,9 +8,14 @@
 
 #include "pathfinder/map_geometry.h"
 #include "searches/search_choice.h"
+#include "searches/step_cost.h"
 
-// The estimates of the steps left from a cell to the goal, as small
-// function objects of two grid cells, in tiles unless said otherwise.
+// The estimates of the cost left from a cell to the goal, as small
+// function objects of two grid cells, in tiles unless said otherwise. Those
+// that are a whole number plus a whole number of √2 also give themselves
+// exactly (`Exact`, with `kExact`), so that under √2 diagonals a priority
+// g + h is formed as exactly as g is; `operator()` gives the value every
+// search has always used.
 namespace estimate {
 
 // How far apart two cells' tiles lie, column by column and row by row.
@@ -26,22 +31,33 @@ struct TileGap {
 
 // The steps of the eight moves over open floor: never more than the truth.
 struct CChebyshev {
-  double operator()(std::int32_t cell, std::int32_t goal) const {
+  static constexpr bool kExact = true;
+  double operator()(std::int32_t cell, std::int32_t goal) const { return Exact(cell, goal).Value(); }
+  PathCost Exact(std::int32_t cell, std::int32_t goal) const {
     const TileGap gap = GapBetween(cell, goal);
-    return std::max(gap.columns, gap.rows);
+    return PathCost::Steps(std::max(gap.columns, gap.rows));
   }
 };
 
 // Octile distance, as if a diagonal move cost the square root of two.
 struct COctile {
+  static constexpr bool kExact = true;
   double operator()(std::int32_t cell, std::int32_t goal) const {
     const TileGap gap = GapBetween(cell, goal);
     return std::max(gap.columns, gap.rows) + (std::numbers::sqrt2 - 1.0) * std::min(gap.columns, gap.rows);
+  }
+  // The straight steps and the diagonal ones of the route over open floor.
+  PathCost Exact(std::int32_t cell, std::int32_t goal) const {
+    const TileGap gap = GapBetween(cell, goal);
+    const std::int32_t diagonals = std::min(gap.columns, gap.rows);
+    return {std::max(gap.columns, gap.rows) - diagonals, diagonals};
   }
 };
 
 // The straight line between the tiles' centres.
 struct CEuclidean {
+  static constexpr bool kExact = false;
+  PathCost Exact(std::int32_t, std::int32_t) const = delete;
   double operator()(std::int32_t cell, std::int32_t goal) const {
     const TileGap gap = GapBetween(cell, goal);
     return std::sqrt(static_cast<double>(gap.columns * gap.columns + gap.rows * gap.rows));
@@ -50,20 +66,24 @@ struct CEuclidean {
 
 // As if only the four straight moves existed.
 struct CManhattan {
-  double operator()(std::int32_t cell, std::int32_t goal) const {
+  static constexpr bool kExact = true;
+  double operator()(std::int32_t cell, std::int32_t goal) const { return Exact(cell, goal).Value(); }
+  PathCost Exact(std::int32_t cell, std::int32_t goal) const {
     const TileGap gap = GapBetween(cell, goal);
-    return gap.columns + gap.rows;
+    return PathCost::Steps(gap.columns + gap.rows);
   }
 };
 
 // The window program's own estimate: the squared distance in pixels
 // between the tiles' centres, which outweighs the steps taken so far.
 struct CSquared {
-  double operator()(std::int32_t cell, std::int32_t goal) const {
+  static constexpr bool kExact = true;
+  double operator()(std::int32_t cell, std::int32_t goal) const { return Exact(cell, goal).Value(); }
+  PathCost Exact(std::int32_t cell, std::int32_t goal) const {
     const TileGap gap = GapBetween(cell, goal);
     const std::int32_t dx = gap.columns * kTileSize;
     const std::int32_t dy = gap.rows * kTileSize;
-    return dx * dx + dy * dy;
+    return PathCost::Steps(dx * dx + dy * dy);
   }
 };
 

@@ -11,21 +11,32 @@
 // function object of the cell and its cost so far, `g`, toward `goal`.
 namespace priority {
 
-// Breadth-first and Dijkstra: the cost so far.
+// Breadth-first and Dijkstra: the cost so far (breadth-first: its steps).
 struct CCost {
-  double operator()(std::int32_t /*cell*/, PathCost g) const { return g; }
+  double operator()(std::int32_t /*cell*/, PathCost g) const { return g.Value(); }
 };
 
-// A*: the cost so far and the weighted estimate of what is left.
+// A*: the cost so far and the weighted estimate of what is left. Under √2
+// diagonals, at weight 1, with an estimate that is whole numbers and √2s,
+// the sum is formed in whole parts first, so that two cells of equal f are
+// equal exactly, however g and h share it out; otherwise as it always was.
 template <typename Estimate>
 struct CAStar {
   Estimate h;
   double weight;
   std::int32_t goal;
-  double operator()(std::int32_t cell, PathCost g) const { return g + weight * h(cell, goal); }
+  bool exactSum = false;
+  double operator()(std::int32_t cell, PathCost g) const {
+    if constexpr (Estimate::kExact) {
+      if (exactSum) return (g + h.Exact(cell, goal)).Value();
+    }
+    return g.Value() + weight * h(cell, goal);
+  }
 };
 
-// Greedy best-first: the estimate alone.
+// Greedy best-first: the estimate alone, which depends on the columns and
+// rows between cell and goal alone, so that equal estimates are equal
+// exactly.
 template <typename Estimate>
 struct CGreedy {
   Estimate h;
@@ -33,14 +44,22 @@ struct CGreedy {
   double operator()(std::int32_t cell, PathCost /*g*/) const { return h(cell, goal); }
 };
 
+// Whether A*'s f under `rules` at `weight` is summed in whole parts.
+[[nodiscard]] constexpr bool SumsExactly(const SearchRules& rules, double weight) {
+  return rules.diagonal == DiagonalCost::kSqrt2 && weight == 1.0;
+}
+
 }  // namespace priority
 
 // The priority of `cell`, reached at cost `g`, on the frontier of the
-// textbook search that `choice` names, as the search computes it. The
-// observer's f is this rounded; a view that lists the frontier in the
-// search's own order needs it whole. 0 for `zandrel`, whose f is exact.
+// textbook search that `choice` names, toward `goal`, as the search
+// computes it: for a bidirectional search `goal` is the other end of the
+// frontier's side. The observer's f is this rounded; a view that lists the
+// frontier in the search's own order needs it whole. 0 for `zandrel`, whose
+// f is exact.
 [[nodiscard]] double FrontierPriority(const SearchChoice& choice, std::int32_t cell, PathCost g, std::int32_t goal);
 // The estimate in that priority, before the weight: the chosen estimate
-// from `cell` to `goal` for `astar` and `greedy`, 0 for the searches that
-// take none, and 0 for `zandrel`, whose estimate is its f less its g.
+// from `cell` to `goal` for the searches that take one, jump point search's
+// octile, 0 for the searches that take none, and 0 for `zandrel`, whose
+// estimate is its f less its g.
 [[nodiscard]] double FrontierEstimate(const SearchChoice& choice, std::int32_t cell, std::int32_t goal);

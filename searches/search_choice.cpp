@@ -12,15 +12,20 @@ struct SearchEntry {
   SearchKind kind;
   const char* name;
 };
-constexpr std::array<SearchEntry, 5> kSearches = {{
+constexpr std::array<SearchEntry, 8> kSearches = {{
     {SearchKind::kZandrel, "zandrel"},
     {SearchKind::kBreadthFirst, "bfs"},
     {SearchKind::kDijkstra, "dijkstra"},
     {SearchKind::kAStar, "astar"},
     {SearchKind::kGreedy, "greedy"},
+    {SearchKind::kBidirectionalBfs, "bidirectional-bfs"},
+    {SearchKind::kBidirectionalAStar, "bidirectional-astar"},
+    {SearchKind::kJumpPoint, "jps"},
 }};
 constexpr std::array<SearchKind, kSearches.size()> kSearchKinds = {
-    SearchKind::kZandrel, SearchKind::kBreadthFirst, SearchKind::kDijkstra, SearchKind::kAStar, SearchKind::kGreedy};
+    SearchKind::kZandrel,          SearchKind::kBreadthFirst,       SearchKind::kDijkstra,
+    SearchKind::kAStar,            SearchKind::kGreedy,             SearchKind::kBidirectionalBfs,
+    SearchKind::kBidirectionalAStar, SearchKind::kJumpPoint};
 
 struct EstimateEntry {
   EstimateKind kind;
@@ -159,6 +164,39 @@ std::string DescribeSearch(const SearchChoice& choice) {
   return text;
 }
 
+std::string DescribeSearchAndRules(const SearchChoice& choice) {
+  const std::string rules = TakesRules(choice.kind) ? DescribeRules(choice.rules) : std::string();
+  return rules.empty() ? DescribeSearch(choice) : DescribeSearch(choice) + " under " + rules;
+}
+
 std::string PictureCaption(const SearchChoice& choice, bool beside) {
-  return choice.kind == SearchKind::kZandrel && !beside ? std::string() : DescribeSearch(choice);
+  return choice.kind == SearchKind::kZandrel && !beside ? std::string() : DescribeSearchAndRules(choice);
+}
+
+bool NeverOverestimates(EstimateKind estimate, const SearchRules& rules) {
+  const bool four = rules.moves == MoveSet::kFour;
+  switch (estimate) {
+    case EstimateKind::kChebyshev:
+      return true;  // no route to a tile k columns or rows away takes fewer than k steps
+    case EstimateKind::kOctile:
+    case EstimateKind::kEuclidean:
+      return four || rules.diagonal == DiagonalCost::kSqrt2;  // each counts a diagonal as √2 or less
+    case EstimateKind::kManhattan:
+      return four;  // it counts a diagonal as two steps
+    case EstimateKind::kSquared:
+      break;  // pixels squared outgrow any route
+  }
+  return false;
+}
+
+std::string RulesProblem(const SearchChoice& choice) {
+  if (choice.kind == SearchKind::kZandrel && !choice.rules.IsDefault()) {
+    return "zandrel's rules are its own and fixed: eight moves, a diagonal whatever lies beside it, every step 1, "
+           "floor alone";
+  }
+  if (choice.kind == SearchKind::kJumpPoint && choice.rules != JumpPointRules()) {
+    return "jps walks only by the rules it was built for: eight moves, no diagonal past a blocked tile (corners "
+           "no-cut), diagonals of cost sqrt2, floor alone";
+  }
+  return {};
 }

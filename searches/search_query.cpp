@@ -7,14 +7,44 @@
 #include "pathfinder/search_observer_pair.h"
 
 CSearchQuery::CSearchQuery(const CSearchGrid& grid, CDistanceTables& tables)
-    : m_grid(grid), m_tables(tables), m_pathfinder(grid.Walkability()) {
+    : m_grid(grid), m_tables(tables), m_pathfinder(grid.Walkability()), m_pRuleTables(&tables.Under({})) {
   assert(tables.Grid().IsSameGrid(grid));
+  m_pMoves = grid.MovesUnder({});
   m_answer.path.reserve(static_cast<std::size_t>(kMapTiles));
 }
 
-const PathAnswer& CSearchQuery::Ask(const SearchChoice& choice, std::int32_t sx, std::int32_t sy, std::int32_t dx,
-                                    std::int32_t dy, CSearchObserver* alsoWatching) {
-  m_answer.cells = ClassifyRequest(m_grid.Walkability(), sx, sy, dx, dy);
+void CSearchQuery::UseRules(const SearchRules& rules) {
+  if (m_pRuleTables->Rules() == rules) return;
+  m_pRuleTables = &m_tables.Under(rules);
+  m_pMoves = m_grid.MovesUnder(rules);
+}
+
+RequestCells CSearchQuery::Classify(const SearchChoice& choice, std::int32_t sx, std::int32_t sy, std::int32_t dx,
+                                    std::int32_t dy) const {
+  RequestCells cells = ClassifyRequest(m_grid.Walkability(), sx, sy, dx, dy);
+  if (TakesRules(choice.kind) && choice.rules.HasTerrain()) {
+    // The pathfinder's order of reasons, with the rules' passable tiles.
+    const CMoveGrid& moves = *m_pMoves;
+    cells.refusal = !moves.IsPassable(cells.destination) ? RequestRefusal::kDestinationBlocked
+                    : !moves.IsPassable(cells.start)     ? RequestRefusal::kStartBlocked
+                    : cells.start == cells.destination   ? RequestRefusal::kSameCell
+                                                         : RequestRefusal::kNone;
+  }
+  return cells;
+}
+
+const SearchAnswer& CSearchQuery::Ask(const SearchChoice& choice, std::int32_t sx, std::int32_t sy, std::int32_t dx,
+                                      std::int32_t dy, CSearchObserver* alsoWatching) {
+  // The programs refuse such a choice before they ask; the search would
+  // search nothing.
+  assert(!TakesRules(choice.kind) || RulesProblem(choice).empty());
+  const SearchRules rules = TakesRules(choice.kind) ? choice.rules : SearchRules{};
+  UseRules(rules);
+  m_answer.rules = rules;
+  m_answer.estimateAdmissible = UsesEstimate(choice.kind)
+                                    ? std::optional(NeverOverestimates(choice.estimate, rules))
+                                    : std::nullopt;
+  m_answer.cells = Classify(choice, sx, sy, dx, dy);
   m_counter.Reset();
   std::optional<CSearchObserverPair> both;
   CSearchObserver* observer = &m_counter;
@@ -27,13 +57,22 @@ const PathAnswer& CSearchQuery::Ask(const SearchChoice& choice, std::int32_t sx,
 
   m_answer.counts = m_counter.Counts();
   ReadPath(choice);
-  m_answer.shortestSteps = m_tables.Steps(m_answer.cells.start, m_answer.cells.destination);
+  const std::int32_t start = m_answer.cells.start;
+  const std::int32_t destination = m_answer.cells.destination;
+  if (rules.IsDefault()) {
+    m_answer.shortestSteps = m_tables.Steps(start, destination);
+    m_answer.leastCost = m_answer.shortestSteps ? std::optional(PathCost::Steps(*m_answer.shortestSteps)) : std::nullopt;
+  } else {
+    m_answer.shortestSteps = m_pRuleTables->Steps(start, destination);
+    m_answer.leastCost = m_pRuleTables->LeastCost(start, destination);
+  }
   return m_answer;
 }
 
 std::chrono::nanoseconds CSearchQuery::TimeUnwatched(const SearchChoice& choice, std::int32_t sx, std::int32_t sy,
                                                      std::int32_t dx, std::int32_t dy) {
-  const RequestCells cells = ClassifyRequest(m_grid.Walkability(), sx, sy, dx, dy);
+  UseRules(TakesRules(choice.kind) ? choice.rules : SearchRules{});
+  const RequestCells cells = Classify(choice, sx, sy, dx, dy);
   const auto begin = std::chrono::steady_clock::now();
   static_cast<void>(Search(choice, cells, sx, sy, dx, dy, nullptr));
   return std::chrono::steady_clock::now() - begin;
@@ -49,20 +88,24 @@ bool CSearchQuery::Search(const SearchChoice& choice, const RequestCells& cells,
   }
   // The pathfinder refuses before it searches; so does every other search.
   return cells.refusal == RequestRefusal::kNone &&
-         RunTextbookSearch(choice, m_grid, cells.destination, cells.start, m_arrays,
+         RunTextbookSearch(choice, *m_pMoves, cells.destination, cells.start, m_arrays,
                            observer != nullptr ? *observer : NoSearchObserver());
 }
 
 void CSearchQuery::ReadPath(const SearchChoice& choice) {
+  m_answer.cost = {};
   if (choice.kind == SearchKind::kZandrel) {
     ReadPathPoints(m_pathfinder, m_answer.path);
+    m_answer.cost = PathCost::Steps(m_answer.Steps());
     return;
   }
   m_answer.path.clear();
   if (!m_answer.found) {
     return;
   }
-  for (const std::int32_t cell : RouteFrom(m_arrays, m_answer.cells.start)) {
-    m_answer.path.push_back(CentreOfCell(cell));
+  m_route = FoundRoute(m_arrays, m_answer.cells.start);
+  for (std::size_t i = 0; i < m_route.size(); ++i) {
+    m_answer.path.push_back(CentreOfCell(m_route[i]));
+    if (i > 0) m_answer.cost += LineCost(*m_pMoves, m_route[i - 1], m_route[i]);
   }
 }

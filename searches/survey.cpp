@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "searches/grid_moves.h"
+
 namespace {
 
 // Destinations answered by one job: enough for the job to outweigh handing
@@ -11,16 +13,17 @@ constexpr std::size_t kChunkDestinations = 64;
 
 }  // namespace
 
-CSurveyJobs::CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan) : m_grid(grid) {
+CSurveyJobs::CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan)
+    : m_pMoves(grid.MovesUnder(TakesRules(plan.choice.kind) ? plan.choice.rules : SearchRules{})) {
   if (!plan.start) {
-    m_starts = grid.FloorCells();
-  } else if (grid.IsWalkable(*plan.start)) {
+    m_starts = m_pMoves->PassableCells();
+  } else if (m_pMoves->IsPassable(*plan.start)) {
     m_starts.push_back(*plan.start);
   }
 }
 
 void CSurveyJobs::ForEach(const std::function<void(const Job&)>& each) const {
-  const std::vector<std::int32_t>& floor = m_grid.FloorCells();
+  const std::vector<std::int32_t>& floor = m_pMoves->PassableCells();
   for (const std::int32_t start : m_starts) {
     for (std::size_t first = 0; first < floor.size(); first += kChunkDestinations) {
       each({start, std::span(floor).subspan(first, std::min(kChunkDestinations, floor.size() - first))});
@@ -37,8 +40,9 @@ std::vector<SurveyRow> AnswerSurveyJob(CSearchQuery& query, const SearchChoice& 
       continue;
     }
     const PixelPoint to = CentreOfCell(destination);
-    const PathAnswer& answer = query.Ask(choice, from.x, from.y, to.x, to.y);
-    rows.push_back({job.start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts});
+    const SearchAnswer& answer = query.Ask(choice, from.x, from.y, to.x, to.y);
+    rows.push_back({job.start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts,
+                    answer.cost, answer.leastCost});
   }
   return rows;
 }

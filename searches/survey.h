@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,12 +13,13 @@
 #include "searches/search_choice.h"
 #include "searches/search_grid.h"
 #include "searches/search_query.h"
+#include "searches/step_cost.h"
 
 // A survey asks one search for every request whose two ends are distinct
-// floor tiles, each as the window would answer presses at the tiles'
-// centres: from one start, or from every floor tile in turn. Starts go in
-// the order of their tiles, row by row, and so do the destinations of each
-// start.
+// floor tiles (or, under rules that make other tiles passable, passable
+// tiles), each as the window would answer presses at the tiles' centres:
+// from one start, or from every such tile in turn. Starts go in the order
+// of their tiles, row by row, and so do the destinations of each start.
 
 // One request of a survey and its answer.
 struct SurveyRow {
@@ -27,13 +29,16 @@ struct SurveyRow {
   std::int32_t steps;                          // of the path found; 0 without one
   std::optional<std::int32_t> shortestSteps;   // nothing when no route joins the ends
   SearchCounts counts;
+  PathCost cost;                               // of the path found; its steps where every step costs 1
+  std::optional<PathCost> leastCost;           // nothing when no route joins the ends
 
-  // The steps of the path found beyond the fewest possible; nothing without a path.
-  [[nodiscard]] std::optional<std::int32_t> Excess() const {
-    if (!found || !shortestSteps) {
+  // What the path found cost beyond the least possible (where every step
+  // costs 1, the steps beyond the fewest); nothing without a path.
+  [[nodiscard]] std::optional<PathCost> Excess() const {
+    if (!found || !leastCost) {
       return std::nullopt;
     }
-    return steps - *shortestSteps;
+    return cost - *leastCost;
   }
 };
 
@@ -48,8 +53,8 @@ using SurveyDelivery = std::function<void(std::span<const SurveyRow>)>;
 // and hands them to `deliver` in the survey's order, a few destinations of
 // one start at a time. `tables` must be the tables of `grid`'s map; they
 // keep what they learn for the next survey. A start that is not a floor
-// tile has no requests. searches/survey_threads.h spreads the same jobs
-// over threads.
+// tile (under the choice's rules: not passable) has no requests.
+// searches/survey_threads.h spreads the same jobs over threads.
 void RunSurvey(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,
                const SurveyDelivery& deliver);
 
@@ -59,7 +64,7 @@ class CSurveyJobs {
  public:
   struct Job {
     std::int32_t start;
-    std::span<const std::int32_t> destinations;  // into the grid's floor cells, which the jobs keep
+    std::span<const std::int32_t> destinations;  // into the passable cells, which the jobs keep
   };
 
   CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan);
@@ -69,7 +74,7 @@ class CSurveyJobs {
   void ForEach(const std::function<void(const Job&)>& each) const;
 
  private:
-  CSearchGrid m_grid;  // a copy shares the map's floor cells
+  std::shared_ptr<const CMoveGrid> m_pMoves;  // the map's moves under the plan's rules, with their passable cells
   std::vector<std::int32_t> m_starts;
 };
 

@@ -1,22 +1,25 @@
 #include "searches/survey_tally.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "pathfinder/map_geometry.h"
 
 namespace {
 
-std::optional<double> Mean(std::int64_t sum, std::int64_t count) {
+std::optional<double> Mean(const CostSum& sum, std::int64_t count) {
   if (count == 0) {
     return std::nullopt;
   }
-  return static_cast<double>(sum) / static_cast<double>(count);
+  return sum.Value() / static_cast<double>(count);
 }
 
+std::optional<double> Mean(std::int64_t sum, std::int64_t count) { return Mean(CostSum{sum, 0}, count); }
+
 void AddTo(SurveyTileFigures& figures, const SurveyRow& row) {
-  if (const std::optional<std::int32_t> excess = row.Excess()) {
+  if (const std::optional<PathCost> excess = row.Excess()) {
     ++figures.found;
-    figures.excessSteps += *excess;
+    figures.excess.Add(*excess);
   } else {
     ++figures.unreachable;
   }
@@ -24,9 +27,13 @@ void AddTo(SurveyTileFigures& figures, const SurveyRow& row) {
 
 }  // namespace
 
-std::optional<double> SurveySummary::MeanExcess() const { return Mean(excessSteps, found); }
+std::int32_t HistogramBucket(PathCost excess) {
+  return excess.roots == 0 ? excess.units : static_cast<std::int32_t>(std::ceil(excess.Value()));
+}
+
+std::optional<double> SurveySummary::MeanExcess() const { return Mean(excess, found); }
 std::optional<double> SurveySummary::MeanExpanded() const { return Mean(expanded, requests); }
-std::optional<double> SurveyTileFigures::MeanExcess() const { return Mean(excessSteps, found); }
+std::optional<double> SurveyTileFigures::MeanExcess() const { return Mean(excess, found); }
 
 CSurveyTally::CSurveyTally(std::int32_t gridCells)
     : m_byStart(static_cast<std::size_t>(gridCells)), m_byDestination(static_cast<std::size_t>(gridCells)) {}
@@ -37,12 +44,12 @@ void CSurveyTally::Add(const SurveyRow& row) {
   s.expanded += row.counts.expanded;
   // Every survey request runs its search to the end, so a request without a
   // path is one whose ends no route joins.
-  if (const std::optional<std::int32_t> excess = row.Excess()) {
+  if (const std::optional<PathCost> excess = row.Excess()) {
     ++s.found;
-    ++(*excess == 0 ? s.shortest : s.longer);
-    s.excessSteps += *excess;
-    ++s.histogram[*excess];
-    // The worst is a request whose path is longer; a survey of shortest
+    ++(*excess == PathCost{} ? s.shortest : s.longer);
+    s.excess.Add(*excess);
+    ++s.histogram[HistogramBucket(*excess)];
+    // The worst is a request whose path is dearer; a survey of cheapest
     // paths has none.
     if (*excess > s.maxExcess) {
       s.maxExcess = *excess;
@@ -66,7 +73,10 @@ const SurveyTileFigures& CSurveyTally::ToDestination(std::int32_t cell) const {
 SurveyHeat HeatOfSurvey(const CSurveyTally& tally, const CSearchGrid& grid, std::optional<std::int32_t> start) {
   SurveyHeat heat;
   heat.tiles.resize(static_cast<std::size_t>(kMapTiles));
-  for (const std::int32_t cell : grid.FloorCells()) {
+  // Every map tile a request starts or ends on: floor, and under rules
+  // that make other tiles passable, those too.
+  for (std::int32_t cell = 0; cell < grid.Cells(); ++cell) {
+    if (!IsMapCell(cell)) continue;
     const SurveyTileFigures& figures = start ? tally.ToDestination(cell) : tally.FromStart(cell);
     SurveyTileHeat& tile = heat.tiles[MapIndexOf(TileOfCell(cell))];
     if (const std::optional<double> excess = figures.MeanExcess()) {
@@ -76,7 +86,7 @@ SurveyHeat HeatOfSurvey(const CSurveyTally& tally, const CSearchGrid& grid, std:
       tile.kind = SurveyTileHeat::Kind::kNoRoute;
     }
   }
-  if (start && grid.IsWalkable(*start)) {
+  if (start && IsMapCell(*start) && (grid.IsWalkable(*start) || tally.FromStart(*start).Surveyed())) {
     heat.tiles[MapIndexOf(TileOfCell(*start))].kind = SurveyTileHeat::Kind::kStart;
   }
   return heat;

@@ -2,23 +2,45 @@
 
 #include <cstdint>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <vector>
 
 #include "searches/search_grid.h"
 #include "searches/survey.h"
 
-// What a survey's requests add up to.
+// Costs added up exactly, in the parts a PathCost has.
+struct CostSum {
+  std::int64_t units = 0;
+  std::int64_t roots = 0;
+  void Add(PathCost cost) {
+    units += cost.units;
+    roots += cost.roots;
+  }
+  [[nodiscard]] double Value() const {
+    return static_cast<double>(units) + static_cast<double>(roots) * std::numbers::sqrt2;
+  }
+  friend bool operator==(const CostSum&, const CostSum&) = default;
+};
+
+// Where an excess goes in a survey's histogram: a whole number of steps or
+// of cost as it is, any other cost rounded up, so that 0 holds exactly the
+// requests answered at the least cost.
+[[nodiscard]] std::int32_t HistogramBucket(PathCost excess);
+
+// What a survey's requests add up to. An excess is what a path found cost
+// beyond the least possible: where every step costs 1, its steps beyond
+// the fewest.
 struct SurveySummary {
   std::int64_t requests = 0;
   std::int64_t found = 0;
   std::int64_t unreachable = 0;
-  std::int64_t shortest = 0;  // found with the fewest steps
-  std::int64_t longer = 0;    // found with more
-  std::int64_t excessSteps = 0;  // beyond the fewest, over the found requests
-  std::int32_t maxExcess = 0;  // 0 when no path is longer, or none was found
-  std::optional<SurveyRow> worst;  // the first request with the largest excess; none when no path is longer
-  std::map<std::int32_t, std::int64_t> histogram;  // excess steps to found requests
+  std::int64_t shortest = 0;  // found at the least cost (the fewest steps)
+  std::int64_t longer = 0;    // found at more
+  CostSum excess;             // over the found requests
+  PathCost maxExcess;         // 0 when no path is dearer, or none was found
+  std::optional<SurveyRow> worst;  // the first request with the largest excess; none when no path is dearer
+  std::map<std::int32_t, std::int64_t> histogram;  // found requests by HistogramBucket of their excess
   std::int64_t expanded = 0;  // over every request
 
   [[nodiscard]] std::optional<double> MeanExcess() const;    // nothing when none was found
@@ -30,7 +52,7 @@ struct SurveySummary {
 struct SurveyTileFigures {
   std::int64_t found = 0;
   std::int64_t unreachable = 0;
-  std::int64_t excessSteps = 0;
+  CostSum excess;
 
   [[nodiscard]] bool Surveyed() const { return found + unreachable > 0; }
   [[nodiscard]] std::optional<double> MeanExcess() const;  // nothing when none was found
@@ -59,7 +81,7 @@ class CSurveyTally {
 struct SurveyTileHeat {
   enum class Kind : std::uint8_t {
     kNone,     // no request starts or ends there: a wall, or the plain map
-    kExcess,   // `excess` steps beyond the fewest
+    kExcess,   // `excess` beyond the least cost (the fewest steps)
     kNoRoute,  // every request there was unreachable
     kStart,    // the survey's one start
   };

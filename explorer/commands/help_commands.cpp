@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTextBrowser>
@@ -11,16 +13,19 @@
 
 #include "explorer/commands/make_action.h"
 #include "explorer/commands/search_rules_page.h"
+#include "explorer/commands/textbook_pages.h"
 
 namespace {
 
-constexpr QSize kPageSize(560, 620);
+constexpr QSize kPageSize(760, 620);
+constexpr int kListRoom = 28;  // characters
 
 }  // namespace
 
 CHelpCommands::CHelpCommands(QWidget* window) : QObject(window), m_pWindow(window) {
   m_pHowAction = MakeAction(this, QStringLiteral("howItWorks"), tr("&How This Search Works"),
-                            tr("The five rules of this search, and what to look for in the replay"));
+                            tr("The five rules of this search, the textbook searches and the rules a learner may "
+                               "choose, and what to look for in the replay"));
   connect(m_pHowAction, &QAction::triggered, this, &CHelpCommands::OnHowItWorks);
   m_pAboutAction = MakeAction(this, QStringLiteral("about"), tr("&About Zandrel Explorer"),
                               tr("What the explorer is, and its version"));
@@ -44,9 +49,22 @@ void CHelpCommands::OnHowItWorks() {
   page.setObjectName(QStringLiteral("howItWorksPage"));
   page.setWindowTitle(tr("How This Search Works"));
   auto* layout = new QVBoxLayout(&page);
+  // This program's search first, then a page for each textbook search and rule.
+  std::vector<HelpPage> pages = {{tr("This search (zandrel)"), SearchRulesPage()}};
+  for (HelpPage& textbook : TextbookPages()) pages.push_back(std::move(textbook));
+  auto* row = new QHBoxLayout;
+  auto* list = new QListWidget(&page);
+  list->setObjectName(QStringLiteral("helpPages"));
+  for (const HelpPage& entry : pages) list->addItem(entry.title);
+  list->setFixedWidth(list->fontMetrics().horizontalAdvance(QLatin1Char('x')) * kListRoom);
   auto* text = new QTextBrowser(&page);
-  text->setHtml(SearchRulesPage());
-  layout->addWidget(text);
+  row->addWidget(list);
+  row->addWidget(text, 1);
+  layout->addLayout(row);
+  connect(list, &QListWidget::currentRowChanged, text, [text, pages](int at) {
+    if (at >= 0 && at < static_cast<int>(pages.size())) text->setHtml(pages[static_cast<std::size_t>(at)].text);
+  });
+  list->setCurrentRow(0);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &page);
   connect(buttons, &QDialogButtonBox::rejected, &page, &QDialog::reject);
   layout->addWidget(buttons);

@@ -25,7 +25,28 @@ void WriteSearchChoice(QSettings& settings, const QString& group, const SearchCh
   settings.setValue(group + QStringLiteral("/name"), QString::fromLatin1(SearchName(choice.kind)));
   settings.setValue(group + QStringLiteral("/estimate"), QString::fromLatin1(EstimateName(choice.estimate)));
   settings.setValue(group + QStringLiteral("/weight"), QString::fromStdString(WeightText(choice.weight)));
+  settings.setValue(group + QStringLiteral("/moves"), QString::fromLatin1(MovesName(choice.rules.moves)));
+  settings.setValue(group + QStringLiteral("/corners"), QString::fromLatin1(CornersName(choice.rules.corners)));
+  settings.setValue(group + QStringLiteral("/diagonal"), QString::fromLatin1(DiagonalName(choice.rules.diagonal)));
+  settings.setValue(group + QStringLiteral("/costs"), QString::fromStdString(TileCostsText(choice.rules)));
 }
+
+namespace {
+
+// The rules kept under `group`; what is missing or unknown there is the
+// default's.
+SearchRules ReadRules(const QSettings& settings, const QString& group) {
+  SearchRules rules;
+  const auto text = [&](const char* key) { return settings.value(group + QLatin1Char('/') + QLatin1String(key)).toString().toStdString(); };
+  rules.moves = MovesNamed(text("moves")).value_or(rules.moves);
+  rules.corners = CornersNamed(text("corners")).value_or(rules.corners);
+  rules.diagonal = DiagonalNamed(text("diagonal")).value_or(rules.diagonal);
+  if (rules.moves == MoveSet::kFour) rules = {MoveSet::kFour, CornerRule::kCut, DiagonalCost::kOne, {1}};
+  if (const std::string costs = text("costs"); !costs.empty()) static_cast<void>(ReadTileCosts(costs, rules));
+  return rules;
+}
+
+}  // namespace
 
 SearchChoice ReadSearchChoice(const QSettings& settings, const QString& group, const SearchChoice& fallback) {
   const std::optional<SearchKind> kind =
@@ -39,6 +60,12 @@ SearchChoice ReadSearchChoice(const QSettings& settings, const QString& group, c
   if (const std::optional<double> weight =
           ReadWeight(settings.value(group + QStringLiteral("/weight")).toString().toStdString())) {
     choice.weight = *weight;
+  }
+  // zandrel keeps its own rules and jps its own, whatever the settings say.
+  if (choice.kind == SearchKind::kJumpPoint) {
+    choice.rules = JumpPointRules();
+  } else if (TakesRules(choice.kind)) {
+    choice.rules = ReadRules(settings, group);
   }
   return choice;
 }

@@ -12,10 +12,11 @@ SearchOutcome CPathSearch::Run(const SearchChoice& choice, QPoint start, QPoint 
   return outcome;
 }
 
-std::vector<PathPoint> CPathSearch::ShortestRoute(const PathAnswer& answer) {
+std::vector<PathPoint> CPathSearch::ShortestRoute(const SearchAnswer& answer) {
   std::vector<PathPoint> route;
-  if (!answer.shortestSteps) return route;
-  for (const std::int32_t cell : FewestStepsRoute(m_map.Grid(), answer.cells.start, answer.cells.destination)) {
+  if (!answer.leastCost) return route;
+  for (const std::int32_t cell :
+       ReferenceRoute(*m_map.Grid().MovesUnder(answer.rules), answer.cells.start, answer.cells.destination)) {
     route.push_back(CentreOfCell(cell));
   }
   return route;

@@ -9,11 +9,12 @@
 #include "explorer/model/search_map.h"
 #include "pathfinder/path_answer.h"
 #include "searches/replay/search_trace.h"
+#include "searches/search_answer.h"
 #include "searches/search_choice.h"
 #include "searches/search_query.h"
 
 struct SearchOutcome {
-  PathAnswer answer;  // the request's own: its cells and refusal, path, counts and fewest steps
+  SearchAnswer answer;  // the request's own: its cells and refusal, path, counts, fewest steps and costs
   CSearchTrace trace;  // every step of the search; empty when refused
 
   [[nodiscard]] PathOutcome Result() const { return answer.Outcome(); }
@@ -40,9 +41,10 @@ class CPathSearch {
   // `start` and `destination` are map pixels, as the window program passes
   // presses.
   [[nodiscard]] SearchOutcome Run(const SearchChoice& choice, QPoint start, QPoint destination);
-  // One path of the fewest steps for an answer of this map, start first;
-  // empty without one.
-  [[nodiscard]] std::vector<PathPoint> ShortestRoute(const PathAnswer& answer);
+  // One path of the fewest steps for an answer of this map, start first,
+  // under the answer's rules (of the least cost where steps do not all
+  // cost 1); empty without one.
+  [[nodiscard]] std::vector<PathPoint> ShortestRoute(const SearchAnswer& answer);
   // The request once more with nothing watching, so that the time leaves
   // out the counting and recording of the steps; for `zandrel` as the
   // window program runs it.

@@ -5,8 +5,8 @@
 CReplayModel::CReplayModel(QObject* parent) : QObject(parent) {}
 
 void CReplayModel::SetTrace(std::vector<TraceEvent> events, bool found, const SearchChoice& choice,
-                            std::int32_t goal) {
-  m_replay.SetTrace(std::move(events), found, choice, goal);
+                            std::int32_t goal, const CSearchGrid* grid) {
+  m_replay.SetTrace(std::move(events), found, choice, goal, grid);
   emit TraceChanged();
   emit PositionChanged(Position());
 }

@@ -17,9 +17,11 @@ class CReplayModel : public QObject {
 
   // A new search; the position goes to its end, where the search stands
   // once it has run. `found`: it ended by taking the start's node. `choice`
-  // names the search, `goal` the cell it ran toward (the request's start).
+  // names the search, `goal` the cell it ran toward (the request's start),
+  // `grid` the map it searched, whose rules' exact costs and scans the
+  // replay then shows.
   void SetTrace(std::vector<TraceEvent> events, bool found, const SearchChoice& choice = {},
-                std::int32_t goal = kNoCell);
+                std::int32_t goal = kNoCell, const CSearchGrid* grid = nullptr);
 
   [[nodiscard]] int Position() const { return m_replay.Position(); }
   [[nodiscard]] int Length() const { return m_replay.Length(); }

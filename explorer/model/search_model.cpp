@@ -7,6 +7,7 @@
 CSearchModel::CSearchModel(const CMapDocument* document, CSearchMap* map, QObject* parent)
     : QObject(parent),
       m_pDocument(document),
+      m_pMap(map),
       m_pSearch(std::make_unique<CPathSearch>(*map)),
       m_pReplay(new CReplayModel(this)) {
   connect(map, &CSearchMap::Changed, this, [this] {
@@ -47,7 +48,7 @@ void CSearchModel::Search() {
   m_shortestPath.reset();
   m_nSearchNanoseconds.reset();
   m_pReplay->SetTrace(m_outcome.trace.Events(), m_outcome.Result() == PathOutcome::kFound, m_choice,
-                      m_outcome.answer.cells.start);
+                      m_outcome.answer.cells.start, &m_pMap->Grid());
   emit Searched();
 }
 

@@ -52,6 +52,7 @@ class CSearchModel : public QObject {
   void OnChange();
 
   const CMapDocument* m_pDocument;
+  const CSearchMap* m_pMap;
   std::unique_ptr<CPathSearch> m_pSearch;
   SearchChoice m_choice;
   bool m_bActive = true;

@@ -55,15 +55,28 @@ void CSurveyModel::OnSearched() {
   Survey();
 }
 
+namespace {
+
+// An excess as the figure line gives it: whole as it is, else to two places.
+QString ExcessText(PathCost excess) {
+  return excess.roots == 0 ? QString::number(excess.units) : QString::number(excess.Value(), 'f', 2);
+}
+
+}  // namespace
+
 void CSurveyModel::Survey() {
   const auto began = std::chrono::steady_clock::now();
   const CSearchGrid& grid = m_pMap->Grid();
+  const SearchChoice& choice = m_pSearch->Choice();
+  const SearchRules rules = TakesRules(choice.kind) ? choice.rules : SearchRules{};
+  // Floor, or under rules that make other tiles passable, those too.
+  const bool passable = grid.MovesUnder(rules)->IsPassable(m_nStart);
   CSurveyTally tally(grid.Cells());
   m_excess.assign(static_cast<std::size_t>(kMapTiles), std::nullopt);
-  if (grid.IsWalkable(m_nStart)) {
+  if (passable) {
     // On this thread: the search's error box and quit request, which the
     // explorer answers quietly, are never called from two threads.
-    const SurveyPlan plan{m_pSearch->Choice(), m_nStart};
+    const SurveyPlan plan{choice, m_nStart};
     RunSurvey(grid, m_pMap->Tables(), plan, [&](std::span<const SurveyRow> rows) {
       for (const SurveyRow& row : rows) {
         tally.Add(row);
@@ -72,7 +85,7 @@ void CSurveyModel::Survey() {
     });
   }
   const SurveyHeat heat = HeatOfSurvey(tally, grid, m_nStart);
-  m_start = grid.IsWalkable(m_nStart) ? std::optional(TileOfCell(m_nStart)) : std::nullopt;
+  m_start = passable ? std::optional(TileOfCell(m_nStart)) : std::nullopt;
   m_tiles = HeatTilesOf(heat);
   // The view draws the start marker itself, at its zoom; the heat's own,
   // painted at 1x and scaled, would show round its edge.
@@ -82,21 +95,27 @@ void CSurveyModel::Survey() {
   m_dLargest = heat.largest;
   static_cast<void>(SetScale());
   const SurveySummary& summary = tally.Summary();
-  if (!grid.IsWalkable(m_nStart)) {
-    m_figureLine = tr("No survey: the start is not on a floor tile.");
+  // Where steps do not all cost 1, what the figures compare is cost.
+  const bool costs = !rules.UnitSteps();
+  if (!passable) {
+    m_figureLine = rules.HasTerrain() ? tr("No survey: the start is not on a tile these rules make passable.")
+                                      : tr("No survey: the start is not on a floor tile.");
   } else if (summary.found == 0) {
-    m_figureLine = tr("%1 of %2 destinations reached by a shortest path; none reached at all")
+    m_figureLine = (costs ? tr("%1 of %2 destinations reached at the least cost; none reached at all")
+                          : tr("%1 of %2 destinations reached by a shortest path; none reached at all"))
                        .arg(summary.shortest)
                        .arg(summary.requests);
   } else if (!summary.worst) {
-    m_figureLine = tr("%1 of %2 destinations reached by a shortest path; no path longer")
+    m_figureLine = (costs ? tr("%1 of %2 destinations reached at the least cost; no path dearer")
+                          : tr("%1 of %2 destinations reached by a shortest path; no path longer"))
                        .arg(summary.shortest)
                        .arg(summary.requests);
   } else {
-    m_figureLine = tr("%1 of %2 destinations reached by a shortest path; worst +%3 at %4")
+    m_figureLine = (costs ? tr("%1 of %2 destinations reached at the least cost; worst +%3 at %4")
+                          : tr("%1 of %2 destinations reached by a shortest path; worst +%3 at %4"))
                        .arg(summary.shortest)
                        .arg(summary.requests)
-                       .arg(summary.maxExcess)
+                       .arg(ExcessText(summary.maxExcess))
                        .arg(CellName(summary.worst->destination));
   }
   ++m_nSerial;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/heat_map.h"
+#include "searches/step_cost.h"
 
 class CMapDocument;
 class CSearchMap;
@@ -41,9 +42,10 @@ class CSurveyModel : public QObject {
   void SetScaleAtLeast(double largest);
   // "N of M destinations reached by a shortest path; worst +K at (c, r)".
   [[nodiscard]] const QString& FigureLine() const { return m_figureLine; }
-  // Excess steps by map index; nothing where no path was found or no
-  // request ends.
-  [[nodiscard]] const std::vector<std::optional<std::int32_t>>& Excess() const { return m_excess; }
+  // Excess by map index (steps beyond the fewest, or under rules whose
+  // steps do not all cost 1, cost beyond the least); nothing where no path
+  // was found or no request ends.
+  [[nodiscard]] const std::vector<std::optional<PathCost>>& Excess() const { return m_excess; }
   // Counts the surveys made, so that a view knows when its picture is old.
   [[nodiscard]] int Serial() const { return m_nSerial; }
   // How long the last survey took.
@@ -70,7 +72,7 @@ class CSurveyModel : public QObject {
   double m_dLargest = 0;
   double m_dScaleAtLeast = 0;
   QString m_figureLine;
-  std::vector<std::optional<std::int32_t>> m_excess;
+  std::vector<std::optional<PathCost>> m_excess;
   int m_nSerial = 0;
   std::int64_t m_nNanoseconds = 0;
 };

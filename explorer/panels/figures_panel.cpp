@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "explorer/model/path_search.h"
+#include "explorer/panels/cost_text.h"
 #include "render/layer_style.h"
 
 namespace {
@@ -69,6 +70,13 @@ CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
   AddCompared(kPropagated, tr("Propagation steps"), "propagated",
               tr("Successors whose g fell as a shorter route was pushed down"));
   AddCompared(kOpenMax, tr("Longest OPEN"), "openMax", tr("The most nodes OPEN held at any moment"));
+  AddCompared(kPathCost, tr("Path cost"), "pathCost",
+              tr("What the path found costs, walked from the start: each step pays for the tile it enters (floor "
+                 "1), a diagonal \u221a2 times as much where the rules say so"));
+  AddCompared(kLeastCost, tr("Least possible"), "leastCost",
+              tr("The least any route between the two tiles costs under the search's rules, found by Dijkstra's "
+                 "search"));
+  ShowCosts(false);
   m_pSearchTime = AddRow(tr("Search time"), "searchTime", tr("The path request alone, as the window program runs it"));
   m_pPaintTime = AddRow(tr("Search + repaint"), "paintTime", tr("From the start of the search to its picture in the view"));
   m_pDrag = AddRow(tr("Last drag"), "lastDrag",
@@ -96,6 +104,12 @@ void CFiguresPanel::AddCompared(Compared figure, const QString& name, const char
   entry.text = entry.label->text();
 }
 
+void CFiguresPanel::ShowCosts(bool shown) {
+  if (shown == m_bCostsShown) return;
+  m_bCostsShown = shown;
+  for (const Compared figure : {kPathCost, kLeastCost}) m_pForm->setRowVisible(m_figures[figure].label, shown);
+}
+
 void CFiguresPanel::SetFigure(Compared figure, const QString& text) {
   m_figures[figure].text = text;
   m_figures[figure].label->setText(text);
@@ -104,13 +118,19 @@ void CFiguresPanel::SetFigure(Compared figure, const QString& text) {
 QString CFiguresPanel::Message() const { return m_pMessage->text(); }
 
 void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome, std::int64_t searchNanoseconds) {
-  const PathAnswer& answer = outcome.answer;
+  const SearchAnswer& answer = outcome.answer;
   const PathOutcome result = outcome.Result();
   const bool searched = result != PathOutcome::kRefused;
   switch (result) {
     case PathOutcome::kFound:
-      m_pMessage->setText(answer.Steps() == 1 ? tr("Path found: 1 step.")
-                                              : tr("Path found: %1 steps.").arg(answer.Steps()));
+      if (answer.TellsCosts()) {
+        m_pMessage->setText((answer.Steps() == 1 ? tr("Path found: 1 step, cost %2.")
+                                                 : tr("Path found: %1 steps, cost %2.").arg(answer.Steps()))
+                                .arg(CostText(answer.cost.Value())));
+      } else {
+        m_pMessage->setText(answer.Steps() == 1 ? tr("Path found: 1 step.")
+                                                : tr("Path found: %1 steps.").arg(answer.Steps()));
+      }
       break;
     case PathOutcome::kRefused:
       m_pMessage->setText(tr("No search: %1.").arg(outcome.Refusal()));
@@ -132,6 +152,11 @@ void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome, std::int64_t searc
   SetFigure(kImproved, count(answer.counts.improved));
   SetFigure(kPropagated, count(answer.counts.propagated));
   SetFigure(kOpenMax, count(answer.counts.openMax));
+  const bool costs = answer.TellsCosts();
+  m_bOwnCosts = costs;
+  ShowCosts(costs);
+  SetFigure(kPathCost, costs && result == PathOutcome::kFound ? CostText(answer.cost.Value()) : Dash());
+  SetFigure(kLeastCost, costs && searched && answer.leastCost ? CostText(answer.leastCost->Value()) : Dash());
   m_pSearchTime->setText(searched ? Duration(searchNanoseconds) : Dash());
 }
 
@@ -160,6 +185,9 @@ std::vector<bool> CFiguresPanel::MarkedFigures() const {
 }
 
 void CFiguresPanel::MarkDifferences(const CFiguresPanel* other) {
+  // Side by side the rows stay level: the costs show in both where either
+  // search tells them.
+  ShowCosts(m_bOwnCosts || (other != nullptr && other->m_bOwnCosts));
   for (std::size_t i = 0; i < m_figures.size(); ++i) {
     Figure& mine = m_figures[i];
     mine.marked = other != nullptr && other->m_figures[i].text != mine.text;

@@ -38,7 +38,19 @@ class CFiguresPanel : public QWidget {
 
  private:
   // The figures of the search's work, which two searches compare.
-  enum Compared { kPathSteps, kShortestSteps, kExpanded, kInserted, kImproved, kPropagated, kOpenMax, kComparedCount };
+  // The costs show only where the search's steps do not all cost 1.
+  enum Compared {
+    kPathSteps,
+    kShortestSteps,
+    kExpanded,
+    kInserted,
+    kImproved,
+    kPropagated,
+    kOpenMax,
+    kPathCost,
+    kLeastCost,
+    kComparedCount
+  };
   // A compared figure as the panel holds it; its label only shows it.
   struct Figure {
     QLabel* label = nullptr;
@@ -50,12 +62,15 @@ class CFiguresPanel : public QWidget {
   // A row of the form: the figure's name beside its value's label, found by
   // `objectName`.
   QLabel* AddRow(const QString& name, const char* objectName, const QString& toolTip);
+  void ShowCosts(bool shown);
   void AddCompared(Compared figure, const QString& name, const char* objectName, const QString& toolTip);
   void SetFigure(Compared figure, const QString& text);
 
   QString m_name;
   QLabel* m_pName;
   QLabel* m_pMessage;
+  bool m_bCostsShown = true;
+  bool m_bOwnCosts = false;  // this search's rules call for costs
   std::array<Figure, kComparedCount> m_figures;
   QLabel* m_pSearchTime;
   QLabel* m_pPaintTime;

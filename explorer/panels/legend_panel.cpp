@@ -99,6 +99,11 @@ CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
   for (const std::int32_t tile : {0, 1, 2, 3, 4, 5, 8}) {
     add(QStringLiteral("tile%1").arg(tile), [tile] { return TileSwatch(tile); }, TileText(tile));
   }
+  m_pTileCosts = new QLabel(this);
+  m_pTileCosts->setObjectName(QStringLiteral("tileCosts"));
+  m_pTileCosts->setWordWrap(true);
+  m_pTileCosts->hide();
+  grid->addWidget(m_pTileCosts, grid->rowCount(), 0, 1, 2);
   auto* tip = new QLabel(tr("The status bar names the tile under the pointer."), this);
   tip->setWordWrap(true);
   grid->addWidget(tip, grid->rowCount(), 0, 1, 2);
@@ -110,6 +115,8 @@ CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
       tr("on OPEN: still to be tried"));
   add(QStringLiteral("propagated"), Sample([](QPainter& p) { FrameTile(p, kOrigin); }, {}),
       tr("g lowered by a push-down"));
+  add(QStringLiteral("scanned"), Sample([](QPainter& p) { TintTile(p, kOrigin, layer_style::kScannedTint); }, {}),
+      tr("scanned by jump point search, no node"));
   add(QStringLiteral("expanding"), Sample({}, [](QPainter& p, QPointF c) { PaintExpandingFrame(p, c, kSampleZoom); }),
       tr("being expanded"));
   add(QStringLiteral("opened"), Sample({}, [](QPainter& p, QPointF c) {
@@ -144,6 +151,13 @@ CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
       tr("destination"));
   grid->setRowStretch(grid->rowCount(), 1);
 }
+
+void CLegendPanel::ShowTileCosts(const QString& text) {
+  m_pTileCosts->setText(text);
+  m_pTileCosts->setVisible(!text.isEmpty());
+}
+
+QString CLegendPanel::TileCosts() const { return m_pTileCosts->text(); }
 
 void CLegendPanel::PaintSamples() {
   for (const PendingSample& sample : m_samples) sample.picture->setPixmap(QPixmap::fromImage(sample.draw()));

@@ -10,11 +10,13 @@ class CReplayModel;
 
 // OPEN at the replay's position, first node first: its place, tile and
 // costs, when it went on OPEN, and which nodes tie in f, one row per node.
+// A bidirectional search's two frontiers follow one another, the one that
+// takes next first, each row saying which end its frontier grew from.
 class COpenListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { kPlace, kCell, kG, kH, kF, kTie, kOrder, kColumnCount };
+  enum Column { kPlace, kCell, kG, kH, kF, kTie, kOrder, kSide, kColumnCount };
   // Where a row stands among the rows of equal f beside it.
   enum class Tie : std::uint8_t { kNone, kFirst, kMiddle, kLast };
 
@@ -35,10 +37,18 @@ class COpenListModel : public QAbstractTableModel {
   [[nodiscard]] Tie TieAt(int row) const;
 
  private:
+  // A row: the node's cell, its side's frontier and its place there.
+  struct Row {
+    std::int32_t cell;
+    int side;
+    int place;
+  };
+
   void Refresh();
   [[nodiscard]] static QString HeaderTip(int section, const SearchChoice& choice);
 
   const CReplayModel* m_pReplay;
+  std::vector<Row> m_rows;
   int m_nRows = 0;
   int m_nLastStepRow = -1;
   std::vector<Tie> m_ties;

@@ -24,10 +24,10 @@ void SizeColumns(QTableView* table) {
   const auto width = [&](const QString& widest) { return metrics.horizontalAdvance(widest) + kCellPadding; };
   const QString cellWidest = QStringLiteral("00, 00");
   const int widths[COpenListModel::kColumnCount] = {
-      width(QStringLiteral("0000")), width(cellWidest), width(QStringLiteral("000")),
-      // f may need a few places to tell neighbours apart.
+      // g has places under √2 diagonals, f a few to tell neighbours apart.
+      width(QStringLiteral("0000")), width(cellWidest), width(QStringLiteral("000.00")),
       width(QStringLiteral("000000")), width(QStringLiteral("0000.000")), width(QStringLiteral("=")),
-      width(QStringLiteral("Order "))};
+      width(QStringLiteral("Order ")), width(QStringLiteral("destination"))};
   QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setMinimumSectionSize(1);
@@ -72,6 +72,7 @@ QTableView* CReplayPanel::OpenTable() {
   m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_pTable->verticalHeader()->setDefaultSectionSize(m_pTable->fontMetrics().lineSpacing() + 4);
   SizeColumns(m_pTable);
+  ShowSideColumn();
   m_pTable->horizontalHeader()->viewport()->installEventFilter(this);
   static_cast<QVBoxLayout*>(layout())->addWidget(m_pTable, 1);
   // Made as the panel shows, it shows with it rather than a turn later.
@@ -109,7 +110,15 @@ void CReplayPanel::SetSearchName(const QString& name) {
   m_pTitle->setText(tr("OPEN of %1, first node first (hover over the headers):").arg(name));
 }
 
-void CReplayPanel::OnTraceChanged() { m_bNewTrace = true; }
+void CReplayPanel::OnTraceChanged() {
+  m_bNewTrace = true;
+  ShowSideColumn();
+}
+
+void CReplayPanel::ShowSideColumn() {
+  // Which end a node's frontier grew from tells only where there are two.
+  if (m_pTable != nullptr) m_pTable->setColumnHidden(COpenListModel::kSide, !IsBidirectional(m_pReplay->Choice().kind));
+}
 
 void CReplayPanel::SetDeferred(bool deferred) {
   m_bDeferred = deferred;

@@ -38,6 +38,7 @@ class CReplayPanel : public QWidget {
   void OnPositionChanged();
   // OPEN's head or the last step's row in sight, as the position asks.
   void ScrollTable();
+  void ShowSideColumn();
 
   const CReplayModel* m_pReplay;
   QLabel* m_pStep;

@@ -41,8 +41,15 @@ QString DescribeStep(const CReplayModel& replay) {
   if (replay.AtEnd() && !replay.Found()) {
     return at + Tr("OPEN is empty: %1.").arg(QString::fromLatin1(kUnreachableWords));
   }
-  const NodeRecord& node = replay.State().Node(step->cell);
-  const QString costs = Tr("g %1, h %2, f %3").arg(node.g).arg(CostText(node.h), CostText(node.priority));
+  const CSearchState& state = replay.State();
+  const bool twoSides = state.Sides() == 2;
+  const NodeRecord& node = state.NodeOn(state.LastStepSide(), step->cell);
+  const QString costs =
+      Tr("g %1, h %2, f %3").arg(CostText(node.cost.Value()), CostText(node.h), CostText(node.priority));
+  // A bidirectional search's steps say whose frontier they are on.
+  const QString open = !twoSides                      ? Tr("OPEN")
+                       : state.LastStepSide() == 0 ? Tr("the destination's OPEN")
+                                                   : Tr("the start's OPEN");
   // Only this program's list keeps a node's place and pushes routes down;
   // the textbook searches' frontiers move a node to its new priority.
   const bool reorders = FrontierOf(replay.Choice().kind) != FrontierKind::kOrderedList;
@@ -51,12 +58,35 @@ QString DescribeStep(const CReplayModel& replay) {
                        replay.Events()[static_cast<std::size_t>(index - 1)].cell == step->cell;
   switch (step->step) {
     case SearchStep::kOpened:
-      if (step->parent < 0) return at + Tr("the destination's node %1 goes on OPEN, %2.").arg(CellName(step->cell), costs);
-      if (putBack) return at + Tr("%1 goes back on OPEN from %2, %3.").arg(CellName(step->cell), CellName(step->parent), costs);
-      return at + Tr("%1 goes on OPEN from %2, %3.").arg(CellName(step->cell), CellName(step->parent), costs);
+      if (step->parent < 0 && twoSides && state.LastStepSide() == 1) {
+        return at + Tr("the start's node %1 goes on the start's OPEN, %2: the search grows from both ends, taking "
+                       "turns.")
+                        .arg(CellName(step->cell), costs);
+      }
+      if (step->parent < 0) {
+        return at + Tr("the destination's node %1 goes on %2, %3.").arg(CellName(step->cell), open, costs);
+      }
+      if (putBack) {
+        return at + Tr("%1 goes back on %2 from %3, %4.").arg(CellName(step->cell), open, CellName(step->parent), costs);
+      }
+      return at + Tr("%1 goes on %2 from %3, %4.").arg(CellName(step->cell), open, CellName(step->parent), costs) +
+             (twoSides && replay.AtEnd() ? Tr(" The search ends: no route left beats the best meeting of the two "
+                                              "frontiers.")
+                                         : QString());
     case SearchStep::kExpanded:
+      if (twoSides) {
+        return at + Tr("%1 is taken from %2 to its CLOSED; its neighbours are tried.").arg(CellName(step->cell), open) +
+               (replay.AtEnd() ? Tr(" The search ends: no route left beats the best meeting of the two frontiers.")
+                               : QString());
+      }
       if (replay.AtEnd() && replay.Found()) {
         return at + Tr("the start's node %1 is taken from OPEN: the search ends.").arg(CellName(step->cell));
+      }
+      if (replay.Choice().kind == SearchKind::kJumpPoint) {
+        return at + Tr("%1 is taken from OPEN to CLOSED; the scans from it step on %2 tiles, marked on the map, "
+                       "for the jump points it reaches.")
+                        .arg(CellName(step->cell))
+                        .arg(state.LastScan().size());
       }
       return at + Tr("%1 is taken from OPEN to CLOSED; its neighbours are tried.").arg(CellName(step->cell));
     case SearchStep::kImprovedOpen: {

@@ -41,9 +41,31 @@ void CTilePalette::SetTile(std::int32_t tile) {
 }
 
 void CTilePalette::PaintSwatches() {
-  for (std::int32_t tile = 0; tile < kTileKinds; ++tile) {
-    m_actions[static_cast<std::size_t>(tile)]->setIcon(QIcon(QPixmap::fromImage(TileSwatch(tile))));
-  }
+  m_bSwatchesPainted = true;
+  for (std::int32_t tile = 0; tile < kTileKinds; ++tile) PaintSwatch(tile);
+}
+
+void CTilePalette::PaintSwatch(std::int32_t tile) {
+  const int cost = static_cast<std::size_t>(tile) < kTileDigits ? m_costs[static_cast<std::size_t>(tile)] : 0;
+  m_actions[static_cast<std::size_t>(tile)]->setIcon(QIcon(QPixmap::fromImage(TileSwatch(tile, cost))));
 }
 
 QAction* CTilePalette::TileAction(std::int32_t tile) const { return m_actions.at(static_cast<std::size_t>(tile)); }
+
+void CTilePalette::ShowTileCosts(const std::array<std::uint16_t, kTileDigits>& costs, const QString& whose) {
+  m_costs = costs;
+  // Floor's swatch shows no cost: a step onto floor costs 1 under any rules.
+  m_costs[0] = 0;
+  for (std::int32_t tile = 1; tile < kTileKinds && static_cast<std::size_t>(tile) < kTileDigits; ++tile) {
+    const int cost = costs[static_cast<std::size_t>(tile)];
+    QAction* action = m_actions[static_cast<std::size_t>(tile)];
+    if (m_bSwatchesPainted) PaintSwatch(tile);
+    action->setToolTip(cost > 0 ? tr("%1 (%2), passable at cost %3 a step under %4's rules; the right button paints "
+                                     "floor")
+                                      .arg(TileName(tile))
+                                      .arg(tile)
+                                      .arg(cost)
+                                      .arg(whose)
+                                : tr("%1 (%2); the right button paints floor").arg(TileName(tile)).arg(tile));
+  }
+}

@@ -162,7 +162,7 @@ void CMapView::PaintOverlays(QPainter& painter) const {
     // The route the node being expanded has now, back to the destination.
     if (const std::int32_t expanding = state.Expanding(); expanding >= 0) {
       QPolygonF route;
-      for (const std::int32_t cell : state.ChainFrom(expanding)) route << ViewCentreOf(cell);
+      for (const std::int32_t cell : state.ChainFrom(expanding, state.ExpandingSide())) route << ViewCentreOf(cell);
       painter.setPen(RoutePen(m_dZoom));
       painter.drawPolyline(route);
       PaintExpandingFrame(painter, ViewCentreOf(expanding), m_dZoom);

@@ -34,6 +34,7 @@ void CSceneComposer::SetMap(const MapTiles& values) {
   for (auto& lists : m_marked) {
     for (auto& frames : lists) frames.fill(QImage());
   }
+  m_scannedTiles.fill(QImage());
 }
 
 const QImage& CSceneComposer::MarkedTile(std::int32_t value, NodeList list, bool framed) {
@@ -51,15 +52,28 @@ const QImage& CSceneComposer::MarkedTile(std::int32_t value, NodeList list, bool
   return tile;
 }
 
+const QImage& CSceneComposer::ScannedTile(std::int32_t value) {
+  QImage& tile = m_scannedTiles[static_cast<std::size_t>(value)];
+  if (!tile.isNull()) return tile;
+  const std::size_t index = static_cast<std::size_t>(std::find(m_values.begin(), m_values.end(), value) - m_values.begin());
+  tile = QImage(kTileSize, kTileSize, QImage::Format_RGB32);
+  CopyTile(m_tiles, TopLeftOf(TileAtMapIndex(index)), tile, QPoint(0, 0));
+  QPainter painter(&tile);
+  TintTile(painter, QPoint(0, 0), layer_style::kScannedTint);
+  return tile;
+}
+
 const QImage& CSceneComposer::Compose(const CSearchState* search, const std::vector<PathPoint>* path) {
   for (const MapTile tile : m_changed) CopyTile(m_tiles, TopLeftOf(tile), m_scene, TopLeftOf(tile));
   m_changed.clear();
   if (search != nullptr) {
     for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
       const NodeRecord& node = search->Node(cell);
-      if ((node.list == NodeList::kNone && !node.propagated) || !IsMapCell(cell)) continue;
+      const bool scanned = node.list == NodeList::kNone && search->Scanned(cell);
+      if ((node.list == NodeList::kNone && !node.propagated && !scanned) || !IsMapCell(cell)) continue;
       const MapTile tile = TileOfCell(cell);
-      CopyTile(MarkedTile(m_values[MapIndexOf(tile)], node.list, node.propagated), QPoint(0, 0), m_scene,
+      const std::int32_t value = m_values[MapIndexOf(tile)];
+      CopyTile(scanned ? ScannedTile(value) : MarkedTile(value, node.list, node.propagated), QPoint(0, 0), m_scene,
                TopLeftOf(tile));
       m_changed.push_back(tile);
     }

@@ -12,7 +12,8 @@ class CSearchState;
 
 // What the map view shows beneath its marks, at 1x: the map as RenderMap
 // paints it, the lists' tints and the frames of tiles whose g fell by
-// propagation, as the renderer's search pictures lay them, then the path.
+// propagation, as the renderer's search pictures lay them, the tiles a jump
+// point search scanned without making them nodes, then the path.
 // A search changes the layers many times a second while a marker is
 // dragged, so each marked tile comes from a small cache of tiles already
 // marked, pixel for pixel what painting them again would give, and only
@@ -35,6 +36,8 @@ class CSceneComposer {
  private:
   // A tile as a search may mark it: by its value, its list and its frame.
   [[nodiscard]] const QImage& MarkedTile(std::int32_t value, NodeList list, bool framed);
+  // A tile of this value that a jump point search scanned.
+  [[nodiscard]] const QImage& ScannedTile(std::int32_t value);
 
   MapTiles m_values{};
   QImage m_tiles;  // the map alone
@@ -45,4 +48,5 @@ class CSceneComposer {
   std::vector<MapTile> m_changed;  // tiles the scene holds other than the map has them
   // By value, list and frame; null until first needed.
   std::array<std::array<std::array<QImage, 2>, 3>, kTileKinds> m_marked;
+  std::array<QImage, kTileKinds> m_scannedTiles;  // by value; null until first needed
 };

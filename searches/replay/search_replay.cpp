@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-void CSearchReplay::SetTrace(const CSearchTrace& trace, const SearchChoice& choice, std::int32_t goal) {
-  SetTrace(trace.Events(), trace.Found(), choice, goal);
+void CSearchReplay::SetTrace(const CSearchTrace& trace, const SearchChoice& choice, std::int32_t goal,
+                             const CSearchGrid* grid) {
+  SetTrace(trace.Events(), trace.Found(), choice, goal, grid);
 }
 
 void CSearchReplay::SetTrace(std::vector<TraceEvent> events, bool found, const SearchChoice& choice,
-                             std::int32_t goal) {
+                             std::int32_t goal, const CSearchGrid* grid) {
   m_events = std::move(events);
   m_bFound = found;
   m_choice = choice;
   m_expansions = CExpansionSteps(m_events);
-  m_state.SetSearch(choice, goal);
+  m_state.SetSearch(choice, goal, grid);
   m_state.Reset();
   for (const TraceEvent& event : m_events) m_state.Apply(event);
   m_nPosition = Length();

@@ -18,11 +18,14 @@ class CSearchReplay {
 
   // A new search; the position goes to its end, where the search stands
   // once it has run. `goal` is the cell the search ran toward (the
-  // request's start).
-  void SetTrace(const CSearchTrace& trace, const SearchChoice& choice, std::int32_t goal);
+  // request's start); `grid`, when given, the map searched, whose rules'
+  // costs and scans the state works out (CSearchState::SetSearch).
+  void SetTrace(const CSearchTrace& trace, const SearchChoice& choice, std::int32_t goal,
+                const CSearchGrid* grid = nullptr);
   // The same from steps recorded before; `found`: the search ended by
   // taking the start's node.
-  void SetTrace(std::vector<TraceEvent> events, bool found, const SearchChoice& choice, std::int32_t goal);
+  void SetTrace(std::vector<TraceEvent> events, bool found, const SearchChoice& choice, std::int32_t goal,
+                const CSearchGrid* grid = nullptr);
 
   [[nodiscard]] int Position() const { return m_nPosition; }
   [[nodiscard]] int Length() const { return static_cast<int>(m_events.size()); }

@@ -195,7 +195,8 @@ TEST(Arguments, BatchTakesNoPositions) {
 
 TEST(Arguments, EveryErrorIsOneLine) {
   const std::vector<std::vector<std::string_view>> lists = {
-      {"-", "1,1"}, {"", "1,1"}, {"--\x01", "1,1"}, {"--png="}, {"1,1", "2,2\n3"}, {"--map=\n"}, {"1,,1", "2,2"}};
+      {"-", "1,1"}, {"", "1,1"}, {"--\x01", "1,1"}, {"--png="}, {"1,1", "2,2\n3"}, {"--map=\n"}, {"1,,1", "2,2"},
+      {"--search", "astar", "--cost", "2=x\ny", "1,1", "2,2"}, {"--search", "astar", "--cost", "2\n=3", "1,1", "2,2"}};
   for (const auto& list : lists) {
     const ArgumentsRead read = ReadArguments(list);
     EXPECT_FALSE(read.error.empty());

@@ -69,8 +69,12 @@ TEST(CompareReport, ARefusedOrUnreachableRequestSaysSoAboveTheTable) {
 }
 
 SurveyRow Row(int sc, int sr, int dc, int dr, std::optional<std::int32_t> steps, std::int32_t fewest) {
-  SurveyRow row{CellAt(sc, sr), CellAt(dc, dr), steps.has_value(), steps.value_or(0), std::nullopt, {5, 11, 1, 2, 7}};
-  if (steps) row.shortestSteps = fewest;
+  SurveyRow row{CellAt(sc, sr), CellAt(dc, dr), steps.has_value(), steps.value_or(0), std::nullopt, {5, 11, 1, 2, 7},
+                steps.value_or(0), std::nullopt};
+  if (steps) {
+    row.shortestSteps = fewest;
+    row.leastCost = fewest;
+  }
   return row;
 }
 

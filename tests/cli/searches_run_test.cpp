@@ -171,13 +171,13 @@ TEST_F(SearchesRunTest, EveryEntryOfAComparisonIsThatSearchsAnswerAlone) {
       arguments.insert(arguments.begin(), tuning.begin(), tuning.end());
       const CommandRun compare = Run(arguments);
       const QJsonArray entries = JsonObject(compare.out)["searches"].toArray();
-      ASSERT_EQ(entries.size(), 5) << compare.out;
+      ASSERT_EQ(entries.size(), 7) << compare.out;
       for (const QJsonValue& value : entries) {
         QJsonObject entry = value.toObject();
         const std::string name = entry["search"].toString().toStdString();
         SCOPED_TRACE(name);
         std::vector<std::string> alone = {"--json", "--search", name, start, destination};
-        if (name == "astar" || name == "greedy") {
+        if (name == "astar" || name == "greedy" || name == "bidirectional-astar") {
           for (std::size_t t = 0; t < tuning.size(); t += 2) {
             if (tuning[t] == "--weight" && name != "astar") continue;
             alone.insert(alone.begin(), {tuning[t], tuning[t + 1]});
@@ -353,17 +353,19 @@ TEST_F(SearchesRunTest, ACompareListsEverySearchInOrderAndDrawsEach) {
                               "--layers", "0,0", "9,1"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const QJsonArray entries = JsonObject(run.out)["searches"].toArray();
-  const std::vector<std::string> names = {"zandrel", "bfs", "dijkstra", "astar", "greedy"};
+  const std::vector<std::string> names = {"zandrel", "bfs",    "dijkstra", "astar", "greedy", "bidirectional-bfs",
+                                         "bidirectional-astar"};
   ASSERT_EQ(entries.size(), static_cast<qsizetype>(names.size()));
   for (std::size_t i = 0; i < names.size(); ++i) {
     const QJsonObject entry = entries[static_cast<qsizetype>(i)].toObject();
     SCOPED_TRACE(names[i]);
     EXPECT_EQ(entry["search"].toString().toStdString(), names[i]);
-    EXPECT_EQ(entry.contains("estimate"), names[i] == "astar" || names[i] == "greedy");
+    EXPECT_EQ(entry.contains("estimate"),
+              names[i] == "astar" || names[i] == "greedy" || names[i] == "bidirectional-astar");
     EXPECT_EQ(entry.contains("weight"), names[i] == "astar");
     EXPECT_EQ(entry.keys().size(), 12 + (entry.contains("estimate") ? 1 : 0) + (entry.contains("weight") ? 1 : 0));
     EXPECT_TRUE(entry["found"].toBool());
-    if (names[i] == "bfs" || names[i] == "dijkstra") {
+    if (names[i] == "bfs" || names[i] == "dijkstra" || names[i] == "bidirectional-bfs") {
       EXPECT_EQ(entry["steps"], entry["shortest_steps"]);
     }
     EXPECT_EQ(PngSize(FileBytes(Path("out-" + names[i] + ".png"))), (std::pair<int, int>{640, 546}));
@@ -371,17 +373,27 @@ TEST_F(SearchesRunTest, ACompareListsEverySearchInOrderAndDrawsEach) {
   EXPECT_EQ(entries[3].toObject()["estimate"].toString(), "octile");
   EXPECT_EQ(entries[3].toObject()["weight"].toDouble(), 1.5);
   EXPECT_FALSE(SameFile("out-bfs.png", "out-astar.png")) << "each search its own picture";
+  const QJsonArray skipped = JsonObject(run.out)["skipped"].toArray();
+  ASSERT_EQ(skipped.size(), 1) << "jump point search walks by other rules";
+  EXPECT_EQ(skipped[0].toObject()["search"].toString(), "jps");
 
   const CommandRun table = Run({"--compare", "0,0", "9,1"});
   const std::vector<std::string> lines = Lines(table.out);
-  ASSERT_EQ(lines.size(), 2 + names.size()) << table.out;
-  // Around the wall in 11 steps; zandrel's path takes 13.
+  ASSERT_EQ(lines.size(), 2 + names.size() + 1) << table.out;
+  // Around the wall in 11 steps; zandrel's path takes 13. The names stand
+  // as wide as the widest, "bidirectional-astar (chebyshev)".
+  const auto row = [](const std::string& name, const std::string& figures) {
+    return name + std::string(31 - name.size(), ' ') + figures;
+  };
   EXPECT_EQ(lines[0], "fewest possible steps: 11");
-  EXPECT_EQ(lines[2].rfind("zandrel                         13        no ", 0), 0u) << lines[2];
-  EXPECT_EQ(lines[3].rfind("bfs                             11       yes ", 0), 0u) << lines[3];
-  EXPECT_EQ(lines[4].rfind("dijkstra                        11       yes ", 0), 0u) << lines[4];
-  EXPECT_EQ(lines[5].rfind("astar (chebyshev, weight 1)     11       yes ", 0), 0u) << lines[5];
+  EXPECT_EQ(lines[2].rfind(row("zandrel", "     13        no "), 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3].rfind(row("bfs", "     11       yes "), 0), 0u) << lines[3];
+  EXPECT_EQ(lines[4].rfind(row("dijkstra", "     11       yes "), 0), 0u) << lines[4];
+  EXPECT_EQ(lines[5].rfind(row("astar (chebyshev, weight 1)", "     11       yes "), 0), 0u) << lines[5];
   EXPECT_EQ(lines[6].rfind("greedy (chebyshev) ", 0), 0u) << lines[6];
+  EXPECT_EQ(lines[7].rfind(row("bidirectional-bfs", "     11       yes "), 0), 0u) << lines[7];
+  EXPECT_EQ(lines[8].rfind(row("bidirectional-astar (chebyshev)", "     11       yes "), 0), 0u) << lines[8];
+  EXPECT_EQ(lines[9], "jps: not run: it takes only its own rules (--corners no-cut --diagonal sqrt2)");
 }
 
 }  // namespace

@@ -182,10 +182,12 @@ TEST_F(CompareTest, TheFiguresStandSideBySideWithTheirDifferencesMarked) {
   EXPECT_TRUE(theirs.isVisible());
   EXPECT_EQ(mine.mapTo(m_pWindow.get(), QPoint()).y(), theirs.mapTo(m_pWindow.get(), QPoint()).y());
   EXPECT_LT(mine.mapTo(m_pWindow.get(), QPoint()).x(), theirs.mapTo(m_pWindow.get(), QPoint()).x());
-  // Path steps, shortest, expanded, inserted, improvements, propagation, longest OPEN.
-  const std::vector<QString> zandrel{"42", "16", "85", "145", "31", "32", "61"};
-  const std::vector<QString> bfs{"16", "16", "229", "263", "0", "0", "36"};
-  const std::vector<bool> marks{true, false, true, true, true, true, true};
+  // Path steps, shortest, expanded, inserted, improvements, propagation,
+  // longest OPEN; and the costs, which unit steps do not tell.
+  const QString none = QStringLiteral("\u2013");
+  const std::vector<QString> zandrel{"42", "16", "85", "145", "31", "32", "61", none, none};
+  const std::vector<QString> bfs{"16", "16", "229", "263", "0", "0", "36", none, none};
+  const std::vector<bool> marks{true, false, true, true, true, true, true, false, false};
   EXPECT_EQ(mine.ComparedFigures(), zandrel);
   EXPECT_EQ(theirs.ComparedFigures(), bfs);
   EXPECT_EQ(mine.MarkedFigures(), marks);

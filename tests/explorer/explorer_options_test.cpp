@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcessEnvironment>
+#include <vector>
 
 #include "tests/e2e/child_process.h"
 
@@ -68,6 +69,37 @@ TEST(ExplorerOptions, AWeightIsRefusedAsThePathCommandRefusesIt) {
     ASSERT_TRUE(answer.exit.finished);
     EXPECT_EQ(answer.exit.code, 64);
     EXPECT_EQ(answer.error, QStringLiteral("zandrel-explorer: %1 See --help.\n").arg(QString::fromLatin1(c.says)));
+  }
+}
+
+// Rules for no textbook search, other rules for jump point search, and
+// rules that do not read: bad usage, told before any display is sought.
+TEST(ExplorerOptions, RulesAreRefusedWhereNoSearchCanTakeThem) {
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* says;
+  };
+  const char* const forNone =
+      "the rules apply to the textbook searches; name one with --search or --compare (zandrel's rules are its own "
+      "and fixed).";
+  const Case cases[] = {
+      {{"--moves", "4"}, forNone},
+      {{"--search", "zandrel", "--cost", "3=2"}, forNone},
+      {{"--search", "jps", "--corners", "cut"}, "--search jps: jps walks only by the rules it was built for"},
+      {{"--search", "astar", "--cost", "0=3"}, "--cost: '0=3': digit 0 is floor, whose steps always cost 1."},
+      {{"--search", "astar", "--cost", "3=1001"}, "--cost: '3=1001': the cost '1001' of digit 3 is not a whole"},
+      {{"--search", "astar", "--moves", "6"}, "--moves: '6' is not 4 or 8."},
+      {{"--search", "astar", "--moves", "4", "--diagonal", "sqrt2"}, "--diagonal applies to eight moves, not to --moves 4."},
+  };
+  for (const Case& c : cases) {
+    QStringList arguments;
+    for (const char* argument : c.arguments) arguments << QString::fromLatin1(argument);
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    const Answer answer = RunExplorer(arguments);
+    ASSERT_TRUE(answer.exit.finished);
+    EXPECT_EQ(answer.exit.code, 64);
+    EXPECT_TRUE(answer.error.startsWith(QStringLiteral("zandrel-explorer: ") + QString::fromLatin1(c.says)))
+        << answer.error.toStdString();
   }
 }
 

@@ -29,6 +29,11 @@
 #include "explorer/panels/figures_panel.h"
 #include "explorer/panels/legend_panel.h"
 #include "explorer/panels/replay_panel.h"
+#include "explorer/panels/tile_palette.h"
+#include "explorer/panels/tile_swatch.h"
+#include "explorer/commands/search_commands.h"
+#include "pathfinder/map_geometry.h"
+#include "searches/search_rules.h"
 #include "tests/support/maps/bundled_map.h"
 
 namespace {
@@ -153,6 +158,33 @@ TEST_F(FirstFrameTest, WhatItLeavesOutComesUnasked) {
   const QStringList recent = QSettings().value(QStringLiteral("recentFiles")).toStringList();
   EXPECT_EQ(recent.value(0), QFileInfo(QString::fromLocal8Bit(test_map::BundledMapPath())).absoluteFilePath())
       << "the start file is not on the recent list in the settings";
+}
+
+// Rules kept in the settings that make tiles passable: the palette's swatches
+// carry their costs, which came before the swatches did.
+TEST(FirstFrameSwatchTest, CarryTheCostsOfTheRulesTheWindowStartedWith) {
+  QSettings().clear();
+  SearchRules rules;
+  ASSERT_EQ(ReadTileCosts("2=2,8=3", rules), "");
+  {
+    QSettings settings;
+    WriteSearchChoice(settings, QStringLiteral("search/this"), {SearchKind::kDijkstra, {}, 1.0, rules});
+  }
+  CExplorerWindow window;
+  window.show();
+  const auto* legend = window.findChild<CLegendPanel*>();
+  ASSERT_NE(legend, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return legend->isVisible(); }, kDeadlineMs)) << "the legend never came";
+  // Asked of the actions themselves: the palette's accessor would finish the
+  // work at once.
+  const auto shown = [&](int tile) {
+    const QAction* action = window.findChild<CTilePalette*>()->TileAction(tile);
+    return action->icon().pixmap(QSize(2 * kTileSize, 2 * kTileSize)).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (const auto& [tile, cost] : {std::pair{0, 0}, {1, 0}, {2, 2}, {8, 3}, {9, 0}}) {
+    EXPECT_EQ(shown(tile), TileSwatch(tile, cost).convertToFormat(QImage::Format_RGB32)) << "tile " << tile;
+  }
+  QSettings().clear();
 }
 
 // Calls `seen` as `window` paints for the first time.

@@ -27,7 +27,7 @@ namespace {
 
 // The library's survey from `start`, with tables of its own.
 struct LibrarySurvey {
-  std::vector<std::optional<std::int32_t>> excess;  // by map index
+  std::vector<std::optional<PathCost>> excess;  // by map index
   SurveySummary summary;
 };
 
@@ -35,7 +35,7 @@ LibrarySurvey SurveyFrom(const MapTiles& values, const SearchChoice& choice, Map
   const CSearchGrid grid(values);
   CDistanceTables tables(grid);
   CSurveyTally tally(grid.Cells());
-  LibrarySurvey survey{std::vector<std::optional<std::int32_t>>(static_cast<std::size_t>(kMapTiles)), {}};
+  LibrarySurvey survey{std::vector<std::optional<PathCost>>(static_cast<std::size_t>(kMapTiles)), {}};
   RunSurvey(grid, tables, {choice, CellOf(start)}, [&](std::span<const SurveyRow> rows) {
     for (const SurveyRow& row : rows) {
       tally.Add(row);
@@ -93,7 +93,7 @@ TEST_F(SurveyTest, EachDestinationShowsTheLibrarysExcessAndTheFigureLineSumsThem
     EXPECT_EQ(survey.FigureLine(), QStringLiteral("%1 of %2 destinations reached by a shortest path; worst +%3 at (%4, %5)")
                                        .arg(library.summary.shortest)
                                        .arg(library.summary.requests)
-                                       .arg(library.summary.maxExcess)
+                                       .arg(library.summary.maxExcess.units)
                                        .arg(worst.column)
                                        .arg(worst.row));
   }
@@ -178,16 +178,16 @@ TEST_F(SurveyTest, ItFollowsTheStartAndTheMapAClickPaintsAndCtrlClickChoosesTheD
   // The first destinations whose paths are 1 step and more steps longer.
   std::optional<MapTile> one, more;
   for (int index = 0; index < kMapTiles; ++index) {
-    const std::optional<std::int32_t> excess = library.excess[static_cast<std::size_t>(index)];
+    const std::optional<PathCost> excess = library.excess[static_cast<std::size_t>(index)];
     const MapTile tile{index % kMapColumns, index / kMapColumns};
-    if (excess == 1 && !one) one = tile;
-    if (excess > 1 && !more) more = tile;
+    if (excess == PathCost(1) && !one) one = tile;
+    if (excess > PathCost(1) && !more) more = tile;
   }
   ASSERT_TRUE(one && more);
   const auto named = [](MapTile tile) { return QStringLiteral("(%1, %2) floor").arg(tile.column).arg(tile.row); };
   const Look looks[] = {
       {*one, named(*one) + QStringLiteral(", 1 step beyond the fewest")},
-      {*more, named(*more) + QStringLiteral(", %1 steps beyond the fewest").arg(*library.excess[MapIndexOf(*more)])},
+      {*more, named(*more) + QStringLiteral(", %1 steps beyond the fewest").arg(library.excess[MapIndexOf(*more)]->units)},
       {{11, 8}, QStringLiteral("(11, 8) floor, the survey's start")},
       {{12, 9}, QStringLiteral("(12, 9) wall 1")},
   };

@@ -44,6 +44,10 @@ inline const QRgb kClosedFloor = qRgb(122, 155, 219);
 inline const QRgb kClosedEdge = qRgb(149, 182, 246);
 inline const QRgb kOpenFloor = qRgb(236, 170, 76);
 inline const QRgb kOpenEdge = qRgb(255, 189, 95);
+// A tile jump point search scanned: (120, 120, 120) at alpha 70, over 204
+// 120 × 70/255 + 204 × 185/255 = 180.9; over white 217.9.
+inline const QRgb kScannedFloor = qRgb(181, 181, 181);
+inline const QRgb kScannedEdge = qRgb(218, 218, 218);
 
 // A floor tile under a list's tint.
 inline MarkTable Tinted(QRgb inside, QRgb edge) {

@@ -20,6 +20,72 @@ std::vector<SearchChoice> EveryTextbookChoice() {
   return choices;
 }
 
+std::vector<SearchRules> EveryRuleSet(std::mt19937& random) {
+  std::vector<SearchRules> sets;
+  const auto withTerrain = [&random](SearchRules rules) {
+    // A few digits made passable, each at its own cost, some dear.
+    std::uniform_int_distribution<int> digit(1, 9), cost(1, 12);
+    for (int i = 0; i < 4; ++i) {
+      const int drawn = cost(random);
+      rules.tileCosts[static_cast<std::size_t>(digit(random))] = static_cast<std::uint16_t>(drawn == 12 ? 1000 : drawn);
+    }
+    return rules;
+  };
+  for (const CornerRule corners : {CornerRule::kCut, CornerRule::kNoSqueeze, CornerRule::kNoCut}) {
+    for (const DiagonalCost diagonal : {DiagonalCost::kOne, DiagonalCost::kSqrt2}) {
+      const SearchRules rules{MoveSet::kEight, corners, diagonal, {1}};
+      sets.push_back(rules);
+      sets.push_back(withTerrain(rules));
+    }
+  }
+  sets.push_back({MoveSet::kFour, CornerRule::kCut, DiagonalCost::kOne, {1}});
+  sets.push_back(withTerrain(sets.back()));
+  return sets;
+}
+
+std::vector<SearchChoice> ChoicesUnder(const SearchRules& rules) {
+  std::vector<SearchChoice> choices = {{SearchKind::kBreadthFirst, {}, 1.0, rules},
+                                       {SearchKind::kDijkstra, {}, 1.0, rules},
+                                       {SearchKind::kBidirectionalBfs, {}, 1.0, rules}};
+  for (const EstimateKind estimate : AllEstimateKinds()) {
+    for (const double weight : {0.5, 1.0, 2.0}) choices.push_back({SearchKind::kAStar, estimate, weight, rules});
+    choices.push_back({SearchKind::kGreedy, estimate, 1.0, rules});
+    choices.push_back({SearchKind::kBidirectionalAStar, estimate, 1.0, rules});
+  }
+  if (rules == JumpPointRules()) choices.push_back({SearchKind::kJumpPoint, {}, 1.0, rules});
+  return choices;
+}
+
+bool FindsTheLeastCost(const SearchChoice& choice) {
+  switch (choice.kind) {
+    case SearchKind::kDijkstra:
+    case SearchKind::kJumpPoint:
+      return true;
+    case SearchKind::kAStar:
+      return choice.weight <= 1.0 && NeverOverestimates(choice.estimate, choice.rules);
+    case SearchKind::kBidirectionalAStar:
+      return NeverOverestimates(choice.estimate, choice.rules);
+    case SearchKind::kBreadthFirst:
+    case SearchKind::kBidirectionalBfs:
+      return choice.rules.UnitSteps();
+    case SearchKind::kZandrel:
+    case SearchKind::kGreedy:
+      break;
+  }
+  return false;
+}
+
+test_map::WalkRules WalkRulesOf(const SearchRules& rules) {
+  test_map::WalkRules walk;
+  walk.fourMoves = rules.moves == MoveSet::kFour;
+  walk.corners = rules.corners == CornerRule::kCut         ? test_map::WalkRules::Corners::kCut
+                 : rules.corners == CornerRule::kNoSqueeze ? test_map::WalkRules::Corners::kNoSqueeze
+                                                           : test_map::WalkRules::Corners::kNoCut;
+  walk.rootTwoDiagonals = rules.diagonal == DiagonalCost::kSqrt2;
+  for (std::size_t digit = 1; digit < walk.costs.size(); ++digit) walk.costs[digit] = rules.tileCosts[digit];
+  return walk;
+}
+
 std::vector<SearchChoice> AdmissibleChoices() {
   return {{SearchKind::kBreadthFirst},
           {SearchKind::kDijkstra},
@@ -36,7 +102,7 @@ std::vector<Cell> RunChoice(const SearchMap& map, const SearchChoice& choice, Ce
   if (!RunTextbookSearch(choice, map.grid, destination, start, arrays, observer)) {
     return route;
   }
-  for (const std::int32_t cell : RouteFrom(arrays, start)) {
+  for (const std::int32_t cell : FoundRoute(arrays, start)) {
     route.push_back({TileOfCell(cell).column, TileOfCell(cell).row});
   }
   return route;

@@ -4,6 +4,7 @@
 // and a few weights, named for messages, a search run on a test map, and
 // the window program's answer to presses, asked of a pathfinder directly.
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "searches/search_choice.h"
 #include "searches/search_grid.h"
 #include "searches/textbook_search.h"
+#include "tests/support/maps/least_cost.h"
 #include "tests/support/maps/test_map.h"
 
 namespace search_test {
@@ -20,10 +22,26 @@ namespace search_test {
 using test_map::Cell;
 using test_map::MapValues;
 
-// Each textbook search once per estimate and weight it takes.
+// Each one-sided textbook search under the window program's rules once
+// per estimate and weight it takes.
 [[nodiscard]] std::vector<SearchChoice> EveryTextbookChoice();
 // The searches that always find a path with the fewest steps.
 [[nodiscard]] std::vector<SearchChoice> AdmissibleChoices();
+
+// Every rule set a learner may choose: eight moves under each corner rule
+// and diagonal cost, four moves, each plain and with a few digits made
+// passable at costs drawn from `random`.
+[[nodiscard]] std::vector<SearchRules> EveryRuleSet(std::mt19937& random);
+// Every search under `rules` with every estimate and a few weights, jump
+// point search under its own rules.
+[[nodiscard]] std::vector<SearchChoice> ChoicesUnder(const SearchRules& rules);
+// Whether the search claims the least cost under its rules: Dijkstra, jump
+// point search, A* at weight 1 or less and bidirectional A* with an
+// estimate that never overestimates, and breadth-first where every step
+// costs 1.
+[[nodiscard]] bool FindsTheLeastCost(const SearchChoice& choice);
+// The rules as the tests' own reference takes them.
+[[nodiscard]] test_map::WalkRules WalkRulesOf(const SearchRules& rules);
 
 // A map, its one grid and the window program's pathfinder on that grid.
 struct SearchMap {

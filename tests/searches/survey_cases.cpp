@@ -34,6 +34,8 @@ void ExpectSameRows(const std::vector<SurveyRow>& a, const std::vector<SurveyRow
     EXPECT_EQ(a[i].counts.improved, b[i].counts.improved);
     EXPECT_EQ(a[i].counts.propagated, b[i].counts.propagated);
     EXPECT_EQ(a[i].counts.openMax, b[i].counts.openMax);
+    EXPECT_EQ(a[i].cost, b[i].cost);
+    EXPECT_EQ(a[i].leastCost, b[i].leastCost);
   }
 }
 

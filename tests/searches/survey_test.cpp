@@ -100,8 +100,12 @@ TEST(Survey, EachRowIsTheAnswerToASingleRequest) {
 
 SurveyRow Row(std::int32_t start, std::int32_t destination, std::optional<std::int32_t> steps, std::int32_t fewest,
               std::int32_t expanded) {
-  SurveyRow row{start, destination, steps.has_value(), steps.value_or(0), std::nullopt, {}};
-  if (steps) row.shortestSteps = fewest;
+  SurveyRow row{start, destination, steps.has_value(), steps.value_or(0), std::nullopt, {},
+                PathCost::Steps(steps.value_or(0)), std::nullopt};
+  if (steps) {
+    row.shortestSteps = fewest;
+    row.leastCost = PathCost::Steps(fewest);
+  }
   row.counts.expanded = expanded;
   return row;
 }
@@ -121,7 +125,7 @@ TEST(SurveyTally, AddsUpTheRowsAsTheyCome) {
   EXPECT_EQ(s.unreachable, 1);
   EXPECT_EQ(s.shortest, 1);
   EXPECT_EQ(s.longer, 2);
-  EXPECT_EQ(s.maxExcess, 2);
+  EXPECT_EQ(s.maxExcess, PathCost::Steps(2));
   ASSERT_TRUE(s.worst.has_value());
   EXPECT_EQ(s.worst->destination, 61);
   EXPECT_EQ(s.worst->start, 50);
@@ -160,6 +164,28 @@ TEST(SurveyTally, AddsUpTheRowsAsTheyCome) {
   EXPECT_EQ(every.tiles[tileOf(52)].kind, Kind::kNoRoute);
   EXPECT_EQ(every.tiles[tileOf(53)].kind, Kind::kExcess);
   EXPECT_EQ(every.tiles[tileOf(60)].kind, Kind::kNone) << "a destination is no start";
+}
+
+// Where steps cost more than 1 the excess is cost, added up exactly, and
+// the histogram rounds it up, so that 0 holds only the cheapest.
+TEST(SurveyTally, AddsUpCostsExactly) {
+  const auto row = [](std::int32_t destination, PathCost cost, PathCost least) {
+    SurveyRow made{50, destination, true, 4, 4, {}, cost, least};
+    return made;
+  };
+  CSurveyTally tally(kGridCells);
+  tally.Add(row(60, {2, 1}, {2, 1}));  // the least
+  tally.Add(row(61, {1, 3}, {3, 1}));  // 2 sqrt2 - 2 dearer, 0.83: bucket 1
+  tally.Add(row(62, {9, 0}, {2, 2}));  // 7 - 2 sqrt2 dearer, 4.17: bucket 5, the worst
+  tally.Add(row(63, {5, 0}, {3, 0}));  // 2 dearer: bucket 2
+  const SurveySummary& s = tally.Summary();
+  EXPECT_EQ(s.shortest, 1);
+  EXPECT_EQ(s.longer, 3);
+  EXPECT_EQ(s.excess, (CostSum{7, 0}));
+  EXPECT_EQ(s.maxExcess, (PathCost{7, -2}));
+  EXPECT_EQ(s.worst->destination, 62);
+  EXPECT_EQ(s.histogram, (std::map<std::int32_t, std::int64_t>{{0, 1}, {1, 1}, {2, 1}, {5, 1}}));
+  EXPECT_DOUBLE_EQ(*s.MeanExcess(), 7.0 / 4);
 }
 
 }  // namespace

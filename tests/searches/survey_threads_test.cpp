@@ -35,8 +35,12 @@ std::vector<SurveyRow> SurveyOnThreads(const MapValues& map, const SurveyPlan& p
 TEST(SurveyOnThreads, TheRowsAreTheSameForAnyNumberOfJobs) {
   std::mt19937 random(17);
   const MapValues map = SparseMap(random);
-  for (const SearchChoice& choice : {SearchChoice{}, SearchChoice{SearchKind::kBreadthFirst}}) {
-    SCOPED_TRACE(DescribeSearch(choice));
+  // Under rules whose costs need tables of their own, which the threads
+  // make as they first ask for them, too.
+  const SearchRules rootTwo{MoveSet::kEight, CornerRule::kNoCut, DiagonalCost::kSqrt2, {1}};
+  for (const SearchChoice& choice : {SearchChoice{}, SearchChoice{SearchKind::kBreadthFirst},
+                                     SearchChoice{SearchKind::kDijkstra, {}, 1.0, rootTwo}}) {
+    SCOPED_TRACE(DescribeSearchAndRules(choice));
     const std::vector<SurveyRow> one = Survey(map, {choice, std::nullopt});
     for (const std::size_t jobs : {1u, 2u, 7u}) {
       SCOPED_TRACE(testing::Message() << jobs << " jobs");

@@ -240,13 +240,16 @@ std::string CMapSession::Compare(const std::string& estimate, double weight, int
   const std::optional<SearchChoice> base = ChoiceNamed("zandrel", estimate, weight);
   if (!base) return UnknownSearch("zandrel", estimate, weight);
   std::vector<CompareEntry> entries;
+  // As zandrel-path --compare: every search that walks by the rules.
+  const std::vector<SearchKind> skipped = SkippedUnder(base->rules);
   for (const SearchKind kind : AllSearchKinds()) {
+    if (std::find(skipped.begin(), skipped.end(), kind) != skipped.end()) continue;
     SearchChoice choice = *base;
     choice.kind = kind;
     entries.push_back({choice, AskWith(choice, sx, sy, dx, dy, nullptr)});
   }
   std::string out;
-  AppendCompareJson(out, entries);
+  AppendCompareJson(out, entries, base->rules, skipped);
   if (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
 }
