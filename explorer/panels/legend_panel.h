@@ -7,8 +7,6 @@
 
 class QLabel;
 
-class QLabel;
-
 // What the tiles and the marks on the map mean: the tiles with their
 // digits, the renderer's layers and the view's own marks, each beside a
 // sample drawn as the view draws it.

@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -28,6 +30,7 @@
 #include "explorer/explorer_window.h"
 #include "explorer/panels/figures_panel.h"
 #include "explorer/panels/legend_panel.h"
+#include "explorer/panels/open_list_model.h"
 #include "explorer/panels/replay_panel.h"
 #include "explorer/panels/tile_palette.h"
 #include "explorer/panels/tile_swatch.h"
@@ -68,21 +71,20 @@ std::vector<Part> Parts(const CExplorerWindow& window) {
   return parts;
 }
 
-// The parts as the window paints its first frame.
-class CFirstPaint : public QObject {
+// Calls `seen` as `window` paints for the first time.
+class CPaintWatch : public QObject {
  public:
-  explicit CFirstPaint(CExplorerWindow* window) : m_pWindow(window) { window->installEventFilter(this); }
-
-  [[nodiscard]] const std::optional<std::vector<Part>>& Seen() const { return m_seen; }
-
+  CPaintWatch(QWidget* window, std::function<void()> seen) : m_pWindow(window), m_seen(std::move(seen)) {
+    window->installEventFilter(this);
+  }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_pWindow && event->type() == QEvent::Paint && !m_seen) m_seen = Parts(*m_pWindow);
+    if (watched == m_pWindow && event->type() == QEvent::Paint && m_seen) std::exchange(m_seen, nullptr)();
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  CExplorerWindow* m_pWindow;
-  std::optional<std::vector<Part>> m_seen;
+  QWidget* m_pWindow;
+  std::function<void()> m_seen;
 };
 
 bool ShowsAnything(const QIcon& icon, QSize size) {
@@ -101,10 +103,10 @@ class FirstFrameTest : public testing::Test {
   void SetUp() override {
     QSettings().clear();
     m_pWindow = std::make_unique<CExplorerWindow>();
-    m_pFirstPaint = std::make_unique<CFirstPaint>(m_pWindow.get());
+    m_pFirstPaint = std::make_unique<CPaintWatch>(m_pWindow.get(), [this] { m_firstFrame = Parts(*m_pWindow); });
     m_pWindow->show();
     m_pWindow->OpenStartFile(QString::fromLocal8Bit(test_map::BundledMapPath()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pFirstPaint->Seen().has_value(); }, kDeadlineMs)) << "no first frame";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_firstFrame.has_value(); }, kDeadlineMs)) << "no first frame";
   }
   // What the first frame left out has come once the legend shows.
   void AwaitTheRest() const {
@@ -117,12 +119,14 @@ class FirstFrameTest : public testing::Test {
   }
 
   std::unique_ptr<CExplorerWindow> m_pWindow;
-  std::unique_ptr<CFirstPaint> m_pFirstPaint;
+  std::unique_ptr<CPaintWatch> m_pFirstPaint;
+  // The parts as the window painted its first frame.
+  std::optional<std::vector<Part>> m_firstFrame;
 };
 
 TEST_F(FirstFrameTest, StandsAsTheWindowStaysOnceTheRestHasCome) {
   AwaitTheRest();
-  const std::vector<Part> first = *m_pFirstPaint->Seen();
+  const std::vector<Part> first = *m_firstFrame;
   const std::vector<Part> settled = Parts(*m_pWindow);
   ASSERT_EQ(first.size(), settled.size());
   for (std::size_t i = 0; i < first.size(); ++i) {
@@ -150,6 +154,19 @@ TEST_F(FirstFrameTest, WhatItLeavesOutComesUnasked) {
           << button->defaultAction()->text().toStdString() << " has a blank icon";
     }
   }
+  // Looked for rather than asked of the panel, whose accessor would make it.
+  const auto* table = m_pWindow->ReplayPanel()->findChild<QTableView*>(QStringLiteral("openTable"));
+  ASSERT_NE(table, nullptr) << "OPEN's table was never made";
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_EQ(table->model(), static_cast<const QAbstractItemModel*>(m_pWindow->ReplayPanel()->OpenList()))
+      << "the table lists something else";
+  EXPECT_GT(table->model()->rowCount(), 0) << "OPEN's table is empty";
+  // The legend is taller than its room in a window of this size: its
+  // scroll bar is there to reach the rest.
+  const auto* scroll = qobject_cast<const QScrollArea*>(m_pWindow->findChild<QDockWidget*>(QStringLiteral("legendDock"))->widget());
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), legend->height() > scroll->viewport()->height())
+      << "the legend's scroll bar does not follow the legend";
   for (const QLabel* sample : legend->findChildren<QLabel*>()) {
     if (!sample->objectName().startsWith(QStringLiteral("sample:"))) continue;
     EXPECT_TRUE(ShowsAnything(QIcon(sample->pixmap()), sample->pixmap().size()))
@@ -182,26 +199,15 @@ TEST(FirstFrameSwatchTest, CarryTheCostsOfTheRulesTheWindowStartedWith) {
     return action->icon().pixmap(QSize(2 * kTileSize, 2 * kTileSize)).toImage().convertToFormat(QImage::Format_RGB32);
   };
   for (const auto& [tile, cost] : {std::pair{0, 0}, {1, 0}, {2, 2}, {8, 3}, {9, 0}}) {
-    EXPECT_EQ(shown(tile), TileSwatch(tile, cost).convertToFormat(QImage::Format_RGB32)) << "tile " << tile;
+    const QImage wanted = TileSwatch(tile, cost).convertToFormat(QImage::Format_RGB32);
+    // A cost shows on its swatch, so that a swatch without it fails.
+    if (cost > 0) {
+      ASSERT_NE(wanted, TileSwatch(tile).convertToFormat(QImage::Format_RGB32)) << "tile " << tile;
+    }
+    EXPECT_EQ(shown(tile), wanted) << "tile " << tile;
   }
   QSettings().clear();
 }
-
-// Calls `seen` as `window` paints for the first time.
-class CPaintWatch : public QObject {
- public:
-  CPaintWatch(QWidget* window, std::function<void()> seen) : m_pWindow(window), m_seen(std::move(seen)) {
-    window->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_pWindow && event->type() == QEvent::Paint && m_seen) std::exchange(m_seen, nullptr)();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QWidget* m_pWindow;
-  std::function<void()> m_seen;
-};
 
 // The work itself, on a window of its own.
 TEST(AfterFirstFrameTest, RunsOnceInOrderAfterThePaintAndKeepsTheRoomOfWhatItShowsLater) {
