@@ -124,6 +124,10 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
     auto* below = new QWidget;
     auto* row = new QHBoxLayout(below);
     row->setContentsMargins(0, 0, 0, 0);
+    // What only compare mode shows (the second column, the first's room
+    // below its map) is hidden before the splitters take it, so that they
+    // size only what shows.
+    (i == 0 ? below : static_cast<QWidget*>(column))->hide();
     column->addWidget(below);
     column->setStretchFactor(0, 1);
     column->setStretchFactor(1, 0);
