@@ -8,8 +8,8 @@ constexpr const char* kNone = "none";
 
 // The search's counts as each output names them.
 struct CountFigure {
-  const char* label;  // in the text report
-  const char* key;    // in batch lines and JSON
+  const char* label;     // in the text report
+  std::string_view key;  // in batch lines and JSON
   std::int32_t SearchCounts::*count;
 };
 constexpr CountFigure kCountFigures[] = {
@@ -20,28 +20,53 @@ constexpr CountFigure kCountFigures[] = {
     {"longest OPEN", "open_max", &SearchCounts::openMax},
 };
 
+// Room for one answer's part in a writer: its words and keys, under 128
+// bytes in every form, and its figures, fewer than a dozen; then each path
+// cell, two coordinates (a sign and ten digits each) with their comma and
+// what stands around them, "[COL,ROW]," in JSON.
+constexpr std::size_t kAnswerRoom = 128 + 12 * CTextWriter::kIntegerRoom;
+constexpr std::size_t kCoordinateRoom = 11;
+constexpr std::size_t kTileRoom = 2 * kCoordinateRoom + 4;
+
+std::size_t PathRoom(const PathAnswer& answer) { return answer.path.size() * kTileRoom; }
+
 // A path cell as tiles, "COL,ROW".
-void AppendTile(std::string& out, const PathPoint& point) {
-  AppendInteger(out, point.x / kTileSize);
-  out += ',';
-  AppendInteger(out, point.y / kTileSize);
+void WriteTile(CTextWriter& writer, const PathPoint& point) {
+  writer.Integer(point.x / kTileSize);
+  writer.Put(',');
+  writer.Integer(point.y / kTileSize);
 }
 
-void AppendPath(std::string& out, const PathAnswer& answer) {
+void WritePath(CTextWriter& writer, const PathAnswer& answer) {
   for (std::size_t i = 0; i < answer.path.size(); ++i) {
     if (i > 0) {
-      out += ' ';
+      writer.Put(' ');
     }
-    AppendTile(out, answer.path[i]);
+    WriteTile(writer, answer.path[i]);
   }
 }
 
-void AppendShortest(std::string& out, const PathAnswer& answer, const char* none) {
+void WriteShortest(CTextWriter& writer, const PathAnswer& answer, std::string_view none) {
   if (answer.shortestSteps) {
-    AppendInteger(out, *answer.shortestSteps);
+    writer.Integer(*answer.shortestSteps);
   } else {
-    out += none;
+    writer.Put(none);
   }
+}
+
+// The counts and the time, each key between `before` and `after` as the
+// form has it: ` key=` in a line, `,"key":` in JSON.
+void WriteFigures(CTextWriter& writer, const PathAnswer& answer, std::string_view before, std::string_view after) {
+  for (const CountFigure& figure : kCountFigures) {
+    writer.Put(before);
+    writer.Put(figure.key);
+    writer.Put(after);
+    writer.Integer(answer.counts.*figure.count);
+  }
+  writer.Put(before);
+  writer.Put("microseconds");
+  writer.Put(after);
+  WriteMicroseconds(writer, answer.elapsed);
 }
 
 void AppendLeastCost(std::string& out, const SearchAnswer& answer, const char* none) {
@@ -54,13 +79,6 @@ void AppendLeastCost(std::string& out, const SearchAnswer& answer, const char* n
 
 // Under rules other than the window program's.
 bool UnderOtherRules(const SearchAnswer& answer) { return !answer.rules.IsDefault(); }
-
-void AppendKeyValue(std::string& out, const char* key, std::int64_t value) {
-  out += ' ';
-  out += key;
-  out += '=';
-  AppendInteger(out, value);
-}
 
 }  // namespace
 
@@ -89,9 +107,11 @@ std::string EstimateNote(const SearchRules& rules, std::optional<bool> admissibl
 void AppendTextReport(std::string& out, const SearchAnswer& answer) {
   out += "path: ";
   switch (answer.Outcome()) {
-    case PathOutcome::kFound:
-      AppendPath(out, answer);
+    case PathOutcome::kFound: {
+      CTextWriter writer(out, PathRoom(answer));
+      WritePath(writer, answer);
       break;
+    }
     case PathOutcome::kUnreachable:
       out += "none, ";
       out += kUnreachableWords;
@@ -104,7 +124,10 @@ void AppendTextReport(std::string& out, const SearchAnswer& answer) {
   out += '\n';
   AppendTextFigure(out, "steps", answer.Steps());
   out += "shortest possible steps: ";
-  AppendShortest(out, answer, kNone);
+  {
+    CTextWriter writer(out, CTextWriter::kIntegerRoom);
+    WriteShortest(writer, answer, kNone);
+  }
   out += '\n';
   if (answer.TellsCosts()) {
     out += "cost: ";
@@ -122,35 +145,36 @@ void AppendTextReport(std::string& out, const SearchAnswer& answer) {
 }
 
 void AppendTextLine(std::string& out, const SearchAnswer& answer) {
-  switch (answer.Outcome()) {
-    case PathOutcome::kFound:
-      out += "found";
-      break;
-    case PathOutcome::kUnreachable:
-      out += "unreachable";
-      break;
-    case PathOutcome::kRefused:
-      out += "refused:";
-      out += RefusalName(answer.cells.refusal);
-      break;
+  {
+    CTextWriter writer(out, kAnswerRoom);
+    switch (answer.Outcome()) {
+      case PathOutcome::kFound:
+        writer.Put("found");
+        break;
+      case PathOutcome::kUnreachable:
+        writer.Put("unreachable");
+        break;
+      case PathOutcome::kRefused:
+        writer.Put("refused:");
+        writer.Put(RefusalName(answer.cells.refusal));
+        break;
+    }
+    writer.Put(" steps=");
+    writer.Integer(answer.Steps());
+    writer.Put(" shortest_steps=");
+    WriteShortest(writer, answer, kNone);
   }
-  AppendKeyValue(out, "steps", answer.Steps());
-  out += " shortest_steps=";
-  AppendShortest(out, answer, kNone);
   if (answer.TellsCosts()) {
     out += " cost=";
     AppendCost(out, answer.cost);
     out += " least_cost=";
     AppendLeastCost(out, answer, kNone);
   }
-  for (const CountFigure& figure : kCountFigures) {
-    AppendKeyValue(out, figure.key, answer.counts.*figure.count);
-  }
-  out += " microseconds=";
-  AppendMicroseconds(out, answer.elapsed);
-  out += " path=";
-  AppendPath(out, answer);
-  out += '\n';
+  CTextWriter writer(out, kAnswerRoom + PathRoom(answer));
+  WriteFigures(writer, answer, " ", "=");
+  writer.Put(" path=");
+  WritePath(writer, answer);
+  writer.Put('\n');
 }
 
 void AppendJsonLine(std::string& out, const SearchAnswer& answer) {
@@ -160,27 +184,32 @@ void AppendJsonLine(std::string& out, const SearchAnswer& answer) {
 
 void AppendJsonObject(std::string& out, const SearchAnswer& answer, std::string_view firstMembers,
                       std::optional<bool> costs) {
-  out += '{';
-  out += firstMembers;
-  out += "\"found\":";
-  out += answer.found ? "true" : "false";
-  AppendJsonKey(out, "refused");
-  if (const char* refusal = RefusalName(answer.cells.refusal)) {
-    AppendJsonString(out, refusal);
-  } else {
-    out += "null";
+  {
+    CTextWriter writer(out, kAnswerRoom + firstMembers.size() + PathRoom(answer));
+    writer.Put('{');
+    writer.Put(firstMembers);
+    writer.Put("\"found\":");
+    writer.Put(answer.found ? "true" : "false");
+    writer.Put(",\"refused\":");
+    if (const char* refusal = RefusalName(answer.cells.refusal)) {
+      // The names are plain words: nothing in them is escaped.
+      writer.Put('"');
+      writer.Put(refusal);
+      writer.Put('"');
+    } else {
+      writer.Put("null");
+    }
+    writer.Put(",\"path\":[");
+    for (std::size_t i = 0; i < answer.path.size(); ++i) {
+      writer.Put(i > 0 ? ",[" : "[");
+      WriteTile(writer, answer.path[i]);
+      writer.Put(']');
+    }
+    writer.Put("],\"steps\":");
+    writer.Integer(answer.Steps());
+    writer.Put(",\"shortest_steps\":");
+    WriteShortest(writer, answer, "null");
   }
-  AppendJsonKey(out, "path");
-  out += '[';
-  for (std::size_t i = 0; i < answer.path.size(); ++i) {
-    out += i > 0 ? ",[" : "[";
-    AppendTile(out, answer.path[i]);
-    out += ']';
-  }
-  out += ']';
-  AppendJsonFigure(out, "steps", answer.Steps());
-  AppendJsonKey(out, "shortest_steps");
-  AppendShortest(out, answer, "null");
   if (costs.value_or(answer.TellsCosts())) {
     AppendJsonKey(out, "cost");
     AppendCost(out, answer.cost);
@@ -191,12 +220,9 @@ void AppendJsonObject(std::string& out, const SearchAnswer& answer, std::string_
     AppendJsonKey(out, "admissible");
     out += *answer.estimateAdmissible ? "true" : "false";
   }
-  for (const CountFigure& figure : kCountFigures) {
-    AppendJsonFigure(out, figure.key, answer.counts.*figure.count);
-  }
-  AppendJsonKey(out, "microseconds");
-  AppendMicroseconds(out, answer.elapsed);
-  out += '}';
+  CTextWriter writer(out, kAnswerRoom);
+  WriteFigures(writer, answer, ",\"", "\":");
+  writer.Put('}');
 }
 
 void AppendTextLineError(std::string& out, std::int64_t line, std::string_view error) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "cli/batch_line.h"
 #include "cli/line_reader.h"
 #include "cli/processors.h"
-#include "cli/request_output.h"
+#include "cli/search_message.h"
 #include "framework/exit_codes.h"
 #include "searches/distance_tables.h"
 #include "searches/ordered_runner.h"
@@ -45,14 +46,16 @@ struct Chunk {
   std::string err;
 };
 
+// Where a diagnostic of a line points, "line N: ".
+std::string LineWhere(std::int64_t number) { return "line " + std::to_string(number) + ": "; }
+
 void AnswerChunk(Chunk& chunk, CSearchQuery& query, const CommandOptions& options) {
   std::string& out = chunk.out;
   std::string& err = chunk.err;
   for (const NumberedLine& numbered : chunk.lines) {
-    const std::string where = "line " + std::to_string(numbered.number) + ": ";
     const BatchLine& line = numbered.line;
     if (line.kind == BatchLine::Kind::kMalformed) {
-      AppendDiagnostic(err, where, line.error);
+      AppendDiagnostic(err, LineWhere(numbered.number), line.error);
       if (options.json) {
         AppendJsonLineError(out, numbered.number, line.error);
       } else {
@@ -62,7 +65,9 @@ void AnswerChunk(Chunk& chunk, CSearchQuery& query, const CommandOptions& option
     }
     const PixelRequest& r = line.request;
     const SearchAnswer& answer = query.Ask(options.search, r.sx, r.sy, r.dx, r.dy);
-    AppendSearchMessage(err, where);
+    if (const std::optional<std::string> message = TakeSearchMessage()) {
+      AppendDiagnostic(err, LineWhere(numbered.number), *message);
+    }
     if (options.json) {
       AppendJsonLine(out, answer);
     } else {

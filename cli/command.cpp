@@ -1,23 +1,23 @@
 #include "cli/command.h"
 
+#include <cassert>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/answer_report.h"
 #include "cli/batch_command.h"
 #include "cli/command_output.h"
 #include "cli/compare_command.h"
 #include "cli/output_text.h"
-#include "cli/picture_export.h"
-#include "cli/png_output.h"
-#include "cli/replay_output.h"
 #include "cli/request_output.h"
 #include "cli/survey_command.h"
 #include "cli/usage.h"
+#include "cli/version.h"
 #include "framework/exit_codes.h"
 #include "map/map_file.h"
 #include "pathfinder/map_geometry.h"
 #include "pathfinder/search_cell_recorder.h"
-#include "render/search_caption.h"
 #include "searches/replay/search_trace.h"
 #include "searches/distance_tables.h"
 #include "searches/search_grid.h"
@@ -40,7 +40,7 @@ bool ReadMap(const std::string& path, TileMap& map) {
   return true;
 }
 
-int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& map) {
+int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& map, const CPictureOutput* pictures) {
   CSearchCellRecorder cells;
   // A replay's pictures need every step; the cells come from them.
   CSearchTrace trace;
@@ -65,37 +65,43 @@ int RunOne(const CommandOptions& options, CSearchQuery& query, const TileMap& ma
   WriteOut(out);
 
   int code = AnswerExitCode(answer);
-  const AnimatedSearch search{&answer, &trace, SearchCaption(options.search)};
-  if (options.pngPath) {
-    std::string error;
-    if (options.step) {
-      const CPictureApplication application;
-      error = WritePng(*options.pngPath, StepPicture(map, search, *options.step));
-    } else {
-      error = WritePicture(*options.pngPath, map, answer, options.layers ? &cells : nullptr, search.caption);
-    }
-    if (!error.empty()) {
-      Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
-      code = kExitCannotCreate;
-    }
-  }
-  if (options.animatePath) {
-    if (const int written = WriteAnimationFile(*options.animatePath, map, {search}, options.pace); written != 0) {
-      code = written;
-    }
+  if (AsksForPicture(options)) {
+    assert(pictures != nullptr);
+    code = pictures->WriteRequest(options, map, answer, cells, trace, code);
   }
   return FinishOutput(code);
 }
 
 }  // namespace
 
-int RunCommand(const CommandOptions& options) {
+CommandLine ReadCommandLine(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const ArgumentsRead read = ReadArguments(arguments);
+  if (!read.error.empty()) {
+    Diagnose("", read.error + " (see " + kCommandName + " --help)");
+    return {std::nullopt, kExitUsage};
+  }
+  switch (read.options.action) {
+    case CommandOptions::Action::kHelp:
+      WriteOut(HelpText());
+      break;
+    case CommandOptions::Action::kVersion:
+      WriteOut(VersionLine() + "\n");
+      break;
+    case CommandOptions::Action::kRun:
+      return {read.options, 0};
+  }
+  return {std::nullopt, FinishOutput(kExitFound)};
+}
+
+int RunCommand(const CommandOptions& options, const CPictureOutput* pictures) {
+  assert(pictures != nullptr || !AsksForPicture(options));
   TileMap map{};
   if (!ReadMap(options.mapPath, map)) {
     return kExitNoInput;
   }
   if (options.survey) {
-    return RunSurveyCommand(options, map);
+    return RunSurveyCommand(options, map, pictures);
   }
   if (options.batch) {
     return RunBatchCommand(options, map);
@@ -104,7 +110,7 @@ int RunCommand(const CommandOptions& options) {
   CDistanceTables tables(grid);
   CSearchQuery query(grid, tables);
   if (options.compare) {
-    return RunCompareCommand(options, query, map);
+    return RunCompareCommand(options, query, map, pictures);
   }
-  return RunOne(options, query, map);
+  return RunOne(options, query, map, pictures);
 }

@@ -1,17 +1,12 @@
 #include "cli/compare_command.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "cli/compare_report.h"
-#include "framework/exit_codes.h"
-#include "cli/output_text.h"
-#include "cli/picture_export.h"
-#include "cli/png_output.h"
-#include "cli/replay_output.h"
 #include "cli/request_output.h"
 #include "pathfinder/search_cell_recorder.h"
-#include "render/search_caption.h"
 #include "searches/replay/search_trace.h"
 
 namespace {
@@ -26,30 +21,10 @@ std::vector<SearchKind> ComparedKinds(const CommandOptions& options, const std::
   return kinds;
 }
 
-// The picture of each search, its file named after it, each naming its
-// search. Returns the exit code.
-int WritePictures(const CommandOptions& options, const TileMap& map, const std::vector<CompareEntry>& entries,
-                  const std::vector<CSearchCellRecorder>& cells, const std::vector<AnimatedSearch>& searches,
-                  int code) {
-  const CPictureApplication application;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string path = PathWithName(*options.pngPath, SearchName(entries[i].choice.kind));
-    // Each search's picture is the one its single request draws, or its
-    // animation's at that step.
-    const QImage picture = options.step ? StepPicture(map, searches[i], *options.step)
-                                        : RequestPicture(map, entries[i].answer, options.layers ? &cells[i] : nullptr,
-                                                         searches[i].caption);
-    if (const std::string error = WritePng(path, picture); !error.empty()) {
-      Diagnose("", "cannot write the picture " + QuotedForMessage(path) + ": " + error);
-      return kExitCannotCreate;
-    }
-  }
-  return code;
-}
-
 }  // namespace
 
-int RunCompareCommand(const CommandOptions& options, CSearchQuery& query, const TileMap& map) {
+int RunCompareCommand(const CommandOptions& options, CSearchQuery& query, const TileMap& map,
+                      const CPictureOutput* pictures) {
   const SearchRules& rules = options.search.rules;
   // Named searches walk by the rules, as the options' reading made sure.
   const std::vector<SearchKind> skipped = options.searches.empty() ? SkippedUnder(rules) : std::vector<SearchKind>{};
@@ -85,17 +60,9 @@ int RunCompareCommand(const CommandOptions& options, CSearchQuery& query, const 
   const auto textbook = std::find_if(entries.rbegin(), entries.rend(),
                                      [](const CompareEntry& entry) { return TakesRules(entry.choice.kind); });
   int code = AnswerExitCode(textbook != entries.rend() ? textbook->answer : entries.front().answer);
-  std::vector<AnimatedSearch> searches;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    searches.push_back({&entries[i].answer, &traces[i], SearchCaption(entries[i].choice, true)});
-  }
-  if (options.pngPath) {
-    code = WritePictures(options, map, entries, cells, searches, code);
-  }
-  if (options.animatePath) {
-    if (const int written = WriteAnimationFile(*options.animatePath, map, searches, options.pace); written != 0) {
-      code = written;
-    }
+  if (AsksForPicture(options)) {
+    assert(pictures != nullptr);
+    code = pictures->WriteComparison(options, map, entries, cells, traces, code);
   }
   return FinishOutput(code);
 }

@@ -1,30 +1,18 @@
-#include <string>
-#include <string_view>
-#include <vector>
+// zandrel-path: every run that draws no picture, on the standard library
+// alone; a run that asks for a picture or an animation becomes the picture
+// program's, before anything is read or written.
 
 #include "cli/command.h"
-#include "cli/command_output.h"
 #include "cli/options.h"
-#include "cli/usage.h"
-#include "cli/version.h"
-#include "framework/exit_codes.h"
+#include "cli/picture_program.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const ArgumentsRead read = ReadArguments(arguments);
-  if (!read.error.empty()) {
-    Diagnose("", read.error + " (see " + kCommandName + " --help)");
-    return kExitUsage;
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (!line.run) {
+    return line.code;
   }
-  switch (read.options.action) {
-    case CommandOptions::Action::kHelp:
-      WriteOut(HelpText());
-      break;
-    case CommandOptions::Action::kVersion:
-      WriteOut(VersionLine() + "\n");
-      break;
-    case CommandOptions::Action::kRun:
-      return RunCommand(read.options);
+  if (AsksForPicture(*line.run)) {
+    return RunPictureProgram(argv);
   }
-  return FinishOutput(kExitFound);
+  return RunCommand(*line.run, nullptr);
 }

@@ -34,6 +34,12 @@ struct CommandOptions {
   std::optional<std::size_t> jobs;   // the survey's or the batch's threads; the processors available when not given
 };
 
+// Whether the run draws a picture or an animation, which only the picture
+// program does.
+[[nodiscard]] inline bool AsksForPicture(const CommandOptions& options) {
+  return options.pngPath.has_value() || options.animatePath.has_value();
+}
+
 struct ArgumentsRead {
   CommandOptions options;
   std::string error;  // one line, empty when the arguments are good

@@ -55,13 +55,22 @@ void AppendCost(std::string& out, PathCost cost) {
 }
 
 void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed) {
+  CTextWriter writer(out, kMicrosecondsRoom);
+  WriteMicroseconds(writer, elapsed);
+}
+
+void WriteMicroseconds(CTextWriter& writer, std::chrono::nanoseconds elapsed) {
   // Tenths of a microsecond, rounded to nearest, in whole numbers: no
-  // floating point, so the same time always prints the same.
+  // floating point, so the same time always prints the same. Rounded from
+  // the remainder, so that no duration overflows; a time measured on a
+  // steady clock is never below 0.
   constexpr std::int64_t kNanosecondsPerTenth = 100;
-  const std::int64_t tenths = (elapsed.count() + kNanosecondsPerTenth / 2) / kNanosecondsPerTenth;
-  AppendInteger(out, tenths / 10);
-  out += '.';
-  out += static_cast<char>('0' + tenths % 10);
+  const std::int64_t nanoseconds = std::max<std::int64_t>(elapsed.count(), 0);
+  const std::int64_t tenths = nanoseconds / kNanosecondsPerTenth +
+                              (nanoseconds % kNanosecondsPerTenth >= kNanosecondsPerTenth / 2 ? 1 : 0);
+  writer.Integer(tenths / 10);
+  writer.Put('.');
+  writer.Put(static_cast<char>('0' + tenths % 10));
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {

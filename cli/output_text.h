@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cassert>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -9,6 +12,48 @@
 
 // Pieces of the command's output, written the same way whatever the
 // process's locale: numbers in plain ASCII digits with a point.
+
+// Writes text straight into the end of a string, in room made there at
+// once for all of it: for the answers that a batch or a survey writes by
+// the million, where appending each piece on its own would check the
+// string's room and copy the piece in, number by number. The room is an
+// upper bound that the caller works out from what it will write (each
+// figure at most kIntegerRoom); what is left of it goes when the writer does.
+class CTextWriter {
+ public:
+  // The most that an integer takes: a sign and 19 digits.
+  static constexpr std::size_t kIntegerRoom = 20;
+
+  CTextWriter(std::string& out, std::size_t room) : m_out(out) {
+    const std::size_t begin = out.size();
+    out.resize(begin + room);
+    m_pNext = out.data() + begin;
+    m_pEnd = m_pNext + room;
+  }
+  ~CTextWriter() { m_out.resize(static_cast<std::size_t>(m_pNext - m_out.data())); }
+  CTextWriter(const CTextWriter&) = delete;
+  CTextWriter& operator=(const CTextWriter&) = delete;
+
+  void Put(char c) {
+    assert(m_pNext < m_pEnd);
+    *m_pNext++ = c;
+  }
+  void Put(std::string_view text) {
+    assert(text.size() <= static_cast<std::size_t>(m_pEnd - m_pNext));
+    // Not memcpy: an empty view may hold no pointer at all.
+    m_pNext = std::copy(text.begin(), text.end(), m_pNext);
+  }
+  void Integer(std::int64_t value) {
+    const std::to_chars_result written = std::to_chars(m_pNext, m_pEnd, value);
+    assert(written.ec == std::errc());
+    m_pNext = written.ptr;
+  }
+
+ private:
+  std::string& m_out;
+  char* m_pNext;
+  char* m_pEnd;
+};
 
 void AppendInteger(std::string& out, std::int64_t value);
 
@@ -29,6 +74,9 @@ void AppendCost(std::string& out, PathCost cost);
 
 // Microseconds with one decimal, "12.3".
 void AppendMicroseconds(std::string& out, std::chrono::nanoseconds elapsed);
+// The same into a writer, in at most kMicrosecondsRoom.
+inline constexpr std::size_t kMicrosecondsRoom = CTextWriter::kIntegerRoom + 2;
+void WriteMicroseconds(CTextWriter& writer, std::chrono::nanoseconds elapsed);
 
 // A JSON string with its quotes: quotation mark, backslash and control
 // bytes escaped, other bytes as they stand.

@@ -13,12 +13,6 @@ void ReportSearchMessage(std::string_view where) {
   }
 }
 
-void AppendSearchMessage(std::string& err, std::string_view where) {
-  if (const std::optional<std::string> message = TakeSearchMessage()) {
-    AppendDiagnostic(err, where, *message);
-  }
-}
-
 int AnswerExitCode(const PathAnswer& answer) {
   switch (answer.Outcome()) {
     case PathOutcome::kFound:

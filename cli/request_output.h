@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <string>
 #include <string_view>
 
@@ -11,7 +10,5 @@
 
 // Passes the search's error text on to standard error, if it left one.
 void ReportSearchMessage(std::string_view where);
-// The same line appended to `err`, for a run that writes it later.
-void AppendSearchMessage(std::string& err, std::string_view where);
 // 0 found, 2 refused, 3 unreachable.
 [[nodiscard]] int AnswerExitCode(const PathAnswer& answer);

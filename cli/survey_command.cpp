@@ -1,21 +1,22 @@
 #include "cli/survey_command.h"
 
+#include <cassert>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "cli/answer_report.h"
 #include "cli/output_text.h"
-#include "cli/png_output.h"
 #include "cli/processors.h"
 #include "cli/survey_report.h"
 #include "framework/exit_codes.h"
 #include "pathfinder/map_geometry.h"
-#include "render/heat_map.h"
-#include "render/survey_heat.h"
 #include "searches/distance_tables.h"
 #include "searches/search_grid.h"
 #include "searches/survey_threads.h"
@@ -39,20 +40,22 @@ std::string TileText(std::int32_t cell) {
 // The rows file, written as the rows come; the first failure is kept.
 class CRowsFile {
  public:
-  CRowsFile(const std::string& path, const SearchRules& rules) : m_path(path), m_rules(rules) {
+  // Its header is that of rows under `rules`.
+  CRowsFile(const std::string& path, const SearchRules& rules) : m_path(path) {
     errno = 0;
     m_pFile.reset(std::fopen(path.c_str(), "wb"));
     if (!m_pFile) {
       m_error = std::strerror(errno);
     }
-    AppendSurveyCsvHeader(m_pending, m_rules);
+    AppendSurveyCsvHeader(m_pending, rules);
   }
 
   [[nodiscard]] const std::string& Error() const { return m_error; }
   [[nodiscard]] const std::string& Path() const { return m_path; }
 
-  void Add(const SurveyRow& row) {
-    AppendSurveyCsvRow(m_pending, row, m_rules);
+  // Rows written as AppendSurveyCsvRow writes them under the same rules.
+  void Add(std::string_view rows) {
+    m_pending += rows;
     if (m_pending.size() >= kRowsFlushBytes) {
       Flush();
     }
@@ -81,28 +84,23 @@ class CRowsFile {
   }
 
   std::string m_path;
-  SearchRules m_rules;
   std::unique_ptr<std::FILE, CloseFile> m_pFile;
   std::string m_pending;
   std::string m_error;
 };
 
-std::string WriteHeatMap(const std::string& path, const TileMap& map, const CSearchGrid& grid,
-                         const CSurveyTally& tally, const CommandOptions& options, std::optional<std::int32_t> start) {
-  const SurveyHeat heat = HeatOfSurvey(tally, grid, start);
+// What the heat map shows, under it.
+std::string HeatCaption(const CommandOptions& options, std::optional<std::int32_t> start) {
   const std::string search = DescribeSearchAndRules(options.search);
   const char* excess = RulesOf(options).UnitSteps() ? "steps beyond the fewest" : "cost beyond the least";
-  const std::string caption =
-      start ? search + ": " + excess + ", to each destination from " + TileText(*start)
-            : search + ": mean " + excess + ", from each start to every destination it reaches";
-  const CPictureApplication application;
-  return WritePng(path,
-                  RenderHeatMap(map, HeatTilesOf(heat), HeatScaleFor(heat.largest), QString::fromStdString(caption)));
+  return start ? search + ": " + excess + ", to each destination from " + TileText(*start)
+               : search + ": mean " + excess + ", from each start to every destination it reaches";
 }
 
 }  // namespace
 
-int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
+int RunSurveyCommand(const CommandOptions& options, const TileMap& map, const CPictureOutput* pictures) {
+  assert(pictures != nullptr || !AsksForPicture(options));
   std::optional<std::int32_t> start;
   if (options.from) {
     start = CellOf({options.from->x, options.from->y});
@@ -111,7 +109,7 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   // picture or its rows is not begun. The picture comes last, so its place
   // is only looked at; the rows file is opened.
   if (options.pngPath) {
-    if (const std::string error = CheckPictureDestination(*options.pngPath); !error.empty()) {
+    if (const std::string error = pictures->CheckDestination(*options.pngPath); !error.empty()) {
       Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
       return kExitCannotCreate;
     }
@@ -139,14 +137,18 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   const SurveyPlan plan{options.search, start};
   const std::size_t jobs = options.jobs ? *options.jobs : AvailableProcessors();
   const auto begin = std::chrono::steady_clock::now();
-  RunSurveyOnThreads(grid, tables, plan, jobs, [&](std::span<const SurveyRow> chunk) {
-    for (const SurveyRow& row : chunk) {
-      tally.Add(row);
-      if (rows) {
-        rows->Add(row);
+  if (rows) {
+    // The rows are written in the survey's order, so they come in order,
+    // written as text by the threads that answered them.
+    const auto write = [rules](std::span<const SurveyRow> chunk, std::string& text) {
+      for (const SurveyRow& row : chunk) {
+        AppendSurveyCsvRow(text, row, rules);
       }
-    }
-  });
+    };
+    tally = TallySurveyOnThreads(grid, tables, plan, jobs, write, [&](std::string_view text) { rows->Add(text); });
+  } else {
+    tally = TallySurveyOnThreads(grid, tables, plan, jobs);
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
   if (rows) {
@@ -167,7 +169,9 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map) {
   }
   WriteOut(out);
   if (options.pngPath) {
-    if (const std::string error = WriteHeatMap(*options.pngPath, map, grid, tally, options, start); !error.empty()) {
+    if (const std::string error =
+            pictures->WriteSurveyHeat(*options.pngPath, map, grid, tally, start, HeatCaption(options, start));
+        !error.empty()) {
       Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
       code = kExitCannotCreate;
     }

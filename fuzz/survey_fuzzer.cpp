@@ -1,6 +1,7 @@
 // Fuzzes the searches beside the window program's: the textbook searches
 // and this search's through the query, the survey on one and on several
-// threads, its tally, the heat it shows, and the ordered runner on its own.
+// threads, its tally (of the rows in order, and the threads' own tallies
+// added up), the heat it shows, and the ordered runner on its own.
 // Input layout:
 //   byte 0    the search: kind = value % 7 (zandrel, bfs, dijkstra, astar,
 //             greedy, bidirectional-bfs, bidirectional-astar; all under the
@@ -354,6 +355,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<SurveyRow> threaded = Survey(grid, {input.choice, start}, input.jobs, fresh);
     Require(threaded.size() == rows.size() && std::equal(rows.begin(), rows.end(), threaded.begin(), SameRow),
             "the rows on several jobs are not the rows on one");
+    // The threads' own tallies, added up: those of the rows in order.
+    CDistanceTables again(grid);
+    CheckTally(TallySurveyOnThreads(grid, again, {input.choice, start}, input.jobs), rows, grid, start);
   }
 
   CSearchQuery query(grid, tables);

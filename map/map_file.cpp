@@ -1,17 +1,24 @@
 #include "map_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr std::array<unsigned char, 3> kByteOrderMark = {0xEF, 0xBB, 0xBF};
 
-// Bytes taken from a file at a time: the reading stops early, so a map
-// file is seldom read whole, and a long file never sits in memory.
-constexpr std::size_t kFileChunk = 4096;
+// The most bytes taken from a file at a time, so that a long file never
+// sits in memory: the reading stops early, after the last cell.
+constexpr std::size_t kFileChunk = 64 * 1024;
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
 bool IsLayout(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -109,24 +116,33 @@ MapReadReport ReadMapFile(const std::filesystem::path& path, std::int32_t* map) 
     report.error = "not a regular file";
     return report;
   }
+  // The size as the file has it now, for the first read; if the file
+  // changes meanwhile, the reading still goes on to its end.
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
   errno = 0;
-  std::ifstream file(path, std::ios::in | std::ios::binary);
+  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
   if (!file) {
     report.error = errno != 0 ? std::strerror(errno) : "cannot be opened";
     return report;
   }
+  // Unbuffered, so that each request is one read of the system's, straight
+  // into the chunk. The first asks for the file's size: a map file is read
+  // in one, and the reading ends at its last cell, where a request for
+  // more than there is would take a second read to find the end.
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
   report.opened = true;
   CMapScan scan(report, map);
-  std::array<char, kFileChunk> chunk;
+  std::vector<unsigned char> chunk(
+      error || size == 0 ? kFileChunk : static_cast<std::size_t>(std::min<std::uintmax_t>(size, kFileChunk)));
   for (;;) {
-    file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    const auto got = static_cast<std::size_t>(file.gcount());
-    if (!scan.Take({reinterpret_cast<const unsigned char*>(chunk.data()), got})) {
+    const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
+    if (!scan.Take({chunk.data(), got})) {
       return report;
     }
     if (got < chunk.size()) {
       break;
     }
+    chunk.resize(kFileChunk);
   }
   scan.Finish();
   return report;

@@ -6,6 +6,7 @@
 #     [APPSTREAM_ID <id>]        install metainfo/<id>.metainfo.xml.in
 #     [ICON <file.ico>])         hicolor icons <target>.png, 16 and 32 pixels,
 #                                made from that file's images
+#   zandrel_install_helper(<target>)   a program a command runs itself
 #
 # Every installed command has a manual page: man/<target>.1 must exist.
 # Templates may use @PROJECT_VERSION@; desktop entries also
@@ -17,6 +18,10 @@ include(GNUInstallDirs)
 set(ZANDREL_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Where the bundled map goes, relative to the prefix.
 set(ZANDREL_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zandrel)
+# Where the programs go that the commands run themselves, not the user:
+# the programs' own folder of libexec, as Debian keeps them.
+set(ZANDREL_INSTALL_HELPER_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zandrel)
+set(ZANDREL_INSTALL_FULL_HELPER_DIR ${CMAKE_INSTALL_FULL_LIBEXECDIR}/zandrel)
 # The icon sizes the desktop gets, each an image of the program's icon.
 set(ZANDREL_ICON_SIZES 16 32)
 
@@ -96,4 +101,10 @@ function(zandrel_install_program target)
   endif()
 
   add_custom_target(${target}_install_files ALL DEPENDS ${products})
+endfunction()
+
+# A program that a command runs itself (zandrel-path's picture program):
+# into ZANDREL_INSTALL_HELPER_DIR, with no manual page, as no user starts it.
+function(zandrel_install_helper target)
+  install(TARGETS ${target} RUNTIME DESTINATION ${ZANDREL_INSTALL_HELPER_DIR})
 endfunction()

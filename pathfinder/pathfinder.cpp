@@ -28,8 +28,11 @@
 //   -O2 the compiler called them, and the call cleared every new node whole
 //   with a slow string instruction, where inlined the clearing merges with
 //   the stores that fill the node (all cases).
-// - The search is made twice, with an observer and without: in the latter
-//   the observer's calls fold away, and the registers they held (all cases).
+// - The search is made once for each kind of watcher: with no watcher its
+//   calls fold away, and the registers they held (all cases); a counter is
+//   called directly, so its additions are inlined where a call through the
+//   observer interface would spill the loop's registers (the batch and the
+//   survey, which want the figures of every request).
 // - What the loop reads and never changes is held in locals (SearchFrame,
 //   the cells' view), and so is what it changes (SearchLists: OPEN's size,
 //   CLOSED's first node, the next node of the block), and no call out of
@@ -106,6 +109,18 @@ RequestRefusal CPathfinder::RefusalOf(PixelPoint start, PixelPoint destination) 
 }
 
 std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy) {
+  return m_pObserver != nullptr ? Request(sx, sy, dx, dy, m_pObserver)
+                                : Request<CUnwatchedSearch>(sx, sy, dx, dy, nullptr);
+}
+
+std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy,
+                                      CSearchCounter& counter) {
+  return Request(sx, sy, dx, dy, &counter);
+}
+
+template <class TObserver>
+std::int32_t CPathfinder::Request(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy,
+                                  TObserver* observer) {
   const PixelPoint start{SnapToCentre(sx), SnapToCentre(sy)};
   const PixelPoint destination{SnapToCentre(dx), SnapToCentre(dy)};
   if (RefusalOf(start, destination) != RequestRefusal::kNone) {
@@ -114,7 +129,7 @@ std::int32_t CPathfinder::RequestPath(std::int32_t sx, std::int32_t sy, std::int
     return 0;
   }
   ReleaseNodes();
-  m_bHasPath = m_pObserver != nullptr ? RunSearch<true>(start, destination) : RunSearch<false>(start, destination);
+  m_bHasPath = RunSearch(start, destination, observer);
   return m_bHasPath;
 }
 
@@ -124,15 +139,15 @@ void CPathfinder::ReleaseNodes() {
   m_closed.Clear();
 }
 
-template <bool kWatched>
+template <class TObserver>
 void CPathfinder::InsertOpen(PathNode* node, std::int32_t cell, std::int32_t g, std::int32_t f, SearchLists& lists,
                              CNodePool::CCells cells) {
   lists.open.Insert(node, cell, f);
   cells.Enter(node, cell, g);
-  if constexpr (kWatched) KeepLists(lists);
+  if constexpr (kShowsLists<TObserver>) KeepLists(lists);
 }
 
-template <bool kWatched>
+template <class TObserver>
 PathNode* CPathfinder::TakeBestOpen(SearchLists& lists, CNodePool::CCells cells, std::int32_t& cell) {
   if (lists.open.IsEmpty()) [[unlikely]] {
     ReportEmptyOpen();
@@ -141,7 +156,7 @@ PathNode* CPathfinder::TakeBestOpen(SearchLists& lists, CNodePool::CCells cells,
   PathNode* const best = lists.open.TakeFirst(cell);
   lists.closed.Push(best);
   cells.Close(cell);
-  if constexpr (kWatched) KeepLists(lists);
+  if constexpr (kShowsLists<TObserver>) KeepLists(lists);
   return best;
 }
 
@@ -151,9 +166,9 @@ void CPathfinder::KeepLists(const SearchLists& lists) {
   m_pool.Keep(lists.nodes);
 }
 
-template <bool kWatched>
-std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination) {
-  const SearchFrame frame{m_pool.Cells(), kWatched ? m_pObserver : nullptr, start};
+template <class TObserver>
+std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination, TObserver* observer) {
+  const SearchFrame<TObserver> frame{m_pool.Cells(), observer, start};
   // The lists in locals while the search runs, put back when it ends; an
   // observer's search puts them back at every change, so that the views of
   // the lists are the search's own at every event.
@@ -167,14 +182,14 @@ std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination) {
   origin->tile = TileIndex(destination.x, destination.y);
   origin->x = destination.x;
   origin->y = destination.y;
-  InsertOpen<kWatched>(origin, origin->tile, 0, origin->f, lists, frame.cells);
+  InsertOpen<TObserver>(origin, origin->tile, 0, origin->f, lists, frame.cells);
   if (frame.observer != nullptr) [[unlikely]] {
     frame.observer->OnOpened(origin->tile, -1, origin->g, origin->f);
   }
 
   for (;;) {
     std::int32_t cell;
-    PathNode* const best = TakeBestOpen<kWatched>(lists, frame.cells, cell);
+    PathNode* const best = TakeBestOpen<TObserver>(lists, frame.cells, cell);
     if (best == nullptr) {
       break;
     }
@@ -190,7 +205,7 @@ std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination) {
       }
       return 1;
     }
-    ExpandNode<kWatched>(best, cell, lists, frame);
+    ExpandNode<TObserver>(best, cell, lists, frame);
   }
   KeepLists(lists);
   m_pPath = nullptr;
@@ -200,8 +215,9 @@ std::int32_t CPathfinder::RunSearch(PixelPoint start, PixelPoint destination) {
   return 0;
 }
 
-template <bool kWatched>
-void CPathfinder::ExpandNode(PathNode* node, std::int32_t cell, SearchLists& lists, const SearchFrame& frame) {
+template <class TObserver>
+void CPathfinder::ExpandNode(PathNode* node, std::int32_t cell, SearchLists& lists,
+                             const SearchFrame<TObserver>& frame) {
   // Read once: none changes while the node is expanded.
   const std::int32_t g = node->g + 1;
   const std::int32_t x = node->x;
@@ -221,14 +237,14 @@ void CPathfinder::ExpandNode(PathNode* node, std::int32_t cell, SearchLists& lis
     const std::int32_t nx = dx + step.columns * kTileSize;
     const std::int32_t ny = dy + step.rows * kTileSize;
     const PixelPoint at{x + step.columns * kTileSize, y + step.rows * kTileSize};
-    ConsiderNeighbour<kWatched>(node, neighbour, at, g, nx * nx + ny * ny, lists, frame);
+    ConsiderNeighbour<TObserver>(node, neighbour, at, g, nx * nx + ny * ny, lists, frame);
   }
 }
 
 // A neighbour reached by a shorter route than it had, or not met before.
-template <bool kWatched>
+template <class TObserver>
 void CPathfinder::ConsiderNeighbour(PathNode* from, std::int32_t cell, PixelPoint at, std::int32_t g,
-                                    std::int32_t h, SearchLists& lists, const SearchFrame& frame) {
+                                    std::int32_t h, SearchLists& lists, const SearchFrame<TObserver>& frame) {
   const CNodePool::CCells cells = frame.cells;
   if (!cells.IsMet(cell)) [[likely]] {
     PathNode* fresh = lists.nodes.NewNode();
@@ -239,7 +255,7 @@ void CPathfinder::ConsiderNeighbour(PathNode* from, std::int32_t cell, PixelPoin
     fresh->h = h;
     fresh->f = g + h;
     fresh->tile = cell;
-    InsertOpen<kWatched>(fresh, cell, g, g + h, lists, cells);
+    InsertOpen<TObserver>(fresh, cell, g, g + h, lists, cells);
     if (frame.observer != nullptr) [[unlikely]] {
       frame.observer->OnOpened(cell, from->tile, g, g + h);
     }
@@ -257,11 +273,12 @@ void CPathfinder::ConsiderNeighbour(PathNode* from, std::int32_t cell, PixelPoin
   }
   // A node on OPEN has met no neighbours yet; one on CLOSED passes the route on.
   if (closed) {
-    PropagateImprovement(known);
+    PropagateImprovement(known, frame.observer);
   }
 }
 
-void CPathfinder::PropagateImprovement(PathNode* improved) {
+template <class TObserver>
+void CPathfinder::PropagateImprovement(PathNode* improved, TObserver* observer) {
   // The neighbours a node met at its expansion are every walkable neighbour
   // (each was found or made then, and nodes stay for the whole search), in
   // the order tried: so they are its neighbouring cells, where a wall's g is
@@ -269,7 +286,6 @@ void CPathfinder::PropagateImprovement(PathNode* improved) {
   // shorter route reaches all of them. A node on OPEN has met none yet: it
   // takes the route and passes it no further, so it is not pushed.
   const CNodePool::CCells cells = m_pool.Cells();
-  CSearchObserver* const observer = m_pObserver;
   CPropagationStack stack(m_stack);
   stack.PushNode(improved);
   while (!stack.IsEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "pathfinder/closed_list.h"
 #include "pathfinder/map_geometry.h"
@@ -8,6 +9,7 @@
 #include "pathfinder/open_list.h"
 #include "pathfinder/path_node.h"
 #include "pathfinder/propagation_stack.h"
+#include "pathfinder/search_counter.h"
 #include "pathfinder/search_observer.h"
 #include "pathfinder/walkability_grid.h"
 
@@ -39,6 +41,12 @@ class CPathfinder {
   // 1 when a path from the start to the destination was found; 0 when the
   // request was refused or the destination cannot be reached.
   std::int32_t RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy);
+  // The same request with `counter` counting its search, as it would
+  // installed as the observer, but called directly, not through the
+  // interface: for programs that want the figures of many requests and
+  // nothing else. An installed observer sees nothing of it.
+  std::int32_t RequestPath(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy,
+                           CSearchCounter& counter);
 
   // The path cursor: from the start's node along the parents to the
   // destination's. Read it right after a request that found a path.
@@ -66,9 +74,10 @@ class CPathfinder {
  private:
   // What every step of one search reads and nothing in it changes; kept in
   // RunSearch's frame, whose address no call out of line receives.
+  template <class TObserver>
   struct SearchFrame {
     CNodePool::CCells cells;
-    CSearchObserver* observer;
+    TObserver* observer;
     PixelPoint start;
   };
   // What the search changes as it runs, in its own frame like the above.
@@ -78,11 +87,21 @@ class CPathfinder {
     CNodePool::CNodes nodes;
   };
 
-  // Made twice, for a search an observer watches and for one none does: in
-  // the latter every call to the observer folds away, and with it the
-  // registers that the calls would otherwise keep.
-  template <bool kWatched>
-  std::int32_t RunSearch(PixelPoint start, PixelPoint destination);
+  // The request, its search watched by `observer` (null: nothing watches).
+  template <class TObserver>
+  std::int32_t Request(std::int32_t sx, std::int32_t sy, std::int32_t dx, std::int32_t dy, TObserver* observer);
+  // Made once for each kind of watcher: an installed observer
+  // (CSearchObserver, called through the interface), a counter (called
+  // directly, its additions inlined) and none (CUnwatchedSearch, whose
+  // calls fold away, and with them the registers that they would keep).
+  // Each out of line: inlined into the request, which calls it once, the
+  // unwatched search lost 6 % on the open map.
+  template <class TObserver>
+  [[gnu::noinline]] std::int32_t RunSearch(PixelPoint start, PixelPoint destination, TObserver* observer);
+  // An installed observer may look at the lists at any event, so its
+  // search puts them back at every change; the others only at the end.
+  template <class TObserver>
+  static constexpr bool kShowsLists = std::is_same_v<TObserver, CSearchObserver>;
   // The grid's blocked cells become the pool's walls, once.
   void BlockWalls();
   // Every node of the last search goes, and both lists are empty.
@@ -90,12 +109,12 @@ class CPathfinder {
   // `node`, new, goes on OPEN by its f and becomes its cell's node. Its
   // cell, g and f are given as the caller has them in registers, rather
   // than read back from the node just written.
-  template <bool kWatched>
+  template <class TObserver>
   [[gnu::always_inline]] inline void InsertOpen(PathNode* node, std::int32_t cell, std::int32_t g, std::int32_t f,
                                                 SearchLists& lists, CNodePool::CCells cells);
   // OPEN's first node, moved to CLOSED, and its cell; null, after the error
   // box and the quit request, when OPEN is empty.
-  template <bool kWatched>
+  template <class TObserver>
   [[nodiscard, gnu::always_inline]] inline PathNode* TakeBestOpen(SearchLists& lists, CNodePool::CCells cells,
                                                                   std::int32_t& cell);
   // The lists as the search left them become the pathfinder's. Inlined, so
@@ -106,19 +125,21 @@ class CPathfinder {
   // frame's registers once a neighbour, and hide the new node's stores from
   // the zero-fill they overwrite.
   // `cell` is the node's.
-  template <bool kWatched>
+  template <class TObserver>
   [[gnu::always_inline]] inline void ExpandNode(PathNode* node, std::int32_t cell, SearchLists& lists,
-                                                const SearchFrame& frame);
+                                                const SearchFrame<TObserver>& frame);
   // The neighbour's node, opened or given the shorter route through `from`;
   // `h` is the neighbour's estimate.
-  template <bool kWatched>
+  template <class TObserver>
   [[gnu::always_inline]] inline void ConsiderNeighbour(PathNode* from, std::int32_t cell, PixelPoint at,
                                                        std::int32_t g, std::int32_t h, SearchLists& lists,
-                                                       const SearchFrame& frame);
+                                                       const SearchFrame<TObserver>& frame);
   // Carries the lowered g of `improved`, on CLOSED, down to every node met
-  // through it. Out of line and given only the node: it is rare, and the
-  // search's registers stay the search's.
-  void PropagateImprovement(PathNode* improved);
+  // through it, with `observer` (or none) watching. Out of line and given
+  // only the node and the watcher: it is rare, and the search's registers
+  // stay the search's.
+  template <class TObserver>
+  [[gnu::noinline]] void PropagateImprovement(PathNode* improved, TObserver* observer);
 
   CWalkabilityGrid m_grid;
   CNodePool m_pool;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "pathfinder/search_observer.h"
@@ -14,17 +15,25 @@ struct SearchCounts {
 };
 
 // Counts what a search does. Reset it before each request: a refused
-// request runs no search and so leaves the counts alone.
+// request runs no search and so leaves the counts alone. Installed as an
+// observer it is called through the interface like any other; handed to
+// the pathfinder's counting request instead, it is called directly, and
+// its steps, defined here, become a few additions inside the search.
 class CSearchCounter final : public CSearchObserver {
  public:
-  void Reset();
+  void Reset() { m_counts = SearchCounts{}; }
   [[nodiscard]] const SearchCounts& Counts() const { return m_counts; }
 
-  void OnOpened(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
-  void OnExpanded(std::int32_t tile) override;
-  void OnImprovedOpen(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
-  void OnImprovedClosed(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
-  void OnPropagated(std::int32_t tile, std::int32_t parent, std::int32_t g, std::int32_t f) override;
+  void OnOpened(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+    ++m_counts.inserted;
+    // Nodes leave OPEN only by being expanded, so OPEN holds the difference;
+    // it can only reach a new high when a node comes in.
+    m_counts.openMax = std::max(m_counts.openMax, m_counts.inserted - m_counts.expanded);
+  }
+  void OnExpanded(std::int32_t) override { ++m_counts.expanded; }
+  void OnImprovedOpen(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { ++m_counts.improved; }
+  void OnImprovedClosed(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { ++m_counts.improved; }
+  void OnPropagated(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { ++m_counts.propagated; }
 
  private:
   SearchCounts m_counts;

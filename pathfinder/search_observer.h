@@ -34,3 +34,8 @@ class CSearchObserver {
   CSearchObserver(const CSearchObserver&) = default;
   CSearchObserver& operator=(const CSearchObserver&) = default;
 };
+
+// Nobody watching, as a type: a search made for it knows at compile time
+// that every event is the empty default, so its calls fold away, and with
+// them the registers they would keep.
+class CUnwatchedSearch final : public CSearchObserver {};

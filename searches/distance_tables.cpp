@@ -36,13 +36,26 @@ std::span<const std::int16_t> CRuleTables::StepsTo(std::int32_t destination) {
     return {};
   }
   Slot& slot = m_pSlots[static_cast<std::size_t>(destination)];
+  if (const std::int16_t* ready = slot.stepsReady.load(std::memory_order_acquire)) {
+    return {ready, static_cast<std::size_t>(kGridCells)};
+  }
   std::call_once(slot.steps, [&] {
     SearchArrays arrays;
     static_cast<void>(BreadthFirstSearch(*m_pMoves, destination, kNoCell, arrays, NoSearchObserver()));
     slot.stepTable = TableOf<std::int16_t>(arrays, kUnreached,
                                            [](PathCost steps) { return static_cast<std::int16_t>(steps.units); });
+    slot.stepsReady.store(slot.stepTable.get(), std::memory_order_release);
   });
   return {slot.stepTable.get(), static_cast<std::size_t>(kGridCells)};
+}
+
+void CRuleTables::PrefetchSteps(std::int32_t start, std::int32_t destination) {
+  if (!m_pMoves->IsPassable(start)) {
+    return;
+  }
+  if (const std::span<const std::int16_t> table = StepsTo(destination); !table.empty()) {
+    __builtin_prefetch(&table[static_cast<std::size_t>(start)]);
+  }
 }
 
 std::span<const PathCost> CRuleTables::CostsTo(std::int32_t destination) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,10 @@ class CRuleTables {
   // Least cost from `start` to `destination`, nothing as for Steps; under
   // rules whose every step costs 1, the fewest steps.
   [[nodiscard]] std::optional<PathCost> LeastCost(std::int32_t start, std::int32_t destination);
+  // Makes the table of steps that Steps will read, and asks the processor
+  // for the step count in it, so that work done in between hides the wait:
+  // with a table per destination, a request's count is seldom in the cache.
+  void PrefetchSteps(std::int32_t start, std::int32_t destination);
 
  private:
   struct Slot {
@@ -48,6 +53,10 @@ class CRuleTables {
     std::once_flag costs;
     std::unique_ptr<std::int16_t[]> stepTable;
     std::unique_ptr<PathCost[]> costTable;  // kUnreachedCost where no route leads
+    // The step table once made, published after it is whole: a request
+    // reads it without entering call_once, whose every call costs as much
+    // as the read itself.
+    std::atomic<const std::int16_t*> stepsReady{nullptr};
   };
 
   [[nodiscard]] std::span<const PathCost> CostsTo(std::int32_t destination);
@@ -78,6 +87,8 @@ class CDistanceTables {
   [[nodiscard]] std::span<const std::int16_t> TableTo(std::int32_t destination) {
     return m_default.StepsTo(destination);
   }
+  // CRuleTables::PrefetchSteps under the window program's rules.
+  void Prefetch(std::int32_t start, std::int32_t destination) { m_default.PrefetchSteps(start, destination); }
 
   // The tables under `rules`; the same object for as long as these tables
   // live, safe to ask for from any thread.

@@ -45,6 +45,9 @@ const SearchAnswer& CSearchQuery::Ask(const SearchChoice& choice, std::int32_t s
                                     ? std::optional(NeverOverestimates(choice.estimate, rules))
                                     : std::nullopt;
   m_answer.cells = Classify(choice, sx, sy, dx, dy);
+  if (rules.IsDefault()) {
+    m_tables.Prefetch(m_answer.cells.start, m_answer.cells.destination);
+  }
   m_counter.Reset();
   std::optional<CSearchObserverPair> both;
   CSearchObserver* observer = &m_counter;
@@ -52,7 +55,12 @@ const SearchAnswer& CSearchQuery::Ask(const SearchChoice& choice, std::int32_t s
     observer = &both.emplace(m_counter, *alsoWatching);
   }
   const auto begin = std::chrono::steady_clock::now();
-  m_answer.found = Search(choice, m_answer.cells, sx, sy, dx, dy, observer);
+  if (choice.kind == SearchKind::kZandrel && alsoWatching == nullptr) {
+    // Only counted: the pathfinder's own counting search, with no call per step.
+    m_answer.found = m_pathfinder.RequestPath(sx, sy, dx, dy, m_counter) == 1;
+  } else {
+    m_answer.found = Search(choice, m_answer.cells, sx, sy, dx, dy, observer);
+  }
   m_answer.elapsed = std::chrono::steady_clock::now() - begin;
 
   m_answer.counts = m_counter.Counts();

@@ -14,7 +14,8 @@ constexpr std::size_t kChunkDestinations = 64;
 }  // namespace
 
 CSurveyJobs::CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan)
-    : m_pMoves(grid.MovesUnder(TakesRules(plan.choice.kind) ? plan.choice.rules : SearchRules{})) {
+    : m_pMoves(grid.MovesUnder(TakesRules(plan.choice.kind) ? plan.choice.rules : SearchRules{})),
+      m_nChunksPerStart((m_pMoves->PassableCells().size() + kChunkDestinations - 1) / kChunkDestinations) {
   if (!plan.start) {
     m_starts = m_pMoves->PassableCells();
   } else if (m_pMoves->IsPassable(*plan.start)) {
@@ -22,17 +23,29 @@ CSurveyJobs::CSurveyJobs(const CSearchGrid& grid, const SurveyPlan& plan)
   }
 }
 
+CSurveyJobs::Job CSurveyJobs::At(std::size_t index) const {
+  assert(index < Count());
+  const std::vector<std::int32_t>& cells = m_pMoves->PassableCells();
+  const std::size_t first = index % m_nChunksPerStart * kChunkDestinations;
+  return {m_starts[index / m_nChunksPerStart],
+          std::span(cells).subspan(first, std::min(kChunkDestinations, cells.size() - first))};
+}
+
 void CSurveyJobs::ForEach(const std::function<void(const Job&)>& each) const {
-  const std::vector<std::int32_t>& floor = m_pMoves->PassableCells();
-  for (const std::int32_t start : m_starts) {
-    for (std::size_t first = 0; first < floor.size(); first += kChunkDestinations) {
-      each({start, std::span(floor).subspan(first, std::min(kChunkDestinations, floor.size() - first))});
-    }
+  for (std::size_t index = 0; index < Count(); ++index) {
+    each(At(index));
   }
 }
 
 std::vector<SurveyRow> AnswerSurveyJob(CSearchQuery& query, const SearchChoice& choice, const CSurveyJobs::Job& job) {
   std::vector<SurveyRow> rows;
+  AnswerSurveyJob(query, choice, job, rows);
+  return rows;
+}
+
+void AnswerSurveyJob(CSearchQuery& query, const SearchChoice& choice, const CSurveyJobs::Job& job,
+                     std::vector<SurveyRow>& rows) {
+  rows.clear();
   rows.reserve(job.destinations.size());
   const PixelPoint from = CentreOfCell(job.start);
   for (const std::int32_t destination : job.destinations) {
@@ -44,7 +57,6 @@ std::vector<SurveyRow> AnswerSurveyJob(CSearchQuery& query, const SearchChoice& 
     rows.push_back({job.start, destination, answer.found, answer.Steps(), answer.shortestSteps, answer.counts,
                     answer.cost, answer.leastCost});
   }
-  return rows;
 }
 
 void RunSurvey(const CSearchGrid& grid, CDistanceTables& tables, const SurveyPlan& plan,

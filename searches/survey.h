@@ -71,14 +71,22 @@ class CSurveyJobs {
   CSurveyJobs(const CSurveyJobs&) = delete;
   CSurveyJobs& operator=(const CSurveyJobs&) = delete;
 
+  // The jobs by their place in the survey's order, 0 to Count() - 1, so
+  // that threads can take them by number.
+  [[nodiscard]] std::size_t Count() const { return m_starts.size() * m_nChunksPerStart; }
+  [[nodiscard]] Job At(std::size_t index) const;
   void ForEach(const std::function<void(const Job&)>& each) const;
 
  private:
   std::shared_ptr<const CMoveGrid> m_pMoves;  // the map's moves under the plan's rules, with their passable cells
   std::vector<std::int32_t> m_starts;
+  std::size_t m_nChunksPerStart;
 };
 
 // The rows of one job, each the answer `query` gives to presses at the two
 // tiles' centres.
 [[nodiscard]] std::vector<SurveyRow> AnswerSurveyJob(CSearchQuery& query, const SearchChoice& choice,
                                                      const CSurveyJobs::Job& job);
+// The same into `rows`, cleared first, whose room serves job after job.
+void AnswerSurveyJob(CSearchQuery& query, const SearchChoice& choice, const CSurveyJobs::Job& job,
+                     std::vector<SurveyRow>& rows);

@@ -16,6 +16,17 @@ std::optional<double> Mean(const CostSum& sum, std::int64_t count) {
 
 std::optional<double> Mean(std::int64_t sum, std::int64_t count) { return Mean(CostSum{sum, 0}, count); }
 
+void AddTo(SurveyTileFigures& figures, const SurveyTileFigures& other) {
+  figures.found += other.found;
+  figures.unreachable += other.unreachable;
+  figures.excess.Add(other.excess);
+}
+
+// Starts go in the order of their cells, and so do each start's destinations.
+bool ComesFirst(const SurveyRow& a, const SurveyRow& b) {
+  return a.start != b.start ? a.start < b.start : a.destination < b.destination;
+}
+
 void AddTo(SurveyTileFigures& figures, const SurveyRow& row) {
   if (const std::optional<PathCost> excess = row.Excess()) {
     ++figures.found;
@@ -51,7 +62,8 @@ void CSurveyTally::Add(const SurveyRow& row) {
     ++s.histogram[HistogramBucket(*excess)];
     // The worst is a request whose path is dearer; a survey of cheapest
     // paths has none.
-    if (*excess > s.maxExcess) {
+    if (*excess > s.maxExcess ||
+        (*excess > PathCost{} && *excess == s.maxExcess && ComesFirst(row, *s.worst))) {
       s.maxExcess = *excess;
       s.worst = row;
     }
@@ -60,6 +72,30 @@ void CSurveyTally::Add(const SurveyRow& row) {
   }
   AddTo(m_byStart.at(static_cast<std::size_t>(row.start)), row);
   AddTo(m_byDestination.at(static_cast<std::size_t>(row.destination)), row);
+}
+
+void CSurveyTally::Add(const CSurveyTally& other) {
+  SurveySummary& s = m_summary;
+  const SurveySummary& o = other.m_summary;
+  s.requests += o.requests;
+  s.found += o.found;
+  s.unreachable += o.unreachable;
+  s.shortest += o.shortest;
+  s.longer += o.longer;
+  s.excess.Add(o.excess);
+  s.expanded += o.expanded;
+  for (const auto& [bucket, requests] : o.histogram) {
+    s.histogram[bucket] += requests;
+  }
+  if (o.worst && (!s.worst || o.maxExcess > s.maxExcess ||
+                  (o.maxExcess == s.maxExcess && ComesFirst(*o.worst, *s.worst)))) {
+    s.maxExcess = o.maxExcess;
+    s.worst = o.worst;
+  }
+  for (std::size_t cell = 0; cell < m_byStart.size(); ++cell) {
+    AddTo(m_byStart[cell], other.m_byStart.at(cell));
+    AddTo(m_byDestination[cell], other.m_byDestination.at(cell));
+  }
 }
 
 const SurveyTileFigures& CSurveyTally::FromStart(std::int32_t cell) const {

@@ -17,6 +17,10 @@ struct CostSum {
     units += cost.units;
     roots += cost.roots;
   }
+  void Add(const CostSum& other) {
+    units += other.units;
+    roots += other.roots;
+  }
   [[nodiscard]] double Value() const {
     return static_cast<double>(units) + static_cast<double>(roots) * std::numbers::sqrt2;
   }
@@ -58,13 +62,17 @@ struct SurveyTileFigures {
   [[nodiscard]] std::optional<double> MeanExcess() const;  // nothing when none was found
 };
 
-// Adds up a survey's rows as they come, in the survey's order, so that the
-// first request with the largest excess is the survey's first.
+// Adds up a survey's rows as they come, in any order: the worst is the
+// first request with the largest excess in the survey's order (by start,
+// then destination), whichever came first to the tally. So a survey's rows
+// can be tallied in parts, on threads, and the parts added up.
 class CSurveyTally {
  public:
   explicit CSurveyTally(std::int32_t gridCells);
 
   void Add(const SurveyRow& row);
+  // Adds the tally of other rows of the same survey.
+  void Add(const CSurveyTally& other);
 
   [[nodiscard]] const SurveySummary& Summary() const { return m_summary; }
   // By grid cell.

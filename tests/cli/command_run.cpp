@@ -48,17 +48,26 @@ void CloseIfOpen(int& fd) {
 
 }  // namespace
 
+const char* ZandrelPathProgram() { return ZANDREL_PATH_PROGRAM; }
+
+const char* PictureProgram() { return ZANDREL_PICTURE_PROGRAM; }
+
 CommandRun RunZandrelPath(const CommandCall& call) {
   // A command that stops reading closes its end of the input pipe; writing
   // on must fail with an error rather than end the test.
   signal(SIGPIPE, SIG_IGN);
   // Everything the child needs is made before the fork: after it, the child
   // only calls what is safe between fork and exec.
-  std::vector<std::string> strings{ZANDREL_PATH_PROGRAM};
+  std::vector<std::string> strings{call.program.empty() ? ZandrelPathProgram() : call.program};
   strings.insert(strings.end(), call.arguments.begin(), call.arguments.end());
   std::vector<char*> argv;
   for (std::string& s : strings) argv.push_back(s.data());
   argv.push_back(nullptr);
+  std::vector<std::string> variables(call.environment);
+  std::vector<char*> envp;
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  for (char** variable = environ; *variable != nullptr; ++variable) envp.push_back(*variable);
+  envp.push_back(nullptr);
 
   Pipe in = MakePipe();
   Pipe out = MakePipe();
@@ -85,7 +94,7 @@ CommandRun RunZandrelPath(const CommandCall& call) {
       const rlimit limit{static_cast<rlim_t>(*call.fileSizeLimit), static_cast<rlim_t>(*call.fileSizeLimit)};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
     }
-    execv(argv[0], argv.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(in.read);

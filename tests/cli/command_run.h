@@ -17,6 +17,9 @@ struct CommandCall {
   std::vector<std::string> arguments;  // after the program's name
   std::string input;                   // all of standard input
   std::string directory;               // working directory; the test's own when empty
+  std::string program;                 // the built zandrel-path when empty
+  // Variables set for the command beside the test's own, "NAME=value".
+  std::vector<std::string> environment;
   // Without the capabilities that let root read any file whatever its mode,
   // so that a file's mode holds for the command as for any user.
   bool withoutFileOverride = false;
@@ -46,6 +49,10 @@ struct CommandRun {
 };
 
 [[nodiscard]] CommandRun RunZandrelPath(const CommandCall& call);
+
+// The built zandrel-path and its picture program.
+[[nodiscard]] const char* ZandrelPathProgram();
+[[nodiscard]] const char* PictureProgram();
 
 // Whether a run `withoutFileOverride` is possible here: for root only with
 // the capability to drop capabilities.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "cli/output_text.h"
@@ -12,6 +13,7 @@ using std::chrono::nanoseconds;
 TEST(OutputText, MicrosecondsHaveOneDecimalRoundedToNearest) {
   const std::pair<std::int64_t, const char*> cases[] = {
       {0, "0.0"}, {49, "0.0"}, {50, "0.1"}, {1049, "1.0"}, {1050, "1.1"}, {999'950, "1000.0"}, {123'456'789, "123456.8"},
+      {std::numeric_limits<std::int64_t>::max(), "9223372036854775.8"}, {-1, "0.0"},
   };
   for (const auto& [ns, text] : cases) {
     std::string out;

@@ -1,11 +1,13 @@
-// The comparison's and the survey's outputs, byte for byte, from answers
-// and rows made by hand.
+// The answers' lines, the comparison's and the survey's outputs, byte for
+// byte, from answers and rows made by hand.
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "cli/answer_report.h"
 #include "cli/compare_report.h"
 #include "cli/survey_report.h"
 #include "tests/support/maps/test_map.h"
@@ -32,6 +34,55 @@ std::vector<CompareEntry> TwoEntries() {
   const std::vector<PathPoint> around = {{24, 24}, {40, 40}, {56, 40}, {56, 24}};
   return {{{SearchKind::kZandrel}, Answer(around, 2, {3, 12, 0, 0, 9})},
           {{SearchKind::kAStar, EstimateKind::kOctile, 2.5}, Answer(straight, 2, {4, 20, 1, 0, 17})}};
+}
+
+// Each outcome, and figures as wide as their types allow, which a line's
+// room must hold: the lines are written into room worked out beforehand.
+TEST(AnswerLines, EachOutcomeAndTheWidestFiguresAsTextAndJson) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  PathAnswer widest = Answer({{kLeast, kLeast}, {kMost, kMost}}, kLeast, {kMost, kLeast, kMost, kLeast, kMost});
+  widest.elapsed = nanoseconds(std::numeric_limits<std::int64_t>::max());
+  PathAnswer unreachable = Answer({}, std::nullopt, {7, 8, 0, 0, 5});
+  PathAnswer refused = Answer({}, std::nullopt, {});
+  refused.cells.refusal = RequestRefusal::kDestinationBlocked;
+  refused.elapsed = nanoseconds(49);
+  struct Case {
+    const PathAnswer* answer;
+    const char* text;
+    const char* json;
+  };
+  const Case cases[] = {
+      {&widest,
+       "found steps=1 shortest_steps=-2147483648 expanded=2147483647 inserted=-2147483648 improved=2147483647 "
+       "propagated=-2147483648 open_max=2147483647 microseconds=9223372036854775.8 "
+       "path=-134217728,-134217728 134217727,134217727\n",
+       R"({"found":true,"refused":null,"path":[[-134217728,-134217728],[134217727,134217727]],"steps":1,)"
+       R"("shortest_steps":-2147483648,"expanded":2147483647,"inserted":-2147483648,"improved":2147483647,)"
+       R"("propagated":-2147483648,"open_max":2147483647,"microseconds":9223372036854775.8})"
+       "\n"},
+      {&unreachable,
+       "unreachable steps=0 shortest_steps=none expanded=7 inserted=8 improved=0 propagated=0 open_max=5 "
+       "microseconds=12.3 path=\n",
+       R"({"found":false,"refused":null,"path":[],"steps":0,"shortest_steps":null,"expanded":7,"inserted":8,)"
+       R"("improved":0,"propagated":0,"open_max":5,"microseconds":12.3})"
+       "\n"},
+      {&refused,
+       "refused:destination-blocked steps=0 shortest_steps=none expanded=0 inserted=0 improved=0 propagated=0 "
+       "open_max=0 microseconds=0.0 path=\n",
+       R"({"found":false,"refused":"destination-blocked","path":[],"steps":0,"shortest_steps":null,"expanded":0,)"
+       R"("inserted":0,"improved":0,"propagated":0,"open_max":0,"microseconds":0.0})"
+       "\n"},
+  };
+  for (const Case& c : cases) {
+    // After text already there, which stays as it was.
+    std::string text = "before\n";
+    AppendTextLine(text, *c.answer);
+    EXPECT_EQ(text, std::string("before\n") + c.text);
+    std::string json = "before\n";
+    AppendJsonLine(json, *c.answer);
+    EXPECT_EQ(json, std::string("before\n") + c.json);
+  }
 }
 
 TEST(CompareReport, TheTableHasARowPerSearchUnderTheRequestsOutcome) {

@@ -47,12 +47,15 @@ CWindowManager::CWindowManager(const CVirtualDisplay& display, CDesktop& desktop
 }
 
 bool CWindowManager::WaitUntilActive(const QString& window, Milliseconds timeout) {
+  // openbox names the window active when it offers it the focus; Qt takes
+  // the keyboard focus itself a moment later, and a key pressed in between
+  // can go nowhere. Both must have happened. The property reads
   // "window id # 0x…", in the same lower-case hex as the window's id.
   return m_desktop.WaitUntil(
       [&] {
         const std::optional<QString> active =
             m_desktop.Property(QStringLiteral("root"), QStringLiteral("_NET_ACTIVE_WINDOW"));
-        return active && active->endsWith(QLatin1Char(' ') + window);
+        return active && active->endsWith(QLatin1Char(' ') + window) && m_desktop.KeyboardFocus() == window;
       },
       timeout);
 }

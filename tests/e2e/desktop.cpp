@@ -86,6 +86,12 @@ std::optional<QString> CDesktop::WindowIdTitled(const QString& title) {
   return listed->front().id;
 }
 
+std::optional<QString> CDesktop::KeyboardFocus() {
+  const std::optional<std::uint32_t> focus = m_connection.InputFocus();
+  if (!focus) return std::nullopt;
+  return QStringLiteral("0x%1").arg(*focus, 0, 16);
+}
+
 std::optional<QString> CDesktop::Property(const QString& id, const QString& name) {
   const QStringList window = id == QLatin1String("root") ? QStringList{QStringLiteral("-root")}
                                                           : QStringList{QStringLiteral("-id"), id};

@@ -49,6 +49,8 @@ class CDesktop {
   // The value of a property of a window (`id` "root" for the root window)
   // as xprop prints it; nothing when the window has none.
   [[nodiscard]] std::optional<QString> Property(const QString& id, const QString& name);
+  // The X id ("0x…") of the window that has the keyboard focus.
+  [[nodiscard]] std::optional<QString> KeyboardFocus();
   // Runs an X tool on this display; its output, or nothing when it failed.
   [[nodiscard]] std::optional<QByteArray> Run(const QString& tool, const QStringList& arguments);
   // Waits until one such window is there; nothing on timeout.

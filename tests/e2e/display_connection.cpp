@@ -139,6 +139,13 @@ std::optional<QPoint> CDisplayConnection::Pointer() {
   return QPoint(reply->root_x, reply->root_y);
 }
 
+std::optional<std::uint32_t> CDisplayConnection::InputFocus() {
+  if (m_pConnection == nullptr) return std::nullopt;
+  const auto reply = Owned(xcb_get_input_focus_reply(m_pConnection, xcb_get_input_focus(m_pConnection), nullptr));
+  if (!reply || reply->focus == XCB_NONE || reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT) return std::nullopt;
+  return reply->focus;
+}
+
 void CDisplayConnection::ForgetChanges() {
   if (m_pConnection == nullptr) return;
   // Events read so far are older than the repair below, and what they tell

@@ -44,6 +44,9 @@ class CDisplayConnection {
   [[nodiscard]] std::optional<std::vector<Window>> TitledWindows();
 
   [[nodiscard]] std::optional<QPoint> Pointer();
+  // The window that has the keyboard focus; nothing when there is none or
+  // it could not be asked.
+  [[nodiscard]] std::optional<std::uint32_t> InputFocus();
 
   // Forgets the changes so far: what WaitForChange waits for is a change
   // after this call. Call it before looking at what is to change.

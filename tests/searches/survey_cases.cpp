@@ -39,4 +39,31 @@ void ExpectSameRows(const std::vector<SurveyRow>& a, const std::vector<SurveyRow
   }
 }
 
+void ExpectSameTally(const CSurveyTally& a, const CSurveyTally& b, std::span<const std::int32_t> cells) {
+  const SurveySummary& s = a.Summary();
+  const SurveySummary& t = b.Summary();
+  EXPECT_EQ(s.requests, t.requests);
+  EXPECT_EQ(s.found, t.found);
+  EXPECT_EQ(s.unreachable, t.unreachable);
+  EXPECT_EQ(s.shortest, t.shortest);
+  EXPECT_EQ(s.longer, t.longer);
+  EXPECT_EQ(s.excess, t.excess);
+  EXPECT_EQ(s.maxExcess, t.maxExcess);
+  ASSERT_EQ(s.worst.has_value(), t.worst.has_value());
+  if (s.worst) {
+    EXPECT_EQ(s.worst->start, t.worst->start);
+    EXPECT_EQ(s.worst->destination, t.worst->destination);
+  }
+  EXPECT_EQ(s.histogram, t.histogram);
+  EXPECT_EQ(s.expanded, t.expanded);
+  for (const std::int32_t cell : cells) {
+    SCOPED_TRACE(testing::Message() << "cell " << cell);
+    for (const auto figures : {&CSurveyTally::FromStart, &CSurveyTally::ToDestination}) {
+      EXPECT_EQ((a.*figures)(cell).found, (b.*figures)(cell).found);
+      EXPECT_EQ((a.*figures)(cell).unreachable, (b.*figures)(cell).unreachable);
+      EXPECT_EQ((a.*figures)(cell).excess, (b.*figures)(cell).excess);
+    }
+  }
+}
+
 }  // namespace search_test

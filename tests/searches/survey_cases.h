@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "search_cases.h"
 #include "searches/survey.h"
+#include "searches/survey_tally.h"
 
 namespace search_test {
 
@@ -20,5 +22,8 @@ namespace search_test {
 [[nodiscard]] std::vector<SurveyRow> Survey(const MapValues& map, const SurveyPlan& plan);
 
 void ExpectSameRows(const std::vector<SurveyRow>& a, const std::vector<SurveyRow>& b);
+
+// Every figure of two tallies, the tiles' at `cells`.
+void ExpectSameTally(const CSurveyTally& a, const CSurveyTally& b, std::span<const std::int32_t> cells);
 
 }  // namespace search_test

@@ -110,6 +110,36 @@ SurveyRow Row(std::int32_t start, std::int32_t destination, std::optional<std::i
   return row;
 }
 
+// Two tallies of a survey's rows, split anywhere, add up to the tally of
+// all, whichever receives the other, and rows come in any order: the worst
+// still the first of the largest in the survey's order.
+TEST(SurveyTally, TalliesOfPartsAddUpToTheWhole) {
+  const std::vector<SurveyRow> rows = {
+      Row(50, 60, 4, 4, 10), Row(50, 61, 7, 5, 20), Row(51, 60, std::nullopt, 0, 30),
+      Row(51, 61, 9, 7, 40), Row(52, 60, 5, 5, 1),
+  };
+  CSurveyTally whole(kGridCells);
+  for (const SurveyRow& row : rows) whole.Add(row);
+  ASSERT_TRUE(whole.Summary().worst.has_value());
+  EXPECT_EQ(whole.Summary().worst->destination, 61);
+  CSurveyTally backwards(kGridCells);
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) backwards.Add(*row);
+  ASSERT_TRUE(backwards.Summary().worst.has_value());
+  EXPECT_EQ(backwards.Summary().worst->start, 50);
+  EXPECT_EQ(backwards.Summary().worst->destination, 61);
+  for (std::size_t split = 0; split <= rows.size(); ++split) {
+    for (const bool laterReceives : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "split at " << split << (laterReceives ? ", the later part receives" : ""));
+      CSurveyTally earlier(kGridCells);
+      CSurveyTally later(kGridCells);
+      for (std::size_t i = 0; i < rows.size(); ++i) (i < split ? earlier : later).Add(rows[i]);
+      CSurveyTally& sum = laterReceives ? later : earlier;
+      sum.Add(laterReceives ? earlier : later);
+      ExpectSameTally(sum, whole, std::vector<std::int32_t>{50, 51, 52, 60, 61});
+    }
+  }
+}
+
 TEST(SurveyTally, AddsUpTheRowsAsTheyCome) {
   CSurveyTally tally(kGridCells);
   const std::vector<SurveyRow> rows = {

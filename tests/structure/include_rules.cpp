@@ -34,6 +34,7 @@ struct FolderRule {
   unsigned kinds;           // what the folder may include besides project files
   std::vector<std::string_view> project;  // path prefixes of project files it may include
   std::string_view layer;   // named in the reason
+  std::vector<std::string_view> barred = {};  // prefixes of `project` that it may not include all the same
 };
 
 // The search core's headers: what `zandrel` links, and all that the core
@@ -41,16 +42,16 @@ struct FolderRule {
 const std::vector<std::string_view> kPathfinderCore = {
     "pathfinder/map_geometry.h",      "pathfinder/path_node.h",        "pathfinder/node_pool.h",
     "pathfinder/open_list.h",         "pathfinder/closed_list.h",      "pathfinder/propagation_stack.h",
-    "pathfinder/walkability_grid.h",  "pathfinder/search_observer.h",  "pathfinder/pathfinder.h",
-    "pathfinder/path_points.h",       "pathfinder/window_system.h",    "pathfinder/library_gaps.h",
+    "pathfinder/walkability_grid.h",  "pathfinder/search_observer.h",  "pathfinder/search_counter.h",
+    "pathfinder/pathfinder.h",        "pathfinder/path_points.h",      "pathfinder/window_system.h",
+    "pathfinder/library_gaps.h",
 };
 
 // The search tools, for the programs that show or measure searches: the
 // core and each other.
 const std::vector<std::string_view> kPathfinderTools = {
-    "pathfinder/request_cells.",        "pathfinder/search_counter.", "pathfinder/search_cell_recorder.",
-    "pathfinder/search_observer_pair.", "pathfinder/path_answer.",
-    "pathfinder/random_map.",
+    "pathfinder/request_cells.",        "pathfinder/search_cell_recorder.", "pathfinder/search_observer_pair.",
+    "pathfinder/path_answer.",          "pathfinder/random_map.",
 };
 
 std::vector<std::string_view> Joined(std::vector<std::string_view> first, const std::vector<std::string_view>& second) {
@@ -89,10 +90,17 @@ const std::vector<FolderRule>& Rules() {
          {"render/", "res/", "pathfinder/", "searches/survey_tally.h", "searches/heat_scale.h", "searches/replay/",
           "searches/search_choice.h"},
          "the renderer (QtGui, giflib, resources, the pathfinder, a survey's heat and its colours, a search's replay)"},
-        {"cli/", kStandard | kSystem | kQtCore | kQtGui,
+        // The command draws only through its picture output, which the
+        // picture program implements: the rest links no Qt.
+        {"cli/", kStandard | kSystem,
+         {"cli/", "searches/", "pathfinder/", "map/", "files/", "res/", "framework/command_ids.h",
+          "framework/exit_codes.h"},
+         "the path command (the searches, the pathfinder, the map reader, the resource tables; no Qt)",
+         {"cli/pictures/"}},
+        {"cli/pictures/", kStandard | kSystem | kQtCore | kQtGui,
          {"cli/", "render/", "searches/", "pathfinder/", "map/", "files/", "res/", "framework/command_ids.h",
           "framework/exit_codes.h"},
-         "the path command (QtGui, the renderer, the searches, the pathfinder, the map reader, the replacing file)"},
+         "the path command's picture program (QtGui, the renderer, the command's runs, the replacing file)"},
         {"explorer/", kStandard | kSystem | kQtCore | kQtGui | kQtWidgets,
          {"explorer/", "render/", "searches/", "pathfinder/", "map/", "files/", "res/", "framework/command_ids.h",
           "framework/exit_codes.h", "framework/platform_start.h"},
@@ -230,8 +238,9 @@ class CIncludeChecker {
 
   static bool Allows(const FolderRule& rule, const Included& included) {
     if (included.kind != kProject) return (rule.kinds & included.kind) != 0;
-    return std::any_of(rule.project.begin(), rule.project.end(),
-                       [&](std::string_view prefix) { return StartsWith(included.path, prefix); });
+    const auto under = [&](std::string_view prefix) { return StartsWith(included.path, prefix); };
+    return std::any_of(rule.project.begin(), rule.project.end(), under) &&
+           std::none_of(rule.barred.begin(), rule.barred.end(), under);
   }
 
   std::optional<Included> Resolve(const std::string& file, const std::string& name, bool quoted) const {

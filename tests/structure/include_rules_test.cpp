@@ -74,8 +74,16 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"searches/survey.cpp", "<gif_lib.h>", false},
       {"render/replay_picture.cpp", "\"searches/survey.h\"", false},
       {"render/replay_picture.cpp", "\"explorer/model/replay_model.h\"", false},
-      {"render/replay_picture.cpp", "\"cli/picture_export.h\"", false},
+      {"render/replay_picture.cpp", "\"cli/pictures/picture_export.h\"", false},
       {"cli/main.cpp", "<QApplication>", false},
+      {"cli/command.cpp", "<QImage>", false},
+      {"cli/command.cpp", "\"render/map_picture.h\"", false},
+      {"cli/command.cpp", "\"cli/pictures/picture_export.h\"", false},
+      {"cli/command.cpp", "\"cli/answer_report.h\"", true},
+      {"cli/pictures/png_output.cpp", "<QImage>", true},
+      {"cli/pictures/png_output.cpp", "\"render/map_picture.h\"", true},
+      {"cli/pictures/png_output.cpp", "\"cli/answer_report.h\"", true},
+      {"cli/pictures/png_output.cpp", "<QWidget>", false},
       {"cli/report_window_system.cpp", "\"pathfinder/window_system.h\"", true},
       {"cli/report_window_system.cpp", "\"framework/window_system.h\"", false},
       {"web/bindings/map_session.cpp", "\"cli/answer_report.h\"", true},
@@ -95,7 +103,7 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
       {"files/replacing_file.cpp", "<QFile>", false},
       {"files/replacing_file.cpp", "\"pathfinder/path_node.h\"", false},
       {"files/replacing_file.cpp", "\"explorer/document/map_tiles.h\"", false},
-      {"cli/replay_output.cpp", "\"files/replacing_file.h\"", true},
+      {"cli/pictures/replay_output.cpp", "\"files/replacing_file.h\"", true},
       {"explorer/document/file_save.cpp", "\"files/replacing_file.h\"", true},
       {"explorer/commands/animation_commands.cpp", "\"files/replacing_file.h\"", false},
       {"render/gif_writer.cpp", "\"files/replacing_file.h\"", false},
@@ -123,7 +131,8 @@ TEST(IncludeRules, FindsEveryPlantedForbiddenInclude) {
                                "explorer/panels/figures_panel.h", "explorer/search_pane.h",
                                "explorer/explorer_window.h", "cli/answer_report.h", "cli/command.h",
                                "explorer/model/replay_model.h", "searches/replay/search_trace.h", "searches/survey.h",
-                               "cli/picture_export.h", "files/replacing_file.h", "files/file_calls.h"}) {
+                               "cli/pictures/picture_export.h", "render/map_picture.h", "files/replacing_file.h",
+                               "files/file_calls.h"}) {
       std::filesystem::create_directories(std::filesystem::path(header).parent_path());
       tree.WriteFile(header, "#pragma once\n");
     }

@@ -234,6 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // Longer than the file reader's chunk: the reading goes on across pieces.
                     ReportCase{"LongBlankRun", std::string(10000, ' ') + "1x2", 2, 1, MapReadEnd::kEndOfFile,
                                10003, false},
+                    ReportCase{"LongerThanAnyRead", std::string(200000, '\n') + "34", 2, 0,
+                               MapReadEnd::kEndOfFile, 200002, false},
+                    ReportCase{"MapAfterALongRun", std::string(70000, ' ') + std::string(1300, '5'), 1200, 0,
+                               MapReadEnd::kFull, 71200, false},
                     ReportCase{"ExactlyFull", std::string(1200, '2'), 1200, 0, MapReadEnd::kFull, 1200, false}),
     [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 

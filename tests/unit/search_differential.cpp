@@ -1,8 +1,8 @@
 // Compares the path request with the reference model over many random
 // requests: maps of every shape, presses on the map, beside it and far
-// outside. Usage: search_differential [REQUESTS [SEED]]. Prints one line of
-// counts when every request matched; the first difference ends the run
-// with its details and exit status 1.
+// outside, each asked plainly and then counted. Usage: search_differential
+// [REQUESTS [SEED]]. Prints one line of counts when every request matched;
+// the first difference ends the run with its details and exit status 1.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <random>
 
 #include "path_reading.h"
+#include "pathfinder/search_counter.h"
 #include "random_requests.h"
 #include "recording_window_system.h"
 #include "reference_search.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
   MapValues map{};
   std::unique_ptr<CPathfinder> pathfinder;
+  CSearchCounter counter;
   int shape = 0;
   long long paths = 0;
   long long exhausted = 0;
@@ -63,6 +65,20 @@ int main(int argc, char** argv) {
       difference = expected.exhausted ? "no error box where the reference runs out of candidates" : "an error box";
     } else if (found != 0 && ReadPath(*pathfinder) != expected.path) {
       difference = "another path";
+    } else {
+      // Once more with the search that counts as it goes, whose figures
+      // must be the model's and whose answer the same.
+      ResetRecordedWindowSystem();
+      counter.Reset();
+      const SearchCounts& counts = counter.Counts();
+      if (pathfinder->RequestPath(sx, sy, dx, dy, counter) != found ||
+          (found != 0 && ReadPath(*pathfinder) != expected.path) || RecordedWindowSystem().boxes.size() != boxes) {
+        difference = "another answer when counted";
+      } else if (counts.expanded != expected.expanded || counts.inserted != expected.inserted ||
+                 counts.improved != expected.improved || counts.propagated != expected.propagated ||
+                 counts.openMax != expected.openMax) {
+        difference = "other figures";
+      }
     }
     if (difference != nullptr) {
       std::fprintf(stderr, "request %lld (seed %lld, %s map): %d,%d -> %d,%d: %s\n", request, seed,

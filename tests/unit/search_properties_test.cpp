@@ -62,31 +62,37 @@ TEST_P(SearchProperties, MatchTheReferenceOnSeededRandomMaps) {
       const std::int32_t dx = RandomCoordinate(random, 640), dy = RandomCoordinate(random, 480);
       SCOPED_TRACE(testing::Message() << "shape " << shape << " round " << round << " request " << sx << ","
                                       << sy << " -> " << dx << "," << dy);
-      ResetRecordedWindowSystem();
-      counter.Reset();
       const ReferenceResult expected = ReferencePath(map, sx, sy, dx, dy);
-      const std::int32_t result = pathfinder.RequestPath(sx, sy, dx, dy);
-      ASSERT_EQ(result, expected.found ? 1 : 0);
-      // The figures, counted by the search's observer and by the model on its own.
-      const SearchCounts& counts = counter.Counts();
-      ASSERT_EQ(counts.expanded, expected.expanded);
-      ASSERT_EQ(counts.inserted, expected.inserted);
-      ASSERT_EQ(counts.improved, expected.improved);
-      ASSERT_EQ(counts.propagated, expected.propagated);
-      ASSERT_EQ(counts.openMax, expected.openMax);
-      const std::size_t boxes = expected.exhausted ? 1u : 0u;
-      ASSERT_EQ(RecordedWindowSystem().boxes.size(), boxes);
-      ASSERT_EQ(RecordedWindowSystem().quitCodes, std::vector<int>(boxes, 0));
-      if (result == 0) {
-        ASSERT_EQ(pathfinder.AtPathEnd(), 1);
-        continue;
+      // The same request counted by the installed observer, then by the
+      // search made for the counter, which must not call the observer too.
+      for (const bool counting : {false, true}) {
+        SCOPED_TRACE(counting ? "the counting request" : "the counter as observer");
+        ResetRecordedWindowSystem();
+        counter.Reset();
+        const std::int32_t result =
+            counting ? pathfinder.RequestPath(sx, sy, dx, dy, counter) : pathfinder.RequestPath(sx, sy, dx, dy);
+        ASSERT_EQ(result, expected.found ? 1 : 0);
+        // The figures, counted by the search and by the model on its own.
+        const SearchCounts& counts = counter.Counts();
+        ASSERT_EQ(counts.expanded, expected.expanded);
+        ASSERT_EQ(counts.inserted, expected.inserted);
+        ASSERT_EQ(counts.improved, expected.improved);
+        ASSERT_EQ(counts.propagated, expected.propagated);
+        ASSERT_EQ(counts.openMax, expected.openMax);
+        const std::size_t boxes = expected.exhausted ? 1u : 0u;
+        ASSERT_EQ(RecordedWindowSystem().boxes.size(), boxes);
+        ASSERT_EQ(RecordedWindowSystem().quitCodes, std::vector<int>(boxes, 0));
+        if (result == 0) {
+          ASSERT_EQ(pathfinder.AtPathEnd(), 1);
+          continue;
+        }
+        found += counting ? 0 : 1;
+        const std::int32_t startG = pathfinder.PathCursor()->g;
+        const std::vector<Position> path = ReadPath(pathfinder);
+        ASSERT_EQ(path, expected.path);
+        ExpectWellFormedPath(path, startG);
+        ExpectOneNodePerWalkableCell(pathfinder);
       }
-      ++found;
-      const std::int32_t startG = pathfinder.PathCursor()->g;
-      const std::vector<Position> path = ReadPath(pathfinder);
-      ASSERT_EQ(path, expected.path);
-      ExpectWellFormedPath(path, startG);
-      ExpectOneNodePerWalkableCell(pathfinder);
     }
   }
   // The sealed and dense shapes refuse or exhaust often; even so, each shape

@@ -1,4 +1,4 @@
-#include "cli/png_output.h"
+#include "cli/pictures/png_output.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "cli/picture_export.h"
+#include "cli/pictures/picture_export.h"
 
-#include "cli/png_output.h"
+#include "cli/pictures/png_output.h"
 #include "render/search_picture.h"
 
 QImage RequestPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder* layers,

@@ -1,8 +1,8 @@
-#include "cli/replay_output.h"
+#include "cli/pictures/replay_output.h"
 
 #include "cli/command_output.h"
 #include "cli/output_text.h"
-#include "cli/png_output.h"
+#include "cli/pictures/png_output.h"
 #include "framework/exit_codes.h"
 #include "render/gif_writer.h"
 #include "render/replay_picture.h"
