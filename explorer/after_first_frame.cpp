@@ -1,6 +1,7 @@
 #include "explorer/after_first_frame.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QSizePolicy>
 #include <QTimer>
@@ -41,6 +42,13 @@ void CAfterFirstFrame::Finish() {
   // A step may add another, which then runs at once.
   std::vector<std::function<void()>> steps = std::move(m_steps);
   for (const std::function<void()>& step : steps) step();
+  // What the steps showed is laid out before the next frame paints it,
+  // which would otherwise show it once at the size it was made with: a
+  // layout redone can leave the layouts around it to redo, until none is.
+  for (bool redone = true; redone;) {
+    redone = false;
+    for (QLayout* layout : m_pWindow->findChildren<QLayout*>()) redone = layout->activate() || redone;
+  }
 }
 
 bool CAfterFirstFrame::eventFilter(QObject* watched, QEvent* event) {

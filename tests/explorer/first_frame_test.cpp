@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -245,6 +246,59 @@ TEST(AfterFirstFrameTest, RunsOnceInOrderAfterThePaintAndKeepsTheRoomOfWhatItSho
   work->Finish();
   QCoreApplication::processEvents();
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+// A panel that makes a part of itself when it first shows, as the replay
+// panel makes OPEN's table.
+class CMadeOnShow : public QWidget {
+ public:
+  explicit CMadeOnShow(std::function<void(QWidget*)> made) : m_made(std::move(made)) { new QVBoxLayout(this); }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (m_made) {
+      auto* part = new QTableView(this);
+      part->setModel(new QStringListModel({QStringLiteral("a row"), QStringLiteral("another")}, part));
+      layout()->addWidget(part);
+      part->show();
+      std::exchange(m_made, nullptr)(part);
+    }
+    QWidget::showEvent(event);
+  }
+
+ private:
+  std::function<void(QWidget*)> m_made;
+};
+
+// Shown after the first frame, such a part is painted where it stays.
+TEST(AfterFirstFrameTest, WhatItShowsIsLaidOutBeforeItIsPainted) {
+  // The panel two boxes down, as a dock holds a panel in a box of its own,
+  // and a label that changes in the same turn as the panel shows.
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* label = new QLabel(QStringLiteral("there from the start"));
+  layout->addWidget(label);
+  auto* outer = new QWidget;
+  auto* inner = new QWidget;
+  new QVBoxLayout(outer);
+  new QVBoxLayout(inner);
+  layout->addWidget(outer, 1);
+  outer->layout()->addWidget(inner);
+  std::unique_ptr<CPaintWatch> watch;
+  QWidget* part = nullptr;
+  std::optional<QRect> paintedAt;
+  auto* panel = new CMadeOnShow([&](QWidget* made) {
+    part = made;
+    watch = std::make_unique<CPaintWatch>(made, [&] { paintedAt = part->geometry(); });
+  });
+  inner->layout()->addWidget(panel);
+  auto* work = new CAfterFirstFrame(&window);
+  work->Add([label] { label->setText(QStringLiteral("changed after the first frame")); });
+  work->ShowLater(panel);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paintedAt.has_value(); }, kDeadlineMs)) << "never painted";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(*paintedAt, part->geometry()) << "painted before it was laid out";
 }
 
 TEST(AfterFirstFrameTest, AskedBeforeTheFirstPaintItRunsAtOnce) {
