@@ -113,6 +113,17 @@ CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
       tr("on CLOSED: taken from OPEN"));
   add(QStringLiteral("open"), Sample([](QPainter& p) { TintTile(p, kOrigin, layer_style::kOpenTint); }, {}),
       tr("on OPEN: still to be tried"));
+  // A two-ended search's side grown from the start, and a tile both sides
+  // reached.
+  add(QStringLiteral("closedFromStart"),
+      Sample([](QPainter& p) { TintSides(p, kOrigin, NodeList::kNone, NodeList::kClosed); }, {}),
+      tr("on CLOSED from the start's end (two-ended searches)"));
+  add(QStringLiteral("openFromStart"),
+      Sample([](QPainter& p) { TintSides(p, kOrigin, NodeList::kNone, NodeList::kOpen); }, {}),
+      tr("on OPEN from the start's end (two-ended searches)"));
+  add(QStringLiteral("bothSides"),
+      Sample([](QPainter& p) { TintSides(p, kOrigin, NodeList::kClosed, NodeList::kOpen); }, {}),
+      tr("reached from both ends: the destination's lists left, the start's right"));
   add(QStringLiteral("propagated"), Sample([](QPainter& p) { FrameTile(p, kOrigin); }, {}),
       tr("g lowered by a push-down"));
   add(QStringLiteral("scanned"), Sample([](QPainter& p) { TintTile(p, kOrigin, layer_style::kScannedTint); }, {}),
