@@ -42,9 +42,9 @@ struct NodeRecord {
 //
 // A bidirectional search keeps two frontiers, side 0 grown from the
 // destination and side 1 from the start, each with its own lists and
-// nodes, told apart as CSearchSides tells them. A jump point search's expansion also scans
-// cells that never become nodes; with the map's grid they are worked out
-// again, as the search found them.
+// nodes, told apart as CSearchSides tells them. A jump point search's
+// expansion also scans cells that never become nodes; with the map's grid
+// they are worked out again, as the search found them.
 class CSearchState {
  public:
   CSearchState();
