@@ -245,6 +245,13 @@ export class MapView {
   }
 
   drawStep(state, places) {
+    // At the end of the replay the lists stay and the path shows; the marks
+    // of a step in progress (its route, frame and rings) go, as in the explorer.
+    if (state.position < state.length) this.drawStepInProgress(state);
+    if (places) this.drawPlaces(state);
+  }
+
+  drawStepInProgress(state) {
     const c = this.context;
     if (state.route.length > 1) this.drawLine(state.route.map(centreOf), look.route, 1, [3, 2], 'butt');
     if (state.expanding >= 0) {
@@ -269,18 +276,21 @@ export class MapView {
       if (last.parent >= 0) this.drawLine([centre, centreOf(last.parent)], colour, 2, [], 'butt');
       this.ring(centre, kTile * 0.3, colour, 2);
     }
-    if (places) {
-      c.save();
-      c.fillStyle = look.placeNumber;
-      c.font = `${kTile * 0.45}px system-ui, sans-serif`;
-      c.textAlign = 'center';
-      c.textBaseline = 'middle';
-      state.open.forEach(([tile], place) => {
-        const [x, y] = centreOf(tile);
-        c.fillText(String(place + 1), x, y);
-      });
-      c.restore();
-    }
+  }
+
+  // Each OPEN node's place in the list, on its tile.
+  drawPlaces(state) {
+    const c = this.context;
+    c.save();
+    c.fillStyle = look.placeNumber;
+    c.font = `${kTile * 0.45}px system-ui, sans-serif`;
+    c.textAlign = 'center';
+    c.textBaseline = 'middle';
+    state.open.forEach(([tile], place) => {
+      const [x, y] = centreOf(tile);
+      c.fillText(String(place + 1), x, y);
+    });
+    c.restore();
   }
 
   drawMarker([x, y], which) {

@@ -584,6 +584,29 @@ test('the survey under tile costs is told in cost, as zandrel-path --survey tell
   }
 });
 
+test('at the end of a replay the last step\'s ring goes, as in the explorer', kTimeout, async (t) => {
+  // The rings of render/layer_style.h: a node put on OPEN, a shorter route,
+  // a route pushed down.
+  const kRings = { opened: [0, 190, 255], improved: [140, 60, 255], propagated: [215, 0, 215] };
+  // The sides of a search from both ends meet in a step that is no expansion.
+  const { page, errors } = await openPage(t, '#start=16,8&dest=4,24&search=bidirectional-bfs');
+  const state = await pageState(page);
+  assert.equal(state.position, state.length);
+  const last = state.states[0].last;
+  assert.notEqual(last.step, 'expanded');
+  const pixels = await canvasPixels(page, 0);
+  const [col, row] = [last.tile % 40, Math.floor(last.tile / 40)];
+  let ringed = 0;
+  for (let y = 0; y < kTile; ++y) {
+    for (let x = 0; x < kTile; ++x) {
+      const got = pixelAt(pixels, col * kTile + x, row * kTile + y);
+      if (got.every((v, i) => Math.abs(v - kRings[last.step][i]) <= 8)) ++ringed;
+    }
+  }
+  assert.equal(ringed, 0, `the ${last.step} ring is still drawn on ${col},${row}`);
+  assertNoConsoleErrors(errors);
+});
+
 test('a bidirectional search\'s two frontiers each wear their own tints on the map and in the legend', kTimeout, async (t) => {
   // The tints of render/layer_style.h, over the floor: the destination's
   // side in CLOSED's blue and OPEN's orange, the start's in teal and rose.
