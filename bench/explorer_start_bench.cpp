@@ -30,8 +30,8 @@
 #include <optional>
 #include <vector>
 
-#include "explorer/document/map_document.h"
 #include "explorer/explorer_window.h"
+#include "explorer/start_tasks.h"
 #include "tests/support/maps/bundled_map.h"
 
 namespace {
@@ -43,36 +43,44 @@ constexpr const char* kWindowOption = "--window";
 constexpr const char* kBare = "bare";
 constexpr const char* kExplorer = "explorer";
 
-// Notes the end of the window's first paint: the update that follows the
-// window's exposure paints every widget and hands the pixels to the screen.
+// Notes the window's first exposure. The window paints every widget and
+// hands the pixels to the screen while it handles that event, so once the
+// event loop's pass that delivered it returns, the first frame is on the
+// screen; what the program leaves for after its first frame comes later.
 class CFirstFrameWatch : public QObject {
  public:
-  [[nodiscard]] bool Painted() const { return m_bPainted; }
+  [[nodiscard]] bool Exposed() const { return m_bExposed; }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose) m_bPainted = true;
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) m_bExposed = true;
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  bool m_bPainted = false;
+  bool m_bExposed = false;
 };
 
 // One start: the window built, shown and painted once, as the program's
-// main does it, then its size told.
+// main does it with a map file named, then its size told.
 int StartOnce(int argc, char** argv, const char* which, QSize size) {
   const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
   if (!display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool explorer = std::strcmp(which, kExplorer) == 0;
+  // The explorer reads the font configuration while the window system
+  // starts, as its main does; a bare window shows no text and reads no
+  // fonts.
+  std::optional<CStartTask> fonts;
+  if (explorer) fonts.emplace(&ReadFontConfiguration);
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Zandrel"));
   QCoreApplication::setApplicationName(QStringLiteral("zandrel-explorer"));
   std::unique_ptr<QMainWindow> window;
-  if (std::strcmp(which, kExplorer) == 0) {
-    auto explorer = std::make_unique<CExplorerWindow>();
-    explorer->show();
-    // The map the program opens at start when there is no other.
-    if (const std::optional<MapValues> map = test_map::BundledMap()) explorer->Document()->Reset(*map, {});
-    window = std::move(explorer);
+  if (explorer) {
+    fonts->Wait();
+    auto built = std::make_unique<CExplorerWindow>();
+    built->show();
+    built->OpenStartFile(QString::fromLocal8Bit(test_map::BundledMapPath()));
+    window = std::move(built);
   } else {
     window = std::make_unique<QMainWindow>();
     window->resize(size);
@@ -82,10 +90,8 @@ int StartOnce(int argc, char** argv, const char* which, QSize size) {
   window->windowHandle()->installEventFilter(&watch);
   QElapsedTimer deadline;
   deadline.start();
-  while (!watch.Painted() && deadline.elapsed() < kStartDeadlineMs) QApplication::processEvents();
-  // The event that was seen has been handled: the frame is on the screen.
-  QApplication::processEvents();
-  if (!watch.Painted()) {
+  while (!watch.Exposed() && deadline.elapsed() < kStartDeadlineMs) QApplication::processEvents();
+  if (!watch.Exposed()) {
     std::fprintf(stderr, "explorer_start_bench: no first frame within %d ms\n", kStartDeadlineMs);
     return 1;
   }

@@ -74,9 +74,11 @@ bool Skipped(SearchKind kind, const SearchRules& rules) {
   return TakesRules(kind) && !RulesProblem({kind, {}, 1.0, rules}).empty();
 }
 
-// Only jump point search has rules of its own that it will not leave.
+// Only jump point search has rules of its own that it will not leave; the
+// reason names them as the options that choose them, all of them, so that
+// a user who gave some of them sees which are missing.
 std::string WhySkipped(SearchKind /*kind*/) {
-  return "not run: it takes only its own rules (--corners no-cut --diagonal sqrt2)";
+  return "it walks only by its own rules (--moves 8 --corners no-cut --diagonal sqrt2, no --cost)";
 }
 
 }  // namespace
@@ -122,10 +124,11 @@ void AppendCompareTable(std::string& out, std::span<const CompareEntry> entries,
   const bool withZandrel = std::any_of(entries.begin(), entries.end(),
                                        [](const CompareEntry& e) { return e.choice.kind == SearchKind::kZandrel; });
   if (withZandrel && !rules.IsDefault()) {
-    out += "zandrel: under its own rules (eight moves, corners cut, every step 1, floor alone)\n";
+    out += "zandrel: under its own rules (eight moves, corners cut, every step 1, floor alone); "
+           "its row measured by them\n";
   }
   for (const SearchKind kind : skipped) {
-    out += std::string(SearchName(kind)) + ": " + WhySkipped(kind) + '\n';
+    out += std::string(SearchName(kind)) + ": not run, as " + WhySkipped(kind) + '\n';
   }
 }
 

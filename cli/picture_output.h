@@ -8,9 +8,9 @@
 #include "cli/command_output.h"
 #include "cli/compare_report.h"
 #include "cli/options.h"
-#include "pathfinder/path_answer.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "searches/replay/search_trace.h"
+#include "searches/search_answer.h"
 #include "searches/search_grid.h"
 #include "searches/survey_tally.h"
 
@@ -30,7 +30,7 @@ class CPictureOutput {
   // The request's picture and its animation, as the options ask. Returns
   // `code`, or the exit code of a file that could not be written, told on
   // standard error.
-  [[nodiscard]] virtual int WriteRequest(const CommandOptions& options, const TileMap& map, const PathAnswer& answer,
+  [[nodiscard]] virtual int WriteRequest(const CommandOptions& options, const TileMap& map, const SearchAnswer& answer,
                                          const CSearchCellRecorder& cells, const CSearchTrace& trace,
                                          int code) const = 0;
   // The picture of each search compared, its file named after it, and
@@ -40,11 +40,12 @@ class CPictureOutput {
                                             const std::vector<CSearchCellRecorder>& cells,
                                             const std::vector<CSearchTrace>& traces, int code) const = 0;
   // The survey's heat map at `path`, from `start` or over every pair,
-  // under `caption`. Returns the reason it could not be written, else empty.
+  // under `caption` after the name of the `search`. Returns the reason it
+  // could not be written, else empty.
   [[nodiscard]] virtual std::string WriteSurveyHeat(const std::string& path, const TileMap& map,
                                                     const CSearchGrid& grid, const CSurveyTally& tally,
-                                                    std::optional<std::int32_t> start,
-                                                    const std::string& caption) const = 0;
+                                                    std::optional<std::int32_t> start, const std::string& caption,
+                                                    const std::string& search) const = 0;
 
  protected:
   CPictureOutput() = default;

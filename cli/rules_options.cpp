@@ -7,9 +7,9 @@
 
 bool CRulesOptionReader::Read(std::string_view name, std::optional<std::string_view> attached,
                               const NextValue& nextValue, CommandOptions& options, std::string& error) {
-  const char* what = name == "--moves"      ? "4 or 8"
-                     : name == "--corners"  ? "cut, no-squeeze or no-cut"
-                     : name == "--diagonal" ? "1 or sqrt2"
+  const char* what = name == "--moves"      ? kMovesNames
+                     : name == "--corners"  ? kCornersNames
+                     : name == "--diagonal" ? kDiagonalNames
                      : name == "--cost"     ? "D=N[,D=N...]"
                                             : nullptr;
   if (what == nullptr) {
@@ -24,21 +24,21 @@ bool CRulesOptionReader::Read(std::string_view name, std::optional<std::string_v
     if (const std::optional<MoveSet> moves = MovesNamed(*value)) {
       rules.moves = *moves;
     } else {
-      error = "--moves " + QuotedForMessage(*value) + " is not 4 or 8";
+      error = "--moves " + QuotedForMessage(*value) + " is not " + kMovesNames;
     }
   } else if (name == "--corners") {
     m_bCornersGiven = true;
     if (const std::optional<CornerRule> corners = CornersNamed(*value)) {
       rules.corners = *corners;
     } else {
-      error = "--corners " + QuotedForMessage(*value) + " is not cut, no-squeeze or no-cut";
+      error = "--corners " + QuotedForMessage(*value) + " is not " + kCornersNames;
     }
   } else if (name == "--diagonal") {
     m_bDiagonalGiven = true;
     if (const std::optional<DiagonalCost> diagonal = DiagonalNamed(*value)) {
       rules.diagonal = *diagonal;
     } else {
-      error = "--diagonal " + QuotedForMessage(*value) + " is not 1 or sqrt2";
+      error = "--diagonal " + QuotedForMessage(*value) + " is not " + kDiagonalNames;
     }
   } else if (const std::string problem = ReadTileCosts(*value, rules, QuotedForMessage); !problem.empty()) {
     error = "--cost " + QuotedForMessage(*value) + ": " + problem;

@@ -89,12 +89,12 @@ class CRowsFile {
   std::string m_error;
 };
 
-// What the heat map shows, under it.
+// What the heat map shows, under it, after the search's name: its unit
+// and over what.
 std::string HeatCaption(const CommandOptions& options, std::optional<std::int32_t> start) {
-  const std::string search = DescribeSearchAndRules(options.search);
   const char* excess = RulesOf(options).UnitSteps() ? "steps beyond the fewest" : "cost beyond the least";
-  return start ? search + ": " + excess + ", to each destination from " + TileText(*start)
-               : search + ": mean " + excess + ", from each start to every destination it reaches";
+  return start ? std::string(excess) + ", to each destination from " + TileText(*start)
+               : std::string("mean ") + excess + ", from each start to all it reaches";
 }
 
 }  // namespace
@@ -170,7 +170,8 @@ int RunSurveyCommand(const CommandOptions& options, const TileMap& map, const CP
   WriteOut(out);
   if (options.pngPath) {
     if (const std::string error =
-            pictures->WriteSurveyHeat(*options.pngPath, map, grid, tally, start, HeatCaption(options, start));
+            pictures->WriteSurveyHeat(*options.pngPath, map, grid, tally, start, HeatCaption(options, start),
+                                      DescribeSearchAndRules(options.search));
         !error.empty()) {
       Diagnose("", "cannot write the picture " + QuotedForMessage(*options.pngPath) + ": " + error);
       code = kExitCannotCreate;

@@ -55,7 +55,10 @@ search unchanged, so that the answer is the window's for presses there.
   --compare     answer the one request with every search, or with those
                 named by two or more --search: a table, or with --json
                 {"searches":[...]}; with --png FILE a picture per search,
-                its name before FILE's extension (a-bfs.png)
+                its name before FILE's extension (a-bfs.png); a search
+                that does not walk by the rules (jps under rules not its
+                own) is left out, a line under the table (JSON: "skipped")
+                saying why
   --survey      answer every request between two distinct floor tiles
                 with the search, as presses at their centres, and print
                 a summary; with --png FILE a heat map of the excess steps

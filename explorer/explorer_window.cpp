@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "explorer/after_first_frame.h"
 #include "explorer/commands/animation_commands.h"
 #include "explorer/commands/edit_commands.h"
 #include "explorer/panels/figures_panel.h"
@@ -32,6 +34,7 @@
 #include "explorer/view/map_view.h"
 #include "explorer/panels/pointer_label.h"
 #include "explorer/document/marker_placement.h"
+#include "explorer/document/recent_files.h"
 #include "explorer/commands/replay_commands.h"
 #include "explorer/model/replay_cursor.h"
 #include "explorer/panels/replay_panel.h"
@@ -42,6 +45,7 @@
 #include "explorer/model/survey_model.h"
 #include "explorer/search_pane.h"
 #include "explorer/tile_costs_shown.h"
+#include "explorer/tool_bar_style.h"
 #include "render/side_by_side.h"
 #include "explorer/panels/tile_palette.h"
 #include "explorer/commands/view_commands.h"
@@ -120,6 +124,10 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
     auto* below = new QWidget;
     auto* row = new QHBoxLayout(below);
     row->setContentsMargins(0, 0, 0, 0);
+    // What only compare mode shows (the second column, the first's room
+    // below its map) is hidden before the splitters take it, so that they
+    // size only what shows.
+    (i == 0 ? below : static_cast<QWidget*>(column))->hide();
     column->addWidget(below);
     column->setStretchFactor(0, 1);
     column->setStretchFactor(1, 0);
@@ -128,7 +136,6 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
     m_pMaps->addWidget(column);
     m_pMaps->setStretchFactor(static_cast<int>(i), 1);
   }
-  FitFiguresBelow(m_pSecondPane->Figures(), true);
   m_below[1]->addWidget(m_pSecondPane->Figures(), kFiguresShare, Qt::AlignTop);
   m_below[1]->addWidget(m_pSecondPane->ReplayPanel(), kReplayShare);
   setCentralWidget(m_pMaps);
@@ -139,6 +146,28 @@ CExplorerWindow::CExplorerWindow(QWidget* parent)
   CreateToolBars();
   CreateDocks();
   CreateStatusBar();
+  // What the first frame does without comes in the frame after it, in the
+  // room kept for it: the tools' icons, and what the panels beside the map
+  // show, whose text and tables take the first frame longer than the rest.
+  m_pAfterFirstFrame = new CAfterFirstFrame(this);
+  m_pAfterFirstFrame->Add([this] {
+    m_pFile->LoadIcons();
+    m_pEdit->LoadIcons();
+    m_pReplay->LoadIcons();
+  });
+  auto* legend = qobject_cast<QScrollArea*>(m_pLegendDock->widget());
+  m_pAfterFirstFrame->Add([panel = qobject_cast<CLegendPanel*>(legend->widget())] { panel->PaintSamples(); });
+  for (QWidget* panel : {legend->widget(), static_cast<QWidget*>(m_pPane->Figures()),
+                         static_cast<QWidget*>(m_pPane->ReplayPanel())}) {
+    m_pAfterFirstFrame->ShowLater(panel);
+  }
+  // The legend's scroll bar with the legend, which it scrolls.
+  legend->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_pAfterFirstFrame->Add([legend] { legend->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); });
+  // The start map's file goes on the recent list at once, into the settings
+  // after the first frame.
+  RecentFiles()->HoldWrites(true);
+  m_pAfterFirstFrame->Add([this] { RecentFiles()->HoldWrites(false); });
 
   for (CSearchPane* pane : {m_pPane, m_pSecondPane}) {
     m_pViewCommands->AddPane(pane);
@@ -175,7 +204,10 @@ QScrollArea* CExplorerWindow::ScrollArea() const { return m_pPane->ScrollArea();
 CFiguresPanel* CExplorerWindow::Figures() const { return m_pPane->Figures(); }
 CReplayPanel* CExplorerWindow::ReplayPanel() const { return m_pPane->ReplayPanel(); }
 CReplayPlayer* CExplorerWindow::Player() const { return m_pReplay->Player(); }
-CTilePalette* CExplorerWindow::Palette() const { return m_pEdit->Palette(); }
+CTilePalette* CExplorerWindow::Palette() const {
+  m_pAfterFirstFrame->Finish();
+  return m_pEdit->Palette();
+}
 CRecentFiles* CExplorerWindow::RecentFiles() const { return m_pFile->RecentFiles(); }
 bool CExplorerWindow::LoadFile(const QString& path) { return m_pFile->LoadFile(path); }
 bool CExplorerWindow::SaveTo(const QString& path) { return m_pFile->SaveTo(path); }
@@ -221,6 +253,12 @@ void CExplorerWindow::CreateToolBars() {
   QToolBar* replay = addToolBar(tr("Replay"));
   replay->setObjectName(QStringLiteral("replayToolBar"));
   m_pReplay->FillToolBar(replay);
+  // Fusion's bars as Fusion draws them, sooner (tool_bar_style.h).
+  if (style()->inherits("QFusionStyle")) {
+    auto* barStyle = new CToolBarStyle;
+    barStyle->setParent(this);
+    for (QToolBar* bar : {file, static_cast<QToolBar*>(m_pEdit->Palette()), replay}) bar->setStyle(barStyle);
+  }
 }
 
 void CExplorerWindow::CreateDocks() {
@@ -267,6 +305,8 @@ void CExplorerWindow::PlacePanels(bool below) {
   if (below) {
     m_docksBeforeCompare = {!m_pFiguresDock->isHidden(), !m_pReplayDock->isHidden()};
     FitFiguresBelow(figures, true);
+    // The second search's stand there always, and show only now.
+    FitFiguresBelow(m_pSecondPane->Figures(), true);
     m_below[0]->addWidget(figures, kFiguresShare, Qt::AlignTop);
     m_below[0]->addWidget(replay, kReplayShare);
     replay->setMinimumWidth(0);
@@ -463,6 +503,8 @@ void CExplorerWindow::EndWithoutAsking() {
 }
 
 void CExplorerWindow::OfferRecovery() { m_pFile->OfferRecovery(); }
+
+void CExplorerWindow::AfterFirstFrame(std::function<void()> step) { m_pAfterFirstFrame->Add(std::move(step)); }
 
 void CExplorerWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (CFileCommands::DroppedFiles(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return;

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <vector>
 
+class CAfterFirstFrame;
 class CAnimationCommands;
 class CEditCommands;
 class CFiguresPanel;
@@ -70,6 +72,7 @@ class CExplorerWindow : public QMainWindow {
   [[nodiscard]] CFiguresPanel* Figures() const;
   [[nodiscard]] CReplayPanel* ReplayPanel() const;
   [[nodiscard]] CReplayPlayer* Player() const;
+  // The palette with its swatches, which the first frame does without.
   [[nodiscard]] CTilePalette* Palette() const;
   [[nodiscard]] CRecentFiles* RecentFiles() const;
   [[nodiscard]] CEditCommands* EditCommands() const { return m_pEdit; }
@@ -86,6 +89,9 @@ class CExplorerWindow : public QMainWindow {
   void EndWithoutAsking();
   // Offers the edits that an end without asking kept.
   void OfferRecovery();
+  // Runs `step` once the window's first frame is on the screen, with what
+  // that frame leaves out; at once when it is already there.
+  void AfterFirstFrame(std::function<void()> step);
 
   // The picture File > Export Image writes: the view's, or in compare mode
   // both views' side by side.
@@ -130,6 +136,7 @@ class CExplorerWindow : public QMainWindow {
   CReplayCommands* m_pReplay;
   CHelpCommands* m_pHelp;
   CAnimationCommands* m_pAnimation;
+  CAfterFirstFrame* m_pAfterFirstFrame = nullptr;
   QMenu* m_pPanelsMenu = nullptr;
   QDockWidget* m_pLegendDock = nullptr;
   QDockWidget* m_pFiguresDock = nullptr;

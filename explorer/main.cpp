@@ -2,13 +2,13 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "explorer/end_signals.h"
 #include "explorer/explorer_window.h"
+#include "explorer/start_tasks.h"
 #include "framework/exit_codes.h"
 #include "framework/platform_start.h"
 #include "map/map_file.h"
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 
+  CStartTask fonts(&ReadFontConfiguration);
   CPlatformStart start(argc > 0 ? argv[0] : nullptr);
   QApplication application(argc, argv);
   start.Started();
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Zandrel Explorer"));
   QGuiApplication::setDesktopFileName(QStringLiteral("zandrel-explorer"));
 
+  fonts.Wait();
   CExplorerWindow window;
   // What the command line names wins over what the settings kept.
   if (searches.first) window.SearchCommands()->SetFirstChoice(*searches.first);
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
   } else {
     window.OpenStartMap();
   }
-  QTimer::singleShot(0, &window, &CExplorerWindow::OfferRecovery);
+  // Over the window once it shows, rather than before its first frame.
+  window.AfterFirstFrame([&window] { window.OfferRecovery(); });
   return QApplication::exec();
 }

@@ -42,11 +42,9 @@ QString ReadRulesOptions(const QCommandLineParser& parser, SearchOptions& option
     field = *kind;
     return {};
   };
-  if (QString error = read(kMoves, MovesNamed, rules.moves, "4 or 8"); !error.isEmpty()) return error;
-  if (QString error = read(kCorners, CornersNamed, rules.corners, "cut, no-squeeze or no-cut"); !error.isEmpty()) {
-    return error;
-  }
-  if (QString error = read(kDiagonal, DiagonalNamed, rules.diagonal, "1 or sqrt2"); !error.isEmpty()) return error;
+  if (QString error = read(kMoves, MovesNamed, rules.moves, kMovesNames); !error.isEmpty()) return error;
+  if (QString error = read(kCorners, CornersNamed, rules.corners, kCornersNames); !error.isEmpty()) return error;
+  if (QString error = read(kDiagonal, DiagonalNamed, rules.diagonal, kDiagonalNames); !error.isEmpty()) return error;
   if (rules.moves == MoveSet::kFour && (parser.isSet(kCorners) || parser.isSet(kDiagonal))) {
     return Tr("--%1 applies to eight moves, not to --moves 4.").arg(parser.isSet(kCorners) ? kCorners : kDiagonal);
   }

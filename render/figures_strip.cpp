@@ -65,10 +65,41 @@ void DrawSample(QPainter& painter, QPoint topLeft, Sample sample) {
   }
 }
 
-QString Outcome(const PathAnswer& answer) {
+// Two costs in words that tell them apart: a whole cost as it is, any
+// other to two places, or to as many more as it takes for the two to read
+// as different numbers where they differ.
+std::pair<QString, QString> CostWords(PathCost cost, PathCost other) {
+  const auto words = [](PathCost c, int places) {
+    return c.roots == 0 ? QString::number(c.units) : QString::number(c.Value(), 'f', places);
+  };
+  constexpr int kFewestPlaces = 2;
+  constexpr int kMostPlaces = 17;  // beyond a double's every digit
+  int places = kFewestPlaces;
+  while (cost != other && places < kMostPlaces &&
+         words(cost, places).toDouble() == words(other, places).toDouble()) {
+    ++places;
+  }
+  return {words(cost, places), words(other, places)};
+}
+
+// A found path under rules whose steps do not all cost 1: its steps, its
+// cost and the least, told exactly whether they are equal.
+QString FoundAtCost(const SearchAnswer& answer) {
+  const QString steps = answer.Steps() == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(answer.Steps());
+  const QString alone = CostWords(answer.cost, answer.cost).first;
+  if (!answer.leastCost) return QStringLiteral("Path found: %1 at cost %2.").arg(steps, alone);
+  if (answer.Cheapest()) return QStringLiteral("Path found: %1 at cost %2, the least possible.").arg(steps, alone);
+  const auto [cost, least] = CostWords(answer.cost, *answer.leastCost);
+  return QStringLiteral("Path found: %1 at cost %2; the least possible is %3.").arg(steps, cost, least);
+}
+
+}  // namespace
+
+QString OutcomeWords(const SearchAnswer& answer) {
   const QString shortest = answer.shortestSteps ? QString::number(*answer.shortestSteps) : QStringLiteral("none");
   switch (answer.Outcome()) {
     case PathOutcome::kFound:
+      if (answer.TellsCosts()) return FoundAtCost(answer);
       return QStringLiteral("Path found: %1 steps; the shortest possible has %2.").arg(answer.Steps()).arg(shortest);
     case PathOutcome::kUnreachable:
       return QStringLiteral("No path: %1.").arg(QString::fromLatin1(kUnreachableWords));
@@ -77,6 +108,8 @@ QString Outcome(const PathAnswer& answer) {
   }
   return QStringLiteral("Refused: %1.").arg(QString::fromStdString(RefusalWords(answer.cells)));
 }
+
+namespace {
 
 // The counts, named as the strip names them.
 std::array<std::pair<const char*, std::int32_t>, 5> CountItems(const SearchCounts& counts) {
@@ -145,6 +178,15 @@ void DrawStepCounts(QPainter& painter, const QFontMetrics& metrics, QRect line, 
   }
 }
 
+// The widest the second line of a search part-way gets over its steps:
+// with the position as wide as the length.
+QString WidestStepLine(const StripStep& step) {
+  const QString total = QString::number(step.length);
+  const QString widest(total.size(), QLatin1Char('0'));
+  return (step.unit == StripStep::Unit::kSteps ? QStringLiteral("Step ") : QStringLiteral("Expansion ")) + widest +
+         QStringLiteral(" of ") + total + kUnderWay;
+}
+
 QString OpenLabel(const StripStep* step) {
   if (step == nullptr) return QStringLiteral("OPEN at the end");
   // The second line counts the expansions; a legend that stays as it is
@@ -154,6 +196,13 @@ QString OpenLabel(const StripStep* step) {
 }
 
 }  // namespace
+
+QString NameBefore(const QFontMetrics& metrics, const QString& name, const QString& rest, int width) {
+  if (name.isEmpty()) return {};
+  const QString separator = QStringLiteral(": ");
+  const int room = width - metrics.horizontalAdvance(separator + rest);
+  return metrics.elidedText(name, Qt::ElideRight, std::max(room, 0)) + separator;
+}
 
 QFontMetrics BeginStrip(QPainter& painter, const QRect& strip) {
   painter.fillRect(strip, layer_style::kStripBackground);
@@ -166,7 +215,7 @@ QFontMetrics BeginStrip(QPainter& painter, const QRect& strip) {
   return QFontMetrics(font);
 }
 
-void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& answer, const QString& search,
+void DrawFiguresStrip(QPainter& painter, const QRect& strip, const SearchAnswer& answer, const QString& search,
                       const StripStep* step) {
   painter.save();
   const QFontMetrics metrics = BeginStrip(painter, strip);
@@ -188,12 +237,13 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const PathAnswer& a
   painter.setPen(layer_style::kStripText);
   const int textWidth = strip.width() - 2 * kMargin;
   y += lineHeight + kLineGap;
-  const QString named = search.isEmpty() ? QString() : search + QStringLiteral(": ");
+  const QString rest = step != nullptr ? WidestStepLine(*step) : OutcomeWords(answer);
+  const QString named = NameBefore(metrics, search, rest, textWidth);
   const QRect second(strip.left() + kMargin, y, textWidth, lineHeight);
   if (step != nullptr) {
     DrawStepLine(painter, metrics, second, named, *step);
   } else {
-    painter.drawText(second, Qt::AlignVCenter | Qt::AlignLeft, named + Outcome(answer));
+    painter.drawText(second, Qt::AlignVCenter | Qt::AlignLeft, named + OutcomeWords(answer));
   }
   y += lineHeight;
   const QRect counts(strip.left() + kMargin, y, textWidth, lineHeight);

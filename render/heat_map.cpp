@@ -56,12 +56,13 @@ void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, cons
 }
 
 void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale, const QString& caption,
-                   bool showsStart) {
+                   bool showsStart, const QString& search) {
   painter.save();
   const QFontMetrics metrics = BeginStrip(painter, strip);
   painter.setPen(layer_style::kStripText);
-  painter.drawText(QRect(strip.left() + kMargin, strip.top() + kMargin, strip.width() - 2 * kMargin, kCaptionHeight),
-                   Qt::AlignVCenter | Qt::AlignLeft, caption);
+  const int captionWidth = strip.width() - 2 * kMargin;
+  painter.drawText(QRect(strip.left() + kMargin, strip.top() + kMargin, captionWidth, kCaptionHeight),
+                   Qt::AlignVCenter | Qt::AlignLeft, NameBefore(metrics, search, caption, captionWidth) + caption);
 
   // The bar: each column the colour of its value, 0 at the left edge and
   // the top at the right one.
@@ -107,7 +108,8 @@ bool HoldsStart(const HeatTiles& tiles) {
   return std::any_of(tiles.begin(), tiles.end(), [](const HeatTile& tile) { return tile.kind == HeatTile::Kind::kStart; });
 }
 
-QImage RenderHeatMap(TileMapView map, const HeatTiles& tiles, const HeatScale& scale, const QString& caption) {
+QImage RenderHeatMap(TileMapView map, const HeatTiles& tiles, const HeatScale& scale, const QString& caption,
+                     const QString& search) {
   QImage picture(kPictureWidth, kMapPictureHeight + kHeatStripHeight, QImage::Format_RGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);
@@ -118,6 +120,6 @@ QImage RenderHeatMap(TileMapView map, const HeatTiles& tiles, const HeatScale& s
     PaintHeatTile(painter, topLeft, tiles[i], scale);
   }
   DrawHeatStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kHeatStripHeight), scale, caption,
-                HoldsStart(tiles));
+                HoldsStart(tiles), search);
   return picture;
 }

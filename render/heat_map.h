@@ -36,14 +36,16 @@ inline constexpr int kHeatStripHeight = 58;
 
 // kPictureWidth x (kMapPictureHeight + kHeatStripHeight) RGB32: the map as
 // the window paints it, the heat over it, and below a strip with `caption`,
-// the scale and the marks. The text needs a QGuiApplication.
+// the scale and the marks. `search`, when given, names the survey's search
+// before the caption, shortened where both do not fit. The text needs a
+// QGuiApplication.
 [[nodiscard]] QImage RenderHeatMap(TileMapView map, const HeatTiles& tiles, const HeatScale& scale,
-                                   const QString& caption);
+                                   const QString& caption, const QString& search = {});
 
 // The pieces, for other views of a survey. The strip names the start's
 // mark only where `showsStart`: a survey of every pair has no one start.
 void PaintHeatTile(QPainter& painter, QPoint topLeft, const HeatTile& tile, const HeatScale& scale);
 void DrawHeatStrip(QPainter& painter, const QRect& strip, const HeatScale& scale, const QString& caption,
-                   bool showsStart);
+                   bool showsStart, const QString& search = {});
 // Whether one of the tiles is the survey's start.
 [[nodiscard]] bool HoldsStart(const HeatTiles& tiles);

@@ -27,6 +27,26 @@ void TintTile(QPainter& painter, QPoint topLeft, const QColor& tint) {
   painter.fillRect(QRect(topLeft, QSize(kTile, kTile)), tint);
 }
 
+void TintSides(QPainter& painter, QPoint topLeft, NodeList destinationSide, NodeList startSide) {
+  using namespace layer_style;
+  const auto tint = [](NodeList list, const QColor& closed, const QColor& open) {
+    return list == NodeList::kClosed ? closed : open;
+  };
+  const QColor left = tint(destinationSide, kClosedTint, kOpenTint);
+  const QColor right = tint(startSide, kStartSideClosedTint, kStartSideOpenTint);
+  if (startSide == NodeList::kNone) {
+    if (destinationSide != NodeList::kNone) TintTile(painter, topLeft, left);
+    return;
+  }
+  if (destinationSide == NodeList::kNone) {
+    TintTile(painter, topLeft, right);
+    return;
+  }
+  constexpr int kHalf = kTile / 2;
+  painter.fillRect(QRect(topLeft, QSize(kHalf, kTile)), left);
+  painter.fillRect(QRect(topLeft + QPoint(kHalf, 0), QSize(kTile - kHalf, kTile)), right);
+}
+
 void FrameTile(QPainter& painter, QPoint topLeft) {
   using namespace layer_style;
   const int side = kTile - 2 * kPropagatedInset;

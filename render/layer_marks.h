@@ -6,10 +6,17 @@
 #include <QPointF>
 #include <cstdint>
 
+#include "pathfinder/map_geometry.h"
+
 // The marks of a search's layers on a tile, for the pictures of a search,
 // the explorer's view and the samples of their legends alike.
 void TintTile(QPainter& painter, QPoint topLeft, const QColor& tint);
 void FrameTile(QPainter& painter, QPoint topLeft);
+// A tile by the lists of a two-ended search's sides that hold it: each
+// side in its own tints, a tile both sides reached halved between them,
+// the destination's side on the left. One side alone (`startSide` kNone)
+// is a one-sided search's tint.
+void TintSides(QPainter& painter, QPoint topLeft, NodeList destinationSide, NodeList startSide);
 
 // The two ends of a request.
 enum class EndMark : std::uint8_t { kStart, kDestination };

@@ -14,6 +14,11 @@ namespace layer_style {
 // The lists, tinted over the tiles so that walls and floor show beneath.
 inline const QColor kClosedTint(30, 100, 235, 120);
 inline const QColor kOpenTint(255, 150, 0, 160);
+// A two-ended search's lists on the side grown from the start, in tints of
+// their own beside the destination's side's (the tints above), so that
+// each tile tells which frontier reached it.
+inline const QColor kStartSideClosedTint(0, 160, 140, 130);
+inline const QColor kStartSideOpenTint(230, 60, 150, 150);
 // A tile whose g fell while a shorter route was pushed down.
 inline const QColor kPropagatedFrame(215, 0, 215);
 inline constexpr int kPropagatedInset = 2;  // pixels inside the tile's edge

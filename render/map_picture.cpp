@@ -3,6 +3,8 @@
 #include <QPen>
 #include <QPoint>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <cstring>
 
 #include "render/layer_style.h"
 #include "render/tile_strip.h"
@@ -28,10 +30,35 @@ void DrawTile(QPainter& painter, const QImage& strip, QPoint at, std::int32_t va
   painter.drawImage(QRect(at, QSize(s, s)), strip, QRect(value * s, 0, s, s));
 }
 
+// A tile ANDed onto white is the tile's own pixels, and the tiles cover the
+// picture: their rows are copied, a fraction of what a painter's AND of each
+// tile costs. False, with nothing written, where a value has no whole tile
+// in the strip; the painter then draws what it draws of such tiles.
+bool CopyTiles(QImage& picture, TileMapView map) {
+  const QImage& strip = TileStrip();
+  constexpr int s = kTileSize;
+  const auto whole = [&](std::int32_t value) { return value >= 0 && (value + 1) * s <= strip.width(); };
+  if (strip.format() != QImage::Format_RGB32 || strip.height() < s || !std::all_of(map.begin(), map.end(), whole)) {
+    return false;
+  }
+  constexpr std::size_t kRowBytes = s * sizeof(QRgb);
+  std::size_t i = 0;
+  for (int row = 0; row < kMapRows; ++row) {
+    for (int column = 0; column < kMapColumns; ++column, ++i) {
+      for (int y = 0; y < s; ++y) {
+        std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(row * s + y)) + column * s,
+                    reinterpret_cast<const QRgb*>(strip.constScanLine(y)) + map[i] * s, kRowBytes);
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 QImage RenderMap(TileMapView map) {
   QImage picture(kPictureWidth, kMapPictureHeight, QImage::Format_RGB32);
+  if (CopyTiles(picture, map)) return picture;
   picture.fill(Qt::white);
   QPainter painter(&picture);
   PaintTiles(painter, map);

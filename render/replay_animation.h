@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "pathfinder/path_answer.h"
+#include "searches/search_answer.h"
 #include "render/gif_writer.h"
 #include "render/map_picture.h"
 #include "searches/replay/animation_pace.h"
@@ -21,7 +21,7 @@ class CReplayPictures;
 // search that gave it, and the search's name in the strip (none for the
 // window program's own when it stands alone). Not owned.
 struct AnimatedSearch {
-  const PathAnswer* answer = nullptr;
+  const SearchAnswer* answer = nullptr;
   const CSearchTrace* trace = nullptr;
   QString caption;
 };

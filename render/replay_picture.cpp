@@ -1,15 +1,16 @@
 #include "render/replay_picture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "pathfinder/search_observer_pair.h"
 #include "render/figures_strip.h"
 #include "render/search_picture.h"
 
-CReplayPictures::CReplayPictures(TileMapView map, const PathAnswer& answer, const CSearchTrace& trace,
+CReplayPictures::CReplayPictures(TileMapView map, SearchAnswer answer, const CSearchTrace& trace,
                                  QString search)
     : m_tiles(RenderMap(map)),
-      m_answer(answer),
+      m_answer(std::move(answer)),
       m_trace(trace),
       m_search(std::move(search)),
       m_expansions(trace.Events()) {}
@@ -31,7 +32,7 @@ void CReplayPictures::MoveTo(std::size_t position) {
 
 QImage CReplayPictures::Picture(std::size_t position, const StripStep& step, bool showsPath) {
   MoveTo(position);
-  PathAnswer shown = m_answer;
+  SearchAnswer shown = m_answer;
   if (!showsPath) shown.path.clear();
   if (m_nPosition == Length()) return RenderSearchPicture(m_tiles, shown, m_cells, m_search);
   shown.counts = m_counter.Counts();
@@ -57,7 +58,7 @@ QImage CReplayPictures::AfterExpansions(std::size_t expansions, bool pathThrough
   return Picture(position, step, pathThroughout || position == Length());
 }
 
-QImage RenderReplayStep(TileMapView map, const PathAnswer& answer, const CSearchTrace& trace, std::size_t position,
+QImage RenderReplayStep(TileMapView map, const SearchAnswer& answer, const CSearchTrace& trace, std::size_t position,
                         bool showsPath, const QString& search) {
   CReplayPictures pictures(map, answer, trace, search);
   return pictures.AtStep(position, showsPath);

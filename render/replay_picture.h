@@ -4,12 +4,12 @@
 #include <QString>
 #include <cstddef>
 
-#include "pathfinder/path_answer.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "pathfinder/search_counter.h"
 #include "render/map_picture.h"
 #include "searches/replay/replay_steps.h"
 #include "searches/replay/search_trace.h"
+#include "searches/search_answer.h"
 
 struct StripStep;
 
@@ -19,12 +19,12 @@ struct StripStep;
 // far's figures, and the strip naming the step. At the trace's end it is
 // the request's own picture (refusals, unreachable ends and found paths
 // alike). `search`, when given, names the search in the strip. The trace
-// must have watched the request that gave the answer; the answer and the
-// trace must outlive the pictures. Going forward costs only the
+// must have watched the request that gave the answer, which the pictures
+// keep a copy of; the trace must outlive them. Going forward costs only the
 // steps in between, so an animation's frames cost what its steps do.
 class CReplayPictures {
  public:
-  CReplayPictures(TileMapView map, const PathAnswer& answer, const CSearchTrace& trace, QString search = {});
+  CReplayPictures(TileMapView map, SearchAnswer answer, const CSearchTrace& trace, QString search = {});
   CReplayPictures(const CReplayPictures&) = delete;
   CReplayPictures& operator=(const CReplayPictures&) = delete;
 
@@ -45,7 +45,7 @@ class CReplayPictures {
   void MoveTo(std::size_t position);
 
   QImage m_tiles;  // the map, painted once for every picture
-  const PathAnswer& m_answer;
+  SearchAnswer m_answer;
   const CSearchTrace& m_trace;
   QString m_search;
   CExpansionSteps m_expansions;
@@ -56,5 +56,5 @@ class CReplayPictures {
 
 // The picture of a search after the first `position` of the trace's steps
 // (CReplayPictures::AtStep), for one picture alone.
-[[nodiscard]] QImage RenderReplayStep(TileMapView map, const PathAnswer& answer, const CSearchTrace& trace,
+[[nodiscard]] QImage RenderReplayStep(TileMapView map, const SearchAnswer& answer, const CSearchTrace& trace,
                                       std::size_t position, bool showsPath, const QString& search = {});

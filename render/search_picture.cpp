@@ -57,12 +57,12 @@ void DrawEnd(QPainter& painter, std::int32_t cell, EndMark mark) {
 }  // namespace
 
 
-QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells,
+QImage RenderSearchPicture(TileMapView map, const SearchAnswer& answer, const CSearchCellRecorder& cells,
                            const QString& search, const StripStep* step, const StepMarks* marks) {
   return RenderSearchPicture(RenderMap(map), answer, cells, search, step, marks);
 }
 
-QImage RenderSearchPicture(const QImage& tiles, const PathAnswer& answer, const CSearchCellRecorder& cells,
+QImage RenderSearchPicture(const QImage& tiles, const SearchAnswer& answer, const CSearchCellRecorder& cells,
                            const QString& search, const StripStep* step, const StepMarks* marks) {
   QImage picture(kPictureWidth, kMapPictureHeight + kFiguresStripHeight, QImage::Format_RGB32);
   // The map's rows as they are: what painting its tiles here would give.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "pathfinder/path_answer.h"
+#include "searches/search_answer.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/layer_marks.h"
 #include "render/map_picture.h"
@@ -39,12 +39,12 @@ inline constexpr int kFiguresStripHeight = 66;
 // part-way: `cells` watched that far, and the strip says so
 // (DrawFiguresStrip); `marks`, when given, are drawn over the lists and the
 // path, under the ends.
-[[nodiscard]] QImage RenderSearchPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder& cells,
+[[nodiscard]] QImage RenderSearchPicture(TileMapView map, const SearchAnswer& answer, const CSearchCellRecorder& cells,
                                          const QString& search = {}, const StripStep* step = nullptr,
                                          const StepMarks* marks = nullptr);
 // The same picture over `tiles`, the map as RenderMap paints it (RGB32),
 // for many pictures of one map.
-[[nodiscard]] QImage RenderSearchPicture(const QImage& tiles, const PathAnswer& answer,
+[[nodiscard]] QImage RenderSearchPicture(const QImage& tiles, const SearchAnswer& answer,
                                          const CSearchCellRecorder& cells, const QString& search = {},
                                          const StripStep* step = nullptr, const StepMarks* marks = nullptr);
 

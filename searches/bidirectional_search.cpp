@@ -96,51 +96,70 @@ bool BidirectionalBreadthFirstSearch(const CMoveGrid& moves, std::int32_t from, 
   return Finish(arrays, observer, best);
 }
 
+namespace {
+
+// Bidirectional A* with the estimate `h`, its costs adding up in `kForm`.
+template <search_book::CostForm kForm, typename Estimate>
+bool BidirectionalAStar(const CMoveGrid& moves, std::int32_t from, std::int32_t to, Estimate h, SearchArrays& arrays,
+                        CSearchObserver& observer) {
+  using Priority = priority::CAStar<Estimate>;
+  const bool exact = priority::SumsExactly(moves.Rules(), 1.0);
+  const Priority priorities[2] = {{h, 1.0, to, exact}, {h, 1.0, from, exact}};
+  SideOf sides[2] = {{CSearchBook(arrays, observer), to, true}, {CSearchBook(arrays.toSide, observer), from, false}};
+  CFrontier frontiers[2] = {CFrontier(arrays.frontier), CFrontier(arrays.toSide.frontier)};
+  std::uint32_t order = 0;
+  Meeting best;
+  const auto put = [&](int s, std::int32_t cell, std::int32_t parent, PathCost g) {
+    const double p = priorities[s](cell, g);
+    sides[s].book.Reach(cell, parent, g, p);
+    frontiers[s].push({p, order++, cell});
+    Meet(best, sides[1 - s].book, cell, g);
+  };
+  // The side's least priority, past entries whose cell it has since expanded.
+  const auto least = [&](int s) -> const FrontierEntry* {
+    while (!frontiers[s].empty() && sides[s].book.Expanded(frontiers[s].top().cell)) frontiers[s].pop();
+    return frontiers[s].empty() ? nullptr : &frontiers[s].top();
+  };
+  put(0, from, kNoCell, {});
+  put(1, to, kNoCell, {});
+  for (int turn = 0;; turn = 1 - turn) {
+    const FrontierEntry* next = least(turn);
+    const FrontierEntry* other = least(1 - turn);
+    if (next == nullptr || other == nullptr) break;
+    if (best.Found() && (next->priority >= best.cost.Value() || other->priority >= best.cost.Value())) break;
+    const std::int32_t cell = next->cell;
+    frontiers[turn].pop();
+    SideOf& side = sides[turn];
+    side.book.Expand(cell);
+    const PathCost cost = side.book.Cost(cell);
+    ForEachMove(moves, cell, [&](std::int32_t neighbour, bool diagonal) {
+      const PathCost step = kForm == search_book::CostForm::kUnitSteps
+                                ? PathCost::Steps(1)
+                                : SideStepCost(moves, side, cell, neighbour, diagonal);
+      const PathCost g = search_book::Plus<kForm>(cost, step);
+      if (!side.book.Seen(neighbour) || search_book::Below<kForm>(g, side.book.Cost(neighbour))) {
+        put(turn, neighbour, cell, g);
+      }
+    });
+  }
+  return Finish(arrays, observer, best);
+}
+
+}  // namespace
+
 // A* on each side at weight 1, toward the other end. An estimate that never
 // overestimates makes each side's least f a bound below every route not yet
 // found through its frontier, so once either side's least f reaches the
-// best meeting, nothing cheaper is left.
+// best meeting, nothing cheaper is left. The loop is chosen once for the
+// search, by the estimate and by how the rules' costs add up.
 bool BidirectionalAStarSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to, EstimateKind estimate,
                               SearchArrays& arrays, CSearchObserver& observer) {
   arrays.meeting = kNoCell;
   arrays.jumps = false;
   if (!moves.IsPassable(from) || !moves.IsPassable(to)) return false;
-  const bool exact = priority::SumsExactly(moves.Rules(), 1.0);
   return WithEstimate(estimate, [&](auto h) {
-    using Priority = priority::CAStar<decltype(h)>;
-    const Priority priorities[2] = {{h, 1.0, to, exact}, {h, 1.0, from, exact}};
-    SideOf sides[2] = {{CSearchBook(arrays, observer), to, true}, {CSearchBook(arrays.toSide, observer), from, false}};
-    CFrontier frontiers[2] = {CFrontier(arrays.frontier), CFrontier(arrays.toSide.frontier)};
-    std::uint32_t order = 0;
-    Meeting best;
-    const auto put = [&](int s, std::int32_t cell, std::int32_t parent, PathCost g) {
-      const double p = priorities[s](cell, g);
-      sides[s].book.Reach(cell, parent, g, p);
-      frontiers[s].push({p, order++, cell});
-      Meet(best, sides[1 - s].book, cell, g);
-    };
-    // The side's least priority, past entries whose cell it has since expanded.
-    const auto least = [&](int s) -> const FrontierEntry* {
-      while (!frontiers[s].empty() && sides[s].book.Expanded(frontiers[s].top().cell)) frontiers[s].pop();
-      return frontiers[s].empty() ? nullptr : &frontiers[s].top();
-    };
-    put(0, from, kNoCell, {});
-    put(1, to, kNoCell, {});
-    for (int turn = 0;; turn = 1 - turn) {
-      const FrontierEntry* next = least(turn);
-      const FrontierEntry* other = least(1 - turn);
-      if (next == nullptr || other == nullptr) break;
-      if (best.Found() && (next->priority >= best.cost.Value() || other->priority >= best.cost.Value())) break;
-      const std::int32_t cell = next->cell;
-      frontiers[turn].pop();
-      SideOf& side = sides[turn];
-      side.book.Expand(cell);
-      const PathCost cost = side.book.Cost(cell);
-      ForEachMove(moves, cell, [&](std::int32_t neighbour, bool diagonal) {
-        const PathCost g = cost + SideStepCost(moves, side, cell, neighbour, diagonal);
-        if (!side.book.Seen(neighbour) || g < side.book.Cost(neighbour)) put(turn, neighbour, cell, g);
-      });
-    }
-    return Finish(arrays, observer, best);
+    return search_book::WithCostForm(moves.Rules(), [&](auto form) {
+      return BidirectionalAStar<decltype(form)::value>(moves, from, to, h, arrays, observer);
+    });
   });
 }

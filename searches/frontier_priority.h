@@ -20,14 +20,16 @@ struct CCost {
 // diagonals, at weight 1, with an estimate that is whole numbers and √2s,
 // the sum is formed in whole parts first, so that two cells of equal f are
 // equal exactly, however g and h share it out; otherwise as it always was.
-template <typename Estimate>
+// `kMaySumExactly` false: a search whose costs never hold √2s, for which
+// `exactSum` is false, leaves the question out of its loop.
+template <typename Estimate, bool kMaySumExactly = true>
 struct CAStar {
   Estimate h;
   double weight;
   std::int32_t goal;
   bool exactSum = false;
   double operator()(std::int32_t cell, PathCost g) const {
-    if constexpr (Estimate::kExact) {
+    if constexpr (Estimate::kExact && kMaySumExactly) {
       if (exactSum) return (g + h.Exact(cell, goal)).Value();
     }
     return g.Value() + weight * h(cell, goal);

@@ -31,7 +31,7 @@ struct CJumps {
 bool JumpPointSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to, SearchArrays& arrays,
                      CSearchObserver& observer) {
   assert(moves.Rules() == JumpPointRules());
-  const bool found = search_book::BestFirstSearch<true>(
+  const bool found = search_book::BestFirstSearch<true, search_book::CostForm::kRoots>(
       moves, from, to, priority::CAStar<estimate::COctile>{{}, 1.0, to, true}, CJumps{moves, to}, arrays, observer);
   arrays.jumps = true;
   return found;

@@ -5,11 +5,14 @@
 #include <functional>
 #include <limits>
 #include <queue>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "pathfinder/map_geometry.h"
 #include "pathfinder/search_observer.h"
+#include "searches/search_rules.h"
+#include "searches/step_cost.h"
 #include "searches/textbook_search.h"
 
 // What the textbook searches share inside: the book they keep of one
@@ -35,6 +38,52 @@ namespace search_book {
   return cost.roots == 0 ? cost.units : Reported(cost.Value());
 }
 
+// How the costs of one search add up, chosen once per search from its
+// rules rather than asked at every move: every step 1 (the window
+// program's rules, and any without √2 diagonals or terrain), whole costs
+// read from the tiles, or whole numbers and √2s. Under the first two a
+// cost's √2 part stays 0, so the loop adds and compares whole numbers alone
+// and never looks a step's cost up where it is 1.
+enum class CostForm : std::uint8_t { kUnitSteps, kWhole, kRoots };
+
+[[nodiscard]] inline CostForm CostFormOf(const SearchRules& rules) {
+  if (rules.diagonal == DiagonalCost::kSqrt2) return CostForm::kRoots;
+  return rules.HasTerrain() ? CostForm::kWhole : CostForm::kUnitSteps;
+}
+
+// Calls `run` with the form of `rules` as a compile-time constant, so that
+// each form has a loop of its own.
+template <typename Run>
+decltype(auto) WithCostForm(const SearchRules& rules, Run&& run) {
+  switch (CostFormOf(rules)) {
+    case CostForm::kUnitSteps:
+      return run(std::integral_constant<CostForm, CostForm::kUnitSteps>{});
+    case CostForm::kWhole:
+      return run(std::integral_constant<CostForm, CostForm::kWhole>{});
+    case CostForm::kRoots:
+      break;
+  }
+  return run(std::integral_constant<CostForm, CostForm::kRoots>{});
+}
+
+// A cost and a step's, and whether one cost is below another, in `kForm`.
+template <CostForm kForm>
+[[nodiscard]] constexpr PathCost Plus(PathCost cost, PathCost step) {
+  if constexpr (kForm == CostForm::kRoots) {
+    return cost + step;
+  } else {
+    return PathCost::Steps(cost.units + step.units);
+  }
+}
+template <CostForm kForm>
+[[nodiscard]] constexpr bool Below(PathCost a, PathCost b) {
+  if constexpr (kForm == CostForm::kRoots) {
+    return a < b;
+  } else {
+    return a.units < b.units;
+  }
+}
+
 // The arrays of one frontier's side and the events that their changes are:
 // every search writes its cells through here, so that all of them tell the
 // observer the same way.
@@ -43,9 +92,12 @@ class CSearchBook {
   using Mark = SearchSide::Mark;
 
   CSearchBook(SearchSide& side, CSearchObserver& observer) : m_side(side), m_observer(observer) {
+    // Only the marks start afresh: a cell's parent and cost are written
+    // when it is first reached and read only after, so clearing them too
+    // would cost every search a pass over the grid for nothing.
     const auto size = static_cast<std::size_t>(kGridCells);
-    m_side.cameFrom.assign(size, kNoCell);
-    m_side.costSoFar.assign(size, PathCost{});
+    m_side.cameFrom.resize(size);
+    m_side.costSoFar.resize(size);
     m_side.marks.assign(size, Mark::kUnseen);
   }
 
@@ -125,8 +177,9 @@ inline void ClearRouteShape(SearchArrays& arrays) {
 // reaches first (or, where `kShorterRoutes`, reaches at a lower cost) on
 // the frontier at `priority(cell, g)`. Equal priority: the one pushed
 // first. `successors(cell, parent, offer)` calls `offer(next, step)` for
-// each, `step` the cost of the way between them.
-template <bool kShorterRoutes, typename Priority, typename Successors>
+// each, `step` the cost of the way between them; costs add up in `kForm`,
+// which must be that of the search's rules or a more general one.
+template <bool kShorterRoutes, CostForm kForm, typename Priority, typename Successors>
 bool BestFirstSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to, const Priority& priority,
                      const Successors& successors, SearchArrays& arrays, CSearchObserver& observer) {
   ClearRouteShape(arrays);
@@ -136,7 +189,9 @@ bool BestFirstSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to,
   CSearchBook book(arrays, observer);
   CFrontier frontier(arrays.frontier);
   std::uint32_t order = 0;
-  const auto put = [&](std::int32_t cell, std::int32_t parent, PathCost g) {
+  // Inlined into the loop, where it runs for each cell reached: a call
+  // there costs more than all the rest of the move.
+  const auto put = [&](std::int32_t cell, std::int32_t parent, PathCost g) __attribute__((always_inline)) {
     const double p = priority(cell, g);
     book.Reach(cell, parent, g, p);
     frontier.push({p, order++, cell});
@@ -154,8 +209,8 @@ bool BestFirstSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to,
     }
     const PathCost cost = book.Cost(cell);
     successors(cell, book.Parent(cell), [&](std::int32_t next, PathCost step) {
-      const PathCost g = cost + step;
-      if (!book.Seen(next) || (kShorterRoutes && g < book.Cost(next))) {
+      const PathCost g = Plus<kForm>(cost, step);
+      if (!book.Seen(next) || (kShorterRoutes && Below<kForm>(g, book.Cost(next)))) {
         put(next, cell, g);
       }
     });

@@ -62,6 +62,10 @@ struct SearchRules {
 [[nodiscard]] std::optional<MoveSet> MovesNamed(std::string_view name);
 [[nodiscard]] std::optional<CornerRule> CornersNamed(std::string_view name);
 [[nodiscard]] std::optional<DiagonalCost> DiagonalNamed(std::string_view name);
+// The names each rule takes, as the programs' messages list them.
+inline constexpr const char* kMovesNames = "4 or 8";
+inline constexpr const char* kCornersNames = "cut, no-squeeze or no-cut";
+inline constexpr const char* kDiagonalNames = "1 or sqrt2";
 
 // Reads tile costs as a user writes them, "D=N[,D=N...]" (D a digit from 1
 // to 9, N a whole number from 1 to kMostTileCost), into `rules`. Returns

@@ -17,17 +17,36 @@ class CQuietObserver final : public CSearchObserver {};
 
 // Dijkstra's, A*'s and greedy's moves: every neighbour the rules allow, a
 // step from `next` onto `cell` paying for `cell`, since the route is walked
-// from the start, toward `from`.
+// from the start, toward `from`; in `kForm`, so that where every step costs
+// 1 nothing is looked up.
+template <search_book::CostForm kForm>
 struct CNeighbourMoves {
   const CMoveGrid& moves;
   template <typename Offer>
   void operator()(std::int32_t cell, std::int32_t /*parent*/, Offer&& offer) const {
-    // Every move enters `cell`: two costs, straight and diagonal, for all.
-    const PathCost straight = StepCost(moves, cell, false);
-    const PathCost diagonal = StepCost(moves, cell, true);
-    ForEachMove(moves, cell, [&](std::int32_t next, bool isDiagonal) { offer(next, isDiagonal ? diagonal : straight); });
+    if constexpr (kForm == search_book::CostForm::kUnitSteps) {
+      ForEachMove(moves, cell, [&](std::int32_t next, bool /*diagonal*/) { offer(next, PathCost::Steps(1)); });
+    } else {
+      // Every move enters `cell`: two costs, straight and diagonal, for all.
+      const PathCost straight = StepCost(moves, cell, false);
+      const PathCost diagonal = StepCost(moves, cell, true);
+      ForEachMove(moves, cell,
+                  [&](std::int32_t next, bool isDiagonal) { offer(next, isDiagonal ? diagonal : straight); });
+    }
   }
 };
+
+// The best-first loop with the moves and the sums of the rules' cost form,
+// at the priority `priorityIn(form)` gives for it.
+template <bool kShorterRoutes, typename PriorityIn>
+bool BestFirstUnder(const CMoveGrid& moves, std::int32_t from, std::int32_t to, const PriorityIn& priorityIn,
+                    SearchArrays& arrays, CSearchObserver& observer) {
+  return search_book::WithCostForm(moves.Rules(), [&](auto form) {
+    return search_book::BestFirstSearch<kShorterRoutes, form.value>(moves, from, to, priorityIn(form),
+                                                                    CNeighbourMoves<form.value>{moves}, arrays,
+                                                                    observer);
+  });
+}
 
 }  // namespace
 
@@ -63,8 +82,7 @@ bool BreadthFirstSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t 
 // Equal cost: the one pushed first.
 bool DijkstraSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to, SearchArrays& arrays,
                     CSearchObserver& observer) {
-  return search_book::BestFirstSearch<true>(moves, from, to, priority::CCost{}, CNeighbourMoves{moves}, arrays,
-                                            observer);
+  return BestFirstUnder<true>(moves, from, to, [](auto) { return priority::CCost{}; }, arrays, observer);
 }
 
 // Equal f: the one pushed first.
@@ -72,8 +90,13 @@ bool AStarSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to, Est
                  SearchArrays& arrays, CSearchObserver& observer) {
   const bool exact = priority::SumsExactly(moves.Rules(), weight);
   return WithEstimate(estimate, [&](auto h) {
-    return search_book::BestFirstSearch<true>(moves, from, to, priority::CAStar<decltype(h)>{h, weight, to, exact},
-                                              CNeighbourMoves{moves}, arrays, observer);
+    // Only costs with √2s may be summed in whole parts: elsewhere the
+    // priority never asks.
+    const auto astar = [&](auto form) {
+      return priority::CAStar<decltype(h), decltype(form)::value == search_book::CostForm::kRoots>{h, weight, to,
+                                                                                                  exact};
+    };
+    return BestFirstUnder<true>(moves, from, to, astar, arrays, observer);
   });
 }
 
@@ -81,8 +104,8 @@ bool AStarSearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to, Est
 bool GreedySearch(const CMoveGrid& moves, std::int32_t from, std::int32_t to, EstimateKind estimate,
                   SearchArrays& arrays, CSearchObserver& observer) {
   return WithEstimate(estimate, [&](auto h) {
-    return search_book::BestFirstSearch<false>(moves, from, to, priority::CGreedy<decltype(h)>{h, to},
-                                               CNeighbourMoves{moves}, arrays, observer);
+    return BestFirstUnder<false>(moves, from, to, [&](auto) { return priority::CGreedy<decltype(h)>{h, to}; }, arrays,
+                                 observer);
   });
 }
 

@@ -39,7 +39,8 @@ struct FrontierEntry {
 
 // What a search keeps by cell for one frontier, as flat arrays over the
 // bordered grid; made once and reused by every search, each of which
-// clears them first.
+// starts the marks afresh. A cell's parent and cost are those of the last
+// search that reached it: read them only where its mark says it was seen.
 struct SearchSide {
   enum class Mark : std::uint8_t { kUnseen, kFrontier, kExpanded };
   std::vector<std::int32_t> cameFrom;   // the cell one move (jump point search: one jump) nearer the side's end; -1 there

@@ -3,7 +3,7 @@
 #include "cli/pictures/png_output.h"
 #include "render/search_picture.h"
 
-QImage RequestPicture(TileMapView map, const PathAnswer& answer, const CSearchCellRecorder* layers,
+QImage RequestPicture(TileMapView map, const SearchAnswer& answer, const CSearchCellRecorder* layers,
                       const QString& search) {
   if (layers != nullptr) {
     return RenderSearchPicture(map, answer, *layers, search);
@@ -13,7 +13,7 @@ QImage RequestPicture(TileMapView map, const PathAnswer& answer, const CSearchCe
   return picture;
 }
 
-std::string WritePicture(const std::string& path, TileMapView map, const PathAnswer& answer,
+std::string WritePicture(const std::string& path, TileMapView map, const SearchAnswer& answer,
                          const CSearchCellRecorder* layers, const QString& search) {
   const CPictureApplication application;
   return WritePng(path, RequestPicture(map, answer, layers, search));

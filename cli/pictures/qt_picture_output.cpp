@@ -35,7 +35,7 @@ int WriteAnimation(const CommandOptions& options, const TileMap& map, const std:
 
 std::string CQtPictureOutput::CheckDestination(const std::string& path) const { return CheckPictureDestination(path); }
 
-int CQtPictureOutput::WriteRequest(const CommandOptions& options, const TileMap& map, const PathAnswer& answer,
+int CQtPictureOutput::WriteRequest(const CommandOptions& options, const TileMap& map, const SearchAnswer& answer,
                                    const CSearchCellRecorder& cells, const CSearchTrace& trace, int code) const {
   const AnimatedSearch search{&answer, &trace, SearchCaption(options.search)};
   if (options.pngPath) {
@@ -72,9 +72,9 @@ int CQtPictureOutput::WriteComparison(const CommandOptions& options, const TileM
 
 std::string CQtPictureOutput::WriteSurveyHeat(const std::string& path, const TileMap& map, const CSearchGrid& grid,
                                               const CSurveyTally& tally, std::optional<std::int32_t> start,
-                                              const std::string& caption) const {
+                                              const std::string& caption, const std::string& search) const {
   const SurveyHeat heat = HeatOfSurvey(tally, grid, start);
   const CPictureApplication application;
-  return WritePng(path,
-                  RenderHeatMap(map, HeatTilesOf(heat), HeatScaleFor(heat.largest), QString::fromStdString(caption)));
+  return WritePng(path, RenderHeatMap(map, HeatTilesOf(heat), HeatScaleFor(heat.largest),
+                                      QString::fromStdString(caption), QString::fromStdString(search)));
 }

@@ -9,7 +9,7 @@ class CQtPictureOutput final : public CPictureOutput {
   CQtPictureOutput() = default;
 
   [[nodiscard]] std::string CheckDestination(const std::string& path) const override;
-  [[nodiscard]] int WriteRequest(const CommandOptions& options, const TileMap& map, const PathAnswer& answer,
+  [[nodiscard]] int WriteRequest(const CommandOptions& options, const TileMap& map, const SearchAnswer& answer,
                                  const CSearchCellRecorder& cells, const CSearchTrace& trace,
                                  int code) const override;
   [[nodiscard]] int WriteComparison(const CommandOptions& options, const TileMap& map,
@@ -18,5 +18,5 @@ class CQtPictureOutput final : public CPictureOutput {
                                     const std::vector<CSearchTrace>& traces, int code) const override;
   [[nodiscard]] std::string WriteSurveyHeat(const std::string& path, const TileMap& map, const CSearchGrid& grid,
                                             const CSurveyTally& tally, std::optional<std::int32_t> start,
-                                            const std::string& caption) const override;
+                                            const std::string& caption, const std::string& search) const override;
 };

@@ -16,6 +16,7 @@
 #include "pathfinder/random_map.h"
 #include "explorer/commands/random_map_dialog.h"
 #include "explorer/document/replace_map_command.h"
+#include "explorer/panels/blank_icon.h"
 #include "explorer/panels/tile_palette.h"
 
 namespace {
@@ -32,16 +33,15 @@ CEditCommands::CEditCommands(CMapDocument* document, QWidget* window)
       m_pWindow(window),
       m_pPalette(new CTilePalette(window)),
       m_nRandomDensity(CRandomMapDialog::kDefaultDensity) {
-  QStyle* style = window->style();
   QUndoStack* stack = document->UndoStack();
   m_pUndoAction = stack->createUndoAction(this, tr("&Undo"));
   m_pUndoAction->setObjectName(QStringLiteral("undo"));
   m_pUndoAction->setShortcut(QKeySequence::Undo);
-  m_pUndoAction->setIcon(style->standardIcon(QStyle::SP_ArrowBack));
+  m_pUndoAction->setIcon(BlankIcon());
   m_pRedoAction = stack->createRedoAction(this, tr("&Redo"));
   m_pRedoAction->setObjectName(QStringLiteral("redo"));
   m_pRedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  m_pRedoAction->setIcon(style->standardIcon(QStyle::SP_ArrowForward));
+  m_pRedoAction->setIcon(BlankIcon());
 
   m_pClearAction = MakeAction(this, QStringLiteral("clear"), tr("&Clear Map"), tr("Make every tile floor"));
   m_pClearAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
@@ -51,6 +51,13 @@ CEditCommands::CEditCommands(CMapDocument* document, QWidget* window)
                                tr("Fill the map with walls at random, from a density and a seed"));
   m_pRandomAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(m_pRandomAction, &QAction::triggered, this, &CEditCommands::OnRandomMap);
+}
+
+void CEditCommands::LoadIcons() {
+  const QStyle* style = m_pWindow->style();
+  m_pUndoAction->setIcon(style->standardIcon(QStyle::SP_ArrowBack));
+  m_pRedoAction->setIcon(style->standardIcon(QStyle::SP_ArrowForward));
+  m_pPalette->PaintSwatches();
 }
 
 void CEditCommands::FillMenu(QMenu* menu) const {

@@ -23,6 +23,9 @@ class CEditCommands : public QObject {
 
   void FillMenu(QMenu* menu) const;
   void FillToolBar(QToolBar* toolBar) const;
+  // The style's icons in place of the blank ones the actions start with,
+  // and the palette's swatches: the first frame does without them.
+  void LoadIcons();
   // A tool bar of its own, for the window to place.
   [[nodiscard]] CTilePalette* Palette() const { return m_pPalette; }
 

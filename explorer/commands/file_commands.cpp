@@ -27,6 +27,7 @@
 #include "explorer/document/marker_placement.h"
 #include "explorer/document/recent_files.h"
 #include "explorer/document/replace_map_command.h"
+#include "explorer/panels/blank_icon.h"
 
 namespace {
 
@@ -68,15 +69,14 @@ QString WhyNoMap(const QString& path) {
 
 CFileCommands::CFileCommands(CMapDocument* document, std::function<QImage()> exported, QMainWindow* window)
     : QObject(window), m_pDocument(document), m_exported(std::move(exported)), m_pWindow(window) {
-  QStyle* style = window->style();
   m_pNewAction = MakeAction(this, QStringLiteral("new"), tr("&New"), tr("Start a new map, all floor"));
   m_pNewAction->setShortcut(QKeySequence::New);
-  m_pNewAction->setIcon(style->standardIcon(QStyle::SP_FileIcon));
+  m_pNewAction->setIcon(BlankIcon());
   connect(m_pNewAction, &QAction::triggered, this, &CFileCommands::OnNew);
 
   m_pOpenAction = MakeAction(this, QStringLiteral("open"), tr("&Open..."), tr("Open a map file"));
   m_pOpenAction->setShortcut(QKeySequence::Open);
-  m_pOpenAction->setIcon(style->standardIcon(QStyle::SP_DialogOpenButton));
+  m_pOpenAction->setIcon(BlankIcon());
   connect(m_pOpenAction, &QAction::triggered, this, &CFileCommands::OnOpen);
 
   m_pExampleAction = MakeAction(this, QStringLiteral("openExample"), tr("Open E&xample"),
@@ -85,7 +85,7 @@ CFileCommands::CFileCommands(CMapDocument* document, std::function<QImage()> exp
 
   m_pSaveAction = MakeAction(this, QStringLiteral("save"), tr("&Save"), tr("Save the map"));
   m_pSaveAction->setShortcut(QKeySequence::Save);
-  m_pSaveAction->setIcon(style->standardIcon(QStyle::SP_DialogSaveButton));
+  m_pSaveAction->setIcon(BlankIcon());
   connect(m_pSaveAction, &QAction::triggered, this, &CFileCommands::OnSave);
 
   m_pSaveAsAction = MakeAction(this, QStringLiteral("saveAs"), tr("Save &As..."), tr("Save the map under a new name"));
@@ -126,6 +126,13 @@ void CFileCommands::FillToolBar(QToolBar* toolBar) const {
   toolBar->addAction(m_pNewAction);
   toolBar->addAction(m_pOpenAction);
   toolBar->addAction(m_pSaveAction);
+}
+
+void CFileCommands::LoadIcons() {
+  const QStyle* style = m_pWindow->style();
+  m_pNewAction->setIcon(style->standardIcon(QStyle::SP_FileIcon));
+  m_pOpenAction->setIcon(style->standardIcon(QStyle::SP_DialogOpenButton));
+  m_pSaveAction->setIcon(style->standardIcon(QStyle::SP_DialogSaveButton));
 }
 
 void CFileCommands::ShowStatus(const QString& text) const { m_pWindow->statusBar()->showMessage(text); }

@@ -27,6 +27,10 @@ class CFileCommands : public QObject {
 
   void FillMenu(QMenu* menu);
   void FillToolBar(QToolBar* toolBar) const;
+  // The style's icons in place of the blank ones the actions start with:
+  // looking them up reads the icon theme, which the first frame does
+  // without.
+  void LoadIcons();
 
   // Opens a map file without asking about unsaved changes; false, with a
   // message box, when it cannot be read.

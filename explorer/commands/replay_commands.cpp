@@ -14,6 +14,7 @@
 #include "explorer/model/replay_cursor.h"
 #include "explorer/model/replay_player.h"
 #include "explorer/model/speed_stops.h"
+#include "explorer/panels/blank_icon.h"
 
 namespace {
 
@@ -25,23 +26,20 @@ constexpr int kSpeedSliderWidth = 160;
 
 CReplayCommands::CReplayCommands(CReplayCursor* cursor, QWidget* window)
     : QObject(window), m_pReplay(cursor), m_pWindow(window), m_pPlayer(new CReplayPlayer(cursor, this)) {
-  QStyle* style = window->style();
   m_pPlayAction = MakeAction(this, QStringLiteral("play"), tr("&Play"), tr("Replay the search step by step"));
   m_pPlayAction->setShortcut(QKeySequence(Qt::Key_Space));
-  m_pPlayAction->setIcon(style->standardIcon(QStyle::SP_MediaPlay));
   connect(m_pPlayAction, &QAction::triggered, m_pPlayer, &CReplayPlayer::TogglePlay);
   m_pStepForwardAction = MakeAction(this, QStringLiteral("stepForward"), tr("Step &Forward"), tr("One step on"));
   m_pStepForwardAction->setShortcut(QKeySequence(Qt::Key_Right));
-  m_pStepForwardAction->setIcon(style->standardIcon(QStyle::SP_MediaSeekForward));
   m_pStepBackAction = MakeAction(this, QStringLiteral("stepBack"), tr("Step &Back"), tr("One step back"));
   m_pStepBackAction->setShortcut(QKeySequence(Qt::Key_Left));
-  m_pStepBackAction->setIcon(style->standardIcon(QStyle::SP_MediaSeekBackward));
   m_pToStartAction = MakeAction(this, QStringLiteral("toStart"), tr("To &Start"), tr("Before the first step"));
   m_pToStartAction->setShortcut(QKeySequence(Qt::Key_Home));
-  m_pToStartAction->setIcon(style->standardIcon(QStyle::SP_MediaSkipBackward));
   m_pToEndAction = MakeAction(this, QStringLiteral("toEnd"), tr("To &End"), tr("The search as it ended"));
   m_pToEndAction->setShortcut(QKeySequence(Qt::Key_End));
-  m_pToEndAction->setIcon(style->standardIcon(QStyle::SP_MediaSkipForward));
+  for (QAction* action : {m_pPlayAction, m_pStepForwardAction, m_pStepBackAction, m_pToStartAction, m_pToEndAction}) {
+    action->setIcon(BlankIcon());
+  }
   connect(m_pStepForwardAction, &QAction::triggered, this, [this] { MoveByHand(m_pReplay->Position() + 1); });
   connect(m_pStepBackAction, &QAction::triggered, this, [this] { MoveByHand(m_pReplay->Position() - 1); });
   connect(m_pToStartAction, &QAction::triggered, this, [this] { MoveByHand(0); });
@@ -51,6 +49,16 @@ CReplayCommands::CReplayCommands(CReplayCursor* cursor, QWidget* window)
   connect(cursor, &CReplayCursor::PositionChanged, this, &CReplayCommands::OnPositionChanged);
   connect(m_pPlayer, &CReplayPlayer::PlayingChanged, this, &CReplayCommands::OnPlayingChanged);
   OnPositionChanged();
+}
+
+void CReplayCommands::LoadIcons() {
+  m_bIconsLoaded = true;
+  const QStyle* style = m_pWindow->style();
+  m_pStepForwardAction->setIcon(style->standardIcon(QStyle::SP_MediaSeekForward));
+  m_pStepBackAction->setIcon(style->standardIcon(QStyle::SP_MediaSeekBackward));
+  m_pToStartAction->setIcon(style->standardIcon(QStyle::SP_MediaSkipBackward));
+  m_pToEndAction->setIcon(style->standardIcon(QStyle::SP_MediaSkipForward));
+  ShowPlayIcon(m_pPlayer->IsPlaying());
 }
 
 void CReplayCommands::MoveByHand(int position) {
@@ -143,6 +151,11 @@ void CReplayCommands::OnPositionChanged() {
 
 void CReplayCommands::OnPlayingChanged(bool playing) {
   m_pPlayAction->setText(playing ? tr("&Pause") : tr("&Play"));
+  ShowPlayIcon(playing);
+}
+
+void CReplayCommands::ShowPlayIcon(bool playing) {
+  if (!m_bIconsLoaded) return;
   m_pPlayAction->setIcon(m_pWindow->style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
 }
 

@@ -25,6 +25,10 @@ class CReplayCommands : public QObject {
   void FillMenu(QMenu* menu) const;
   // The buttons, the position slider and the speed.
   void FillToolBar(QToolBar* toolBar);
+  // The style's icons in place of the blank ones the actions start with:
+  // looking them up reads the icon theme, which the first frame does
+  // without.
+  void LoadIcons();
 
   void ReadSettings(const QSettings& settings);
   void WriteSettings(QSettings& settings) const;
@@ -39,6 +43,7 @@ class CReplayCommands : public QObject {
   void OnTraceChanged();
   void OnPositionChanged();
   void OnPlayingChanged(bool playing);
+  void ShowPlayIcon(bool playing);
   void OnSpeedChanged(int stop);
   [[nodiscard]] QString SpeedText() const;
 
@@ -54,4 +59,5 @@ class CReplayCommands : public QObject {
   QSlider* m_pSpeedSlider = nullptr;
   QLabel* m_pSpeedLabel = nullptr;
   bool m_bDeferred = false;
+  bool m_bIconsLoaded = false;
 };

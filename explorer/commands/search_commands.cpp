@@ -86,8 +86,9 @@ CSearchCommands::CSearchCommands(CSearchModel* first, CSearchModel* second, QWid
   m_pCompareWithAction = MakeAction(this, QStringLiteral("compareWith"), tr("Compare &With..."),
                                     tr("The search shown beside this one"));
   connect(m_pCompareWithAction, &QAction::triggered, this, &CSearchCommands::OnChooseSecond);
-  m_pSecond->SetChoice(kDefaultSecond);
+  // Put away before its first choice, which it would otherwise search with.
   m_pSecond->SetActive(false);
+  m_pSecond->SetChoice(kDefaultSecond);
 }
 
 void CSearchCommands::FillMenu(QMenu* menu) const {

@@ -53,6 +53,13 @@ CRecentFiles::CRecentFiles(QMenu* menu, QObject* parent) : QObject(parent), m_pM
   m_pMenu->setEnabled(!m_files.isEmpty());
 }
 
+CRecentFiles::~CRecentFiles() { HoldWrites(false); }
+
+void CRecentFiles::HoldWrites(bool held) {
+  m_bHeld = held;
+  if (!held && m_bUnwritten) Write();
+}
+
 void CRecentFiles::Add(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
   m_files.removeAll(absolute);
@@ -71,8 +78,17 @@ void CRecentFiles::Clear() {
 }
 
 void CRecentFiles::Store() {
-  QSettings().setValue(kSettingsKey, m_files);
   m_pMenu->setEnabled(!m_files.isEmpty());
+  if (m_bHeld) {
+    m_bUnwritten = true;
+  } else {
+    Write();
+  }
+}
+
+void CRecentFiles::Write() {
+  m_bUnwritten = false;
+  QSettings().setValue(kSettingsKey, m_files);
 }
 
 void CRecentFiles::FillMenu() {

@@ -19,19 +19,30 @@ class CRecentFiles : public QObject {
 
   // Offers the list in `menu`.
   CRecentFiles(QMenu* menu, QObject* parent = nullptr);
+  // Writes what a hold kept back.
+  ~CRecentFiles() override;
+  CRecentFiles(const CRecentFiles&) = delete;
+  CRecentFiles& operator=(const CRecentFiles&) = delete;
 
   [[nodiscard]] const QStringList& Files() const { return m_files; }
   void Add(const QString& path);
   void Remove(const QString& path);
   void Clear();
+  // While held, the list changes here and in the menu at once, and goes to
+  // the settings when the hold ends: writing the settings file takes a
+  // start's first frame longer than anything it shows.
+  void HoldWrites(bool held);
 
  signals:
   void OpenRequested(const QString& path);
 
  private:
   void Store();
+  void Write();
   void FillMenu();
 
   QMenu* m_pMenu;
   QStringList m_files;
+  bool m_bHeld = false;
+  bool m_bUnwritten = false;
 };

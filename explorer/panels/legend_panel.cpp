@@ -15,21 +15,26 @@
 
 namespace {
 
-// Samples are shown at twice the map's size, as the view shows it at 2x.
+// Samples are shown at twice the map's size, as the view shows it at 2x,
+// and the tiles' swatches beside them at the same size.
 constexpr int kSampleZoom = 2;
+static_assert(kSwatchScale == kSampleZoom);
+constexpr int kSampleSide = kTileSize * kSampleZoom;
 constexpr std::int32_t kFloor = 0;
+// The top-left corner of the one tile a sample shows.
+constexpr QPoint kOrigin(0, 0);
 
 using Draw1x = std::function<void(QPainter&)>;
 using DrawZoomed = std::function<void(QPainter&, QPointF centre)>;
 
 // A floor tile with a layer of the renderer's on it, then scaled up, and the
 // view's own mark drawn at the sample's zoom.
-QImage Sample(const Draw1x& layer, const DrawZoomed& mark) {
+QImage DrawSample(const Draw1x& layer, const DrawZoomed& mark) {
   QImage tile(kTileSize, kTileSize, QImage::Format_RGB32);
   tile.fill(Qt::white);
   {
     QPainter painter(&tile);
-    PaintTile(painter, QPoint(0, 0), kFloor);
+    PaintTile(painter, kOrigin, kFloor);
     if (layer) layer(painter);
   }
   QImage sample = tile.scaled(tile.size() * kSampleZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -38,6 +43,11 @@ QImage Sample(const Draw1x& layer, const DrawZoomed& mark) {
     mark(painter, QPointF(sample.width() / 2.0, sample.height() / 2.0));
   }
   return sample;
+}
+
+// That sample, to be drawn when the legend paints its samples.
+std::function<QImage()> Sample(Draw1x layer, DrawZoomed mark) {
+  return [layer = std::move(layer), mark = std::move(mark)] { return DrawSample(layer, mark); };
 }
 
 void HorizontalLine(QPainter& painter, QPointF centre, const QPen& pen) {
@@ -71,11 +81,14 @@ CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
     auto* label = new QLabel(QStringLiteral("<b>%1</b>").arg(text), this);
     grid->addWidget(label, grid->rowCount(), 0, 1, 2);
   };
-  const auto add = [&](const QString& name, const QImage& sample, const QString& text) {
+  QPixmap blank(kSampleSide, kSampleSide);
+  blank.fill(Qt::transparent);
+  const auto add = [&](const QString& name, std::function<QImage()> sample, const QString& text) {
     const int row = grid->rowCount();
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("sample:") + name);
-    picture->setPixmap(QPixmap::fromImage(sample));
+    picture->setPixmap(blank);
+    m_samples.push_back({picture, std::move(sample)});
     auto* label = new QLabel(text, this);
     label->setWordWrap(true);
     grid->addWidget(picture, row, 0);
@@ -84,7 +97,7 @@ CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
 
   heading(tr("Tiles (keys 0 to 9)"));
   for (const std::int32_t tile : {0, 1, 2, 3, 4, 5, 8}) {
-    add(QStringLiteral("tile%1").arg(tile), TileSwatch(tile), TileText(tile));
+    add(QStringLiteral("tile%1").arg(tile), [tile] { return TileSwatch(tile); }, TileText(tile));
   }
   m_pTileCosts = new QLabel(this);
   m_pTileCosts->setObjectName(QStringLiteral("tileCosts"));
@@ -96,14 +109,24 @@ CLegendPanel::CLegendPanel(QWidget* parent) : QWidget(parent) {
   grid->addWidget(tip, grid->rowCount(), 0, 1, 2);
 
   heading(tr("The search"));
-  const QPoint origin(0, 0);
-  add(QStringLiteral("closed"), Sample([&](QPainter& p) { TintTile(p, origin, layer_style::kClosedTint); }, {}),
+  add(QStringLiteral("closed"), Sample([](QPainter& p) { TintTile(p, kOrigin, layer_style::kClosedTint); }, {}),
       tr("on CLOSED: taken from OPEN"));
-  add(QStringLiteral("open"), Sample([&](QPainter& p) { TintTile(p, origin, layer_style::kOpenTint); }, {}),
+  add(QStringLiteral("open"), Sample([](QPainter& p) { TintTile(p, kOrigin, layer_style::kOpenTint); }, {}),
       tr("on OPEN: still to be tried"));
-  add(QStringLiteral("propagated"), Sample([&](QPainter& p) { FrameTile(p, origin); }, {}),
+  // A two-ended search's side grown from the start, and a tile both sides
+  // reached.
+  add(QStringLiteral("closedFromStart"),
+      Sample([](QPainter& p) { TintSides(p, kOrigin, NodeList::kNone, NodeList::kClosed); }, {}),
+      tr("on CLOSED from the start's end (two-ended searches)"));
+  add(QStringLiteral("openFromStart"),
+      Sample([](QPainter& p) { TintSides(p, kOrigin, NodeList::kNone, NodeList::kOpen); }, {}),
+      tr("on OPEN from the start's end (two-ended searches)"));
+  add(QStringLiteral("bothSides"),
+      Sample([](QPainter& p) { TintSides(p, kOrigin, NodeList::kClosed, NodeList::kOpen); }, {}),
+      tr("reached from both ends: the destination's lists left, the start's right"));
+  add(QStringLiteral("propagated"), Sample([](QPainter& p) { FrameTile(p, kOrigin); }, {}),
       tr("g lowered by a push-down"));
-  add(QStringLiteral("scanned"), Sample([&](QPainter& p) { TintTile(p, origin, layer_style::kScannedTint); }, {}),
+  add(QStringLiteral("scanned"), Sample([](QPainter& p) { TintTile(p, kOrigin, layer_style::kScannedTint); }, {}),
       tr("scanned by jump point search, no node"));
   add(QStringLiteral("expanding"), Sample({}, [](QPainter& p, QPointF c) { PaintExpandingFrame(p, c, kSampleZoom); }),
       tr("being expanded"));
@@ -146,3 +169,8 @@ void CLegendPanel::ShowTileCosts(const QString& text) {
 }
 
 QString CLegendPanel::TileCosts() const { return m_pTileCosts->text(); }
+
+void CLegendPanel::PaintSamples() {
+  for (const PendingSample& sample : m_samples) sample.picture->setPixmap(QPixmap::fromImage(sample.draw()));
+  m_samples.clear();
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 class QLabel;
 
@@ -17,7 +20,15 @@ class CLegendPanel : public QWidget {
   // the tiles; nothing shown for an empty text.
   void ShowTileCosts(const QString& text);
   [[nodiscard]] QString TileCosts() const;
+  // Draws the samples, which stand blank, at their size, until then: the
+  // window's first frame does without them.
+  void PaintSamples();
 
  private:
+  struct PendingSample {
+    QLabel* picture;
+    std::function<QImage()> draw;
+  };
   QLabel* m_pTileCosts;
+  std::vector<PendingSample> m_samples;
 };

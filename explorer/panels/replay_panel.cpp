@@ -42,8 +42,7 @@ CReplayPanel::CReplayPanel(const CReplayModel* replay, QWidget* parent)
       m_pReplay(replay),
       m_pStep(new QLabel(this)),
       m_pTitle(new QLabel(this)),
-      m_pOpenList(new COpenListModel(replay, this)),
-      m_pTable(new QTableView(this)) {
+      m_pOpenList(new COpenListModel(replay, this)) {
   auto* layout = new QVBoxLayout(this);
   m_pStep->setWordWrap(true);
   m_pStep->setMinimumHeight(m_pStep->fontMetrics().lineSpacing() * kStepLines);
@@ -56,6 +55,14 @@ CReplayPanel::CReplayPanel(const CReplayModel* replay, QWidget* parent)
   m_pTitle->setWordWrap(true);
   SetSearchName(QStringLiteral("zandrel"));
   layout->addWidget(m_pTitle);
+  connect(replay, &CReplayModel::TraceChanged, this, &CReplayPanel::OnTraceChanged);
+  connect(replay, &CReplayModel::PositionChanged, this, &CReplayPanel::OnPositionChanged);
+  OnPositionChanged();
+}
+
+QTableView* CReplayPanel::OpenTable() {
+  if (m_pTable != nullptr) return m_pTable;
+  m_pTable = new QTableView(this);
   m_pTable->setObjectName(QStringLiteral("openTable"));
   m_pTable->setModel(m_pOpenList);
   m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
@@ -65,19 +72,27 @@ CReplayPanel::CReplayPanel(const CReplayModel* replay, QWidget* parent)
   m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_pTable->verticalHeader()->setDefaultSectionSize(m_pTable->fontMetrics().lineSpacing() + 4);
   SizeColumns(m_pTable);
-  m_pTable->setColumnHidden(COpenListModel::kSide, true);
+  ShowSideColumn();
   m_pTable->horizontalHeader()->viewport()->installEventFilter(this);
-  layout->addWidget(m_pTable, 1);
-  connect(replay, &CReplayModel::TraceChanged, this, &CReplayPanel::OnTraceChanged);
-  connect(replay, &CReplayModel::PositionChanged, this, &CReplayPanel::OnPositionChanged);
-  OnPositionChanged();
+  static_cast<QVBoxLayout*>(layout())->addWidget(m_pTable, 1);
+  // Made as the panel shows, it shows with it rather than a turn later.
+  if (isVisible()) m_pTable->show();
+  ScrollTable();
+  return m_pTable;
+}
+
+void CReplayPanel::showEvent(QShowEvent* event) {
+  static_cast<void>(OpenTable());
+  QWidget::showEvent(event);
 }
 
 QString CReplayPanel::StepText() const { return m_pStep->text(); }
 
 bool CReplayPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (m_pTable == nullptr || watched != m_pTable->horizontalHeader()->viewport() || event->type() != QEvent::ToolTip) {
+    return QWidget::eventFilter(watched, event);
+  }
   QHeaderView* header = m_pTable->horizontalHeader();
-  if (watched != header->viewport() || event->type() != QEvent::ToolTip) return QWidget::eventFilter(watched, event);
   // A header's tip is a paragraph, which the tip wraps; as plain text it
   // would be one line as wide as the screen.
   const auto* help = static_cast<QHelpEvent*>(event);
@@ -97,8 +112,12 @@ void CReplayPanel::SetSearchName(const QString& name) {
 
 void CReplayPanel::OnTraceChanged() {
   m_bNewTrace = true;
+  ShowSideColumn();
+}
+
+void CReplayPanel::ShowSideColumn() {
   // Which end a node's frontier grew from tells only where there are two.
-  m_pTable->setColumnHidden(COpenListModel::kSide, !IsBidirectional(m_pReplay->Choice().kind));
+  if (m_pTable != nullptr) m_pTable->setColumnHidden(COpenListModel::kSide, !IsBidirectional(m_pReplay->Choice().kind));
 }
 
 void CReplayPanel::SetDeferred(bool deferred) {
@@ -120,6 +139,11 @@ void CReplayPanel::OnPositionChanged() {
   m_bBehind = false;
   m_pOpenList->Update();
   m_pStep->setText(DescribeStep(*m_pReplay));
+  ScrollTable();
+}
+
+void CReplayPanel::ScrollTable() {
+  if (m_pTable == nullptr) return;
   // A new search shows OPEN's head, where its next node is; a replay keeps
   // the row of its last step in sight.
   if (m_bNewTrace) {

@@ -32,22 +32,23 @@ void CSceneComposer::SetMap(const MapTiles& values) {
   m_changed.clear();
   m_nHeatSerial = -1;
   for (auto& lists : m_marked) {
-    for (auto& frames : lists) frames.fill(QImage());
+    for (auto& startSides : lists) {
+      for (auto& frames : startSides) frames.fill(QImage());
+    }
   }
   m_scannedTiles.fill(QImage());
 }
 
-const QImage& CSceneComposer::MarkedTile(std::int32_t value, NodeList list, bool framed) {
-  QImage& tile = m_marked[static_cast<std::size_t>(value)][static_cast<std::size_t>(list)][framed ? 1 : 0];
+const QImage& CSceneComposer::MarkedTile(std::int32_t value, NodeList list, NodeList startSide, bool framed) {
+  QImage& tile = m_marked[static_cast<std::size_t>(value)][static_cast<std::size_t>(list)]
+                         [static_cast<std::size_t>(startSide)][framed ? 1 : 0];
   if (!tile.isNull()) return tile;
   // A tile of this value as the map has it, marked as the renderer marks it.
   const std::size_t index = static_cast<std::size_t>(std::find(m_values.begin(), m_values.end(), value) - m_values.begin());
   tile = QImage(kTileSize, kTileSize, QImage::Format_RGB32);
   CopyTile(m_tiles, TopLeftOf(TileAtMapIndex(index)), tile, QPoint(0, 0));
   QPainter painter(&tile);
-  if (list != NodeList::kNone) {
-    TintTile(painter, QPoint(0, 0), list == NodeList::kClosed ? layer_style::kClosedTint : layer_style::kOpenTint);
-  }
+  TintSides(painter, QPoint(0, 0), list, startSide);
   if (framed) FrameTile(painter, QPoint(0, 0));
   return tile;
 }
@@ -67,14 +68,20 @@ const QImage& CSceneComposer::Compose(const CSearchState* search, const std::vec
   for (const MapTile tile : m_changed) CopyTile(m_tiles, TopLeftOf(tile), m_scene, TopLeftOf(tile));
   m_changed.clear();
   if (search != nullptr) {
+    const bool twoSides = search->Sides() == 2;
     for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
-      const NodeRecord& node = search->Node(cell);
-      const bool scanned = node.list == NodeList::kNone && search->Scanned(cell);
-      if ((node.list == NodeList::kNone && !node.propagated && !scanned) || !IsMapCell(cell)) continue;
+      if (!IsMapCell(cell)) continue;
+      // A two-ended search's tile by both its sides' lists, the others' by
+      // their one list.
+      const NodeRecord& node = twoSides ? search->NodeOn(0, cell) : search->Node(cell);
+      const NodeList startSide = twoSides ? search->NodeOn(1, cell).list : NodeList::kNone;
+      const bool reached = node.list != NodeList::kNone || startSide != NodeList::kNone;
+      const bool scanned = !reached && search->Scanned(cell);
+      if (!reached && !node.propagated && !scanned) continue;
       const MapTile tile = TileOfCell(cell);
       const std::int32_t value = m_values[MapIndexOf(tile)];
-      CopyTile(scanned ? ScannedTile(value) : MarkedTile(value, node.list, node.propagated), QPoint(0, 0), m_scene,
-               TopLeftOf(tile));
+      CopyTile(scanned ? ScannedTile(value) : MarkedTile(value, node.list, startSide, node.propagated), QPoint(0, 0),
+               m_scene, TopLeftOf(tile));
       m_changed.push_back(tile);
     }
   }

@@ -11,8 +11,8 @@
 class CSearchState;
 
 // What the map view shows beneath its marks, at 1x: the map as RenderMap
-// paints it, the lists' tints and the frames of tiles whose g fell by
-// propagation, as the renderer's search pictures lay them, the tiles a jump
+// paints it, the lists' tints (a two-ended search's sides each in their
+// own, TintSides) and the frames of tiles whose g fell by propagation, as the renderer's search pictures lay them, the tiles a jump
 // point search scanned without making them nodes, then the path.
 // A search changes the layers many times a second while a marker is
 // dragged, so each marked tile comes from a small cache of tiles already
@@ -34,8 +34,9 @@ class CSceneComposer {
                             const std::vector<PathPoint>* path);
 
  private:
-  // A tile as a search may mark it: by its value, its list and its frame.
-  [[nodiscard]] const QImage& MarkedTile(std::int32_t value, NodeList list, bool framed);
+  // A tile as a search may mark it: by its value, its list (a two-ended
+  // search's: its destination's side's, then its start's) and its frame.
+  [[nodiscard]] const QImage& MarkedTile(std::int32_t value, NodeList list, NodeList startSide, bool framed);
   // A tile of this value that a jump point search scanned.
   [[nodiscard]] const QImage& ScannedTile(std::int32_t value);
 
@@ -46,7 +47,7 @@ class CSceneComposer {
   QImage m_heatScene;
   int m_nHeatSerial = -1;
   std::vector<MapTile> m_changed;  // tiles the scene holds other than the map has them
-  // By value, list and frame; null until first needed.
-  std::array<std::array<std::array<QImage, 2>, 3>, kTileKinds> m_marked;
+  // By value, list, the start's side's list and frame; null until first needed.
+  std::array<std::array<std::array<std::array<QImage, 2>, 3>, 3>, kTileKinds> m_marked;
   std::array<QImage, kTileKinds> m_scannedTiles;  // by value; null until first needed
 };

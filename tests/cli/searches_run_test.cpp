@@ -376,6 +376,8 @@ TEST_F(SearchesRunTest, ACompareListsEverySearchInOrderAndDrawsEach) {
   const QJsonArray skipped = JsonObject(run.out)["skipped"].toArray();
   ASSERT_EQ(skipped.size(), 1) << "jump point search walks by other rules";
   EXPECT_EQ(skipped[0].toObject()["search"].toString(), "jps");
+  EXPECT_EQ(skipped[0].toObject()["why"].toString(),
+            "it walks only by its own rules (--moves 8 --corners no-cut --diagonal sqrt2, no --cost)");
 
   const CommandRun table = Run({"--compare", "0,0", "9,1"});
   const std::vector<std::string> lines = Lines(table.out);
@@ -393,7 +395,8 @@ TEST_F(SearchesRunTest, ACompareListsEverySearchInOrderAndDrawsEach) {
   EXPECT_EQ(lines[6].rfind("greedy (chebyshev) ", 0), 0u) << lines[6];
   EXPECT_EQ(lines[7].rfind(row("bidirectional-bfs", "     11       yes "), 0), 0u) << lines[7];
   EXPECT_EQ(lines[8].rfind(row("bidirectional-astar (chebyshev)", "     11       yes "), 0), 0u) << lines[8];
-  EXPECT_EQ(lines[9], "jps: not run: it takes only its own rules (--corners no-cut --diagonal sqrt2)");
+  EXPECT_EQ(lines[9], "jps: not run, as it walks only by its own rules (--moves 8 --corners no-cut --diagonal sqrt2, "
+                      "no --cost)");
 }
 
 }  // namespace

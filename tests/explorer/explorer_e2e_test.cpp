@@ -21,6 +21,7 @@
 #include "test_map_qt.h"
 #include "tests/e2e/explorer_test.h"
 #include "tests/e2e/kept_screenshots.h"
+#include "tests/support/maps/bundled_map.h"
 #include "tests/support/maps/map_text.h"
 
 namespace e2e {
@@ -172,6 +173,27 @@ TEST_F(ExplorerDragTest, ASignalEndsItWithZeroKeepingTheUnsavedEdits) {
       }
     }
   }
+}
+
+TEST_F(ExplorerDragTest, TheNextStartOffersTheKeptEditsOverItsWindow) {
+  // The settings as an end from outside leaves them, with an edit kept.
+  const QString kept = m_workDir.filePath(QStringLiteral("kept.conf"));
+  {
+    std::optional<test_map::MapValues> edited = test_map::BundledMap();
+    ASSERT_TRUE(edited.has_value());
+    (*edited)[0] = 3;
+    QSettings settings(kept, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("zoom"), 1);
+    settings.setValue(QStringLiteral("recovery/map"), QString::fromStdString(test_map::MapText(*edited)));
+    settings.setValue(QStringLiteral("recovery/file"), m_workDir.filePath(QStringLiteral("kept.txt")));
+  }
+  QFile file(kept);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  ASSERT_NO_FATAL_FAILURE(StartOnBundledMap(QStringLiteral("kept.txt"), file.readAll()));
+  // Asked once the window is there, without anything asking for it.
+  const QString title = ExplorerTitle(QStringLiteral("Restore Unsaved Edits"));
+  EXPECT_TRUE(m_pDesktop->WaitForWindow(title, kStartTimeout).has_value())
+      << "no window titled " << title.toStdString() << "; " << m_pDesktop->Problem().toStdString();
 }
 
 TEST_F(ExplorerDragTest, StartedWithoutAFileItOpensTheExampleMap) {

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <array>
+#include <cstdlib>
 
 #include "explorer/commands/search_choice_dialog.h"
 #include "explorer/rules_options.h"
@@ -256,6 +258,69 @@ TEST_F(RulesTest, ABidirectionalSearchListsBothFrontiersTheOneThatTakesNextFirst
   m_pWindow->SearchCommands()->SetFirstChoice({SearchKind::kAStar});
   Settle();
   EXPECT_TRUE(table->isColumnHidden(COpenListModel::kSide)) << "one frontier, one end";
+}
+
+// On the map each frontier of a two-ended search has its own tints, and a
+// tile both reached shows both: every floor tile a side's lists hold, part
+// way and at the end, as the replay's state says.
+TEST_F(RulesTest, ABidirectionalSearchsFrontiersEachHaveTheirOwnTintsOnTheMap) {
+  UseMap(BundledMap());
+  PlaceMarkers({16, 8}, {4, 24});
+  m_pWindow->SearchCommands()->SetFirstChoice({SearchKind::kBidirectionalBfs});
+  m_pWindow->findChild<QAction*>(QStringLiteral("zoom1"))->trigger();
+  Settle();
+  CReplayModel* replay = m_pWindow->Search()->Replay();
+  const auto tintOf = [](NodeList list, QRgb closed, QRgb open) { return list == NodeList::kClosed ? closed : open; };
+  using namespace mark_tables;
+  for (const int expansions : {40, -1}) {
+    SCOPED_TRACE(testing::Message() << "expansions " << expansions);
+    replay->SetPosition(expansions < 0 ? replay->Length() : replay->PositionAfterExpansions(expansions));
+    Settle();
+    const CSearchState& state = replay->State();
+    const QImage shown = m_pWindow->Pane()->View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::array<int, 3> seen{};  // tiles of the destination's side alone, the start's alone, both
+    for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
+      const MapTile tile = TileOfCell(cell);
+      const NodeList destinationSide = state.NodeOn(0, cell).list;
+      const NodeList startSide = state.NodeOn(1, cell).list;
+      // Tiles under an end's marker, or part way beside the step's marks,
+      // which reach into the tiles around theirs, are passed over; the
+      // pixels looked at lie clear of the path.
+      const TraceEvent* last = replay->AtEnd() ? nullptr : replay->LastStep();
+      const auto beside = [&](std::int32_t marked) {
+        const MapTile at = TileOfCell(marked);
+        return marked >= 0 && std::abs(at.column - tile.column) <= 1 && std::abs(at.row - tile.row) <= 1;
+      };
+      if (!IsMapCell(cell) || m_pWindow->Document()->Value(tile) != kFloorTile ||
+          (destinationSide == NodeList::kNone && startSide == NodeList::kNone) || tile == MapTile{16, 8} ||
+          tile == MapTile{4, 24} || (!replay->AtEnd() && beside(state.Expanding())) || (last != nullptr && beside(last->cell))) {
+        continue;
+      }
+      SCOPED_TRACE(testing::Message() << "tile " << tile.column << "," << tile.row);
+      MarkTable expected;
+      if (startSide == NodeList::kNone) {
+        expected = Tinted(tintOf(destinationSide, kClosedFloor, kOpenFloor),
+                          tintOf(destinationSide, kClosedEdge, kOpenEdge));
+        ++seen[0];
+      } else if (destinationSide == NodeList::kNone) {
+        expected = Tinted(tintOf(startSide, kStartSideClosedFloor, kStartSideOpenFloor),
+                          tintOf(startSide, kStartSideClosedEdge, kStartSideOpenEdge));
+        ++seen[1];
+      } else {
+        expected = TintedInHalves(tintOf(destinationSide, kClosedFloor, kOpenFloor),
+                                  tintOf(destinationSide, kClosedEdge, kOpenEdge),
+                                  tintOf(startSide, kStartSideClosedFloor, kStartSideOpenFloor));
+        ++seen[2];
+      }
+      const QPoint at = QPoint(tile.column, tile.row) * kTile;
+      ASSERT_EQ(CheckMark(shown, at, expected), "");
+    }
+    EXPECT_GT(seen[0], 0) << "no tile of the destination's side alone";
+    EXPECT_GT(seen[1], 0) << "no tile of the start's side alone";
+    if (expansions < 0) {
+      EXPECT_GT(seen[2], 0) << "the sides met on no tile";
+    }
+  }
 }
 
 TEST_F(RulesTest, TilesMadePassableShowTheirCostInThePaletteTheLegendAndTheStatusBar) {

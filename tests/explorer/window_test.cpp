@@ -120,6 +120,9 @@ TEST_F(WindowTest, TheLegendsSamplesHaveTheMarksColoursAndShapes) {
       {"tile0", {16, 16}, 0xCCCCCC},     {"tile0", {0, 16}, 0xFFFFFF},
       {"open", {16, 16}, 0xECAA4C},      {"open", {0, 16}, 0xFFBD5F},          // OPEN's orange over grey, over white
       {"closed", {16, 16}, 0x7A9BDB},    {"closed", {0, 16}, 0x95B6F6},        // CLOSED's blue
+      {"closedFromStart", {16, 16}, 0x64B6AB}, {"closedFromStart", {0, 16}, 0x7DCFC4},  // the start's side: teal
+      {"openFromStart", {16, 16}, 0xDB77AC},   {"openFromStart", {0, 16}, 0xF08CC1},    // and rose
+      {"bothSides", {4, 16}, 0x7A9BDB},  {"bothSides", {28, 16}, 0xDB77AC},    // halved: blue left, rose right
       {"propagated", {4, 16}, 0xD700D7}, {"propagated", {7, 16}, 0xD700D7},    // a magenta frame two pixels in, two wide
       {"propagated", {16, 4}, 0xD700D7}, {"propagated", {8, 16}, 0xCCCCCC},
       {"propagated", {3, 16}, 0xCCCCCC}, {"propagated", {16, 16}, 0xCCCCCC},

@@ -49,9 +49,28 @@ inline const QRgb kOpenEdge = qRgb(255, 189, 95);
 inline const QRgb kScannedFloor = qRgb(181, 181, 181);
 inline const QRgb kScannedEdge = qRgb(218, 218, 218);
 
+// A two-ended search's lists from the start's end. CLOSED is (0, 160, 140)
+// at alpha 130: over 204, 204 × 125/255 = 100.0, 160 × 130/255 + 100.0 =
+// 181.6 and 171.4; over white 125.0, 206.6, 196.4. OPEN is (230, 60, 150)
+// at alpha 150: over 204, 219.3, 119.3, 172.2; over white 240.3, 140.3,
+// 193.2.
+inline const QRgb kStartSideClosedFloor = qRgb(100, 182, 171);
+inline const QRgb kStartSideClosedEdge = qRgb(125, 207, 196);
+inline const QRgb kStartSideOpenFloor = qRgb(219, 119, 172);
+inline const QRgb kStartSideOpenEdge = qRgb(240, 140, 193);
+
 // A floor tile under a list's tint.
 inline MarkTable Tinted(QRgb inside, QRgb edge) {
   return {{kInside, inside, kBlendRounding}, {kInsideLow, inside, kBlendRounding}, {kEdge, edge, kBlendRounding}};
+}
+
+// A floor tile both ends of a two-ended search reached: the destination's
+// side's tint on the left half, columns 0 to 7, the start's on the right.
+inline MarkTable TintedInHalves(QRgb leftInside, QRgb leftEdge, QRgb rightInside) {
+  return {{kInside, leftInside, kBlendRounding},
+          {kEdge, leftEdge, kBlendRounding},
+          {{11, 1}, rightInside, kBlendRounding},
+          {kInsideLow, rightInside, kBlendRounding}};
 }
 
 // Whether two colours are one within `tolerance` a channel.

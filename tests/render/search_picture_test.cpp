@@ -2,15 +2,21 @@
 // in its own look, over the map as the window paints it, with a legend and
 // figures below; the command's --layers picture is the library's.
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "command_run.h"
 #include "gui_support.h"
 #include "searches/search_query.h"
 #include "pathfinder/search_cell_recorder.h"
 #include "render/layer_style.h"
+#include "render/figures_strip.h"
 #include "render/search_picture.h"
 #include "tests/support/maps/known_maps.h"
 #include "tests/support/maps/map_text.h"
@@ -134,19 +140,123 @@ TEST(SearchPicture, ANamedSearchChangesOnlyTheAnswersLine) {
   EXPECT_EQ(FirstDifference(plain, named, QRect(0, kAnswerLine + 20, kMapWidth, kFiguresStripHeight - 46)), "");
 }
 
+// The command's picture is the library's of the command's answer, its
+// costs too where the rules' steps do not all cost 1: the wall made
+// passable at 3 a step, which the search crosses.
 TEST(SearchPicture, TheCommandsLayersPictureIsTheLibrarys) {
   const MapValues map = test_map::ColumnFiveWall();
-  CScratchDirectory scratch;
-  scratch.WriteFile("map1.txt", test_map::MapText(map));
-  const CommandRun run = RunZandrelPath({{"--png", "layers.png", "--layers", "0,0", "10,0"}, "", scratch.Path()});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  const QImage written = QImage(QString::fromStdString(scratch.Path() + "/layers.png")).convertToFormat(QImage::Format_RGB32);
-  Picture p(map);
-  const PathAnswer& answer = p.query.Ask(SearchChoice{}, 8, 8, 168, 8, &p.cells);
-  const QImage expected = RenderSearchPicture(map, answer, p.cells);
-  ASSERT_EQ(written.size(), expected.size());
-  EXPECT_EQ(FirstDifference(written, expected, expected.rect()), "");
+  SearchRules costly;
+  costly.tileCosts[1] = 3;
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+    SearchChoice choice;
+    QString caption;
+  };
+  const Case cases[] = {
+      {"zandrel", {}, SearchChoice{}, {}},
+      {"dijkstra over the wall", {"--search", "dijkstra", "--cost", "1=3"},
+       SearchChoice{SearchKind::kDijkstra, {}, 1.0, costly}, QStringLiteral("dijkstra under cost 1=3")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CScratchDirectory scratch;
+    scratch.WriteFile("map1.txt", test_map::MapText(map));
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {"--png", "layers.png", "--layers", "0,0", "10,0"});
+    const CommandRun run = RunZandrelPath({arguments, "", scratch.Path()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const QImage written =
+        QImage(QString::fromStdString(scratch.Path() + "/layers.png")).convertToFormat(QImage::Format_RGB32);
+    Picture p(map);
+    const SearchAnswer& answer = p.query.Ask(c.choice, 8, 8, 168, 8, &p.cells);
+    EXPECT_EQ(answer.TellsCosts(), c.choice.kind != SearchKind::kZandrel);
+    const QImage expected = RenderSearchPicture(map, answer, p.cells, c.caption);
+    ASSERT_EQ(written.size(), expected.size());
+    EXPECT_EQ(FirstDifference(written, expected, expected.rect()), "");
+  }
+}
+
+// The strip's answer: steps against the fewest where every step costs 1,
+// else the steps, the cost and the least, told apart where they differ
+// however near they lie.
+TEST(SearchPicture, TheAnswersWordsTellTheCostWhereStepsDoNotAllCost1) {
+  SearchRules fourMoves;
+  fourMoves.moves = MoveSet::kFour;
+  SearchRules costly;
+  costly.tileCosts[2] = 5;
+  SearchRules roots;
+  roots.diagonal = DiagonalCost::kSqrt2;
+  const auto found = [](const SearchRules& rules, std::int32_t points, PathCost cost, std::optional<PathCost> least) {
+    SearchAnswer answer;
+    answer.found = true;
+    answer.path.assign(static_cast<std::size_t>(points), PathPoint{});
+    answer.shortestSteps = points - 1;
+    answer.rules = rules;
+    answer.cost = cost;
+    answer.leastCost = least;
+    return answer;
+  };
+  SearchAnswer unreachable = found(costly, 0, {}, std::nullopt);
+  unreachable.found = false;
+  unreachable.shortestSteps.reset();
+  struct Case {
+    const char* name;
+    SearchAnswer answer;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"the window program's rules", found({}, 10, 9, 9), "Path found: 9 steps; the shortest possible has 9."},
+      {"four moves, every step 1", found(fourMoves, 13, 12, 12), "Path found: 12 steps; the shortest possible has 12."},
+      {"a dearer path", found(costly, 19, 27, 24), "Path found: 18 steps at cost 27; the least possible is 24."},
+      {"the least", found(costly, 19, 24, 24), "Path found: 18 steps at cost 24, the least possible."},
+      {"one step", found(costly, 2, 5, 5), "Path found: 1 step at cost 5, the least possible."},
+      {"diagonals of root 2", found(roots, 21, PathCost{12, 8}, PathCost{12, 8}),
+       "Path found: 20 steps at cost 23.31, the least possible."},
+      // 169 diagonals cost 239.0021: at two places 239.00, which reads as
+      // the least, 239.
+      {"a cost within a hundredth of the least", found(roots, 170, PathCost{0, 169}, PathCost{239, 0}),
+       "Path found: 169 steps at cost 239.002; the least possible is 239."},
+      {"no route", unreachable, "No path: the destination cannot reach the start."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OutcomeWords(c.answer).toStdString(), c.words) << c.name;
+  }
+}
+
+// A search's name gives way to what a strip's line says of it: whole where
+// both fit, else cut short at its end, the line then no wider than the
+// strip, so that the answer or a heat map's unit is read whole.
+TEST(SearchPicture, ANameGivesWayToTheRestOfItsLine) {
+  QImage surface(kMapWidth, kFiguresStripHeight, QImage::Format_RGB32);
+  QPainter painter(&surface);
+  const QFontMetrics metrics = BeginStrip(painter, surface.rect());
+  const QString answer = QStringLiteral("Path found: 20 steps at cost 23.31, the least possible.");
+  const QString longName =
+      QStringLiteral("bidirectional-astar (octile) under moves 8, corners no-squeeze, diagonal sqrt2, cost 2=2,8=3");
+  constexpr int kWidth = kMapWidth - 12;
+  struct Case {
+    const char* name;
+    QString search;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"no name", QString(), true},
+      {"a short name", QStringLiteral("bfs"), true},
+      {"a name under many rules", longName, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString before = NameBefore(metrics, c.search, answer, kWidth);
+    if (c.whole) {
+      EXPECT_EQ(before, c.search.isEmpty() ? QString() : c.search + QStringLiteral(": "));
+      continue;
+    }
+    EXPECT_LE(metrics.horizontalAdvance(before + answer), kWidth) << before.toStdString();
+    EXPECT_TRUE(before.startsWith(QStringLiteral("bidirectional-astar"))) << before.toStdString();
+    EXPECT_TRUE(before.endsWith(QStringLiteral("\u2026: "))) << "shortened where it is cut";
+  }
 }
 
 }  // namespace

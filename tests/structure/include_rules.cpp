@@ -88,8 +88,9 @@ const std::vector<FolderRule>& Rules() {
          "the program (the search core, never Qt directly)"},
         {"render/", kStandard | kQtCore | kQtGui | kGifLibrary,
          {"render/", "res/", "pathfinder/", "searches/survey_tally.h", "searches/heat_scale.h", "searches/replay/",
-          "searches/search_choice.h"},
-         "the renderer (QtGui, giflib, resources, the pathfinder, a survey's heat and its colours, a search's replay)"},
+          "searches/search_choice.h", "searches/search_answer.h"},
+         "the renderer (QtGui, giflib, resources, the pathfinder, a survey's heat and its colours, a search's replay, "
+         "an answer's costs)"},
         // The command draws only through its picture output, which the
         // picture program implements: the rest links no Qt.
         {"cli/", kStandard | kSystem,

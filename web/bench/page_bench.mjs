@@ -69,10 +69,11 @@ try {
 
   const pageSeconds = await page.evaluate((list, rounds) => {
     const session = window.zandrelPage.session;
+    const choice = window.zandrelPage.choices[0];
     let best = Infinity;
     for (let round = 0; round < rounds; ++round) {
       const began = performance.now();
-      for (const r of list) session.ask('zandrel', 'chebyshev', 1, r[0], r[1], r[2], r[3]);
+      for (const r of list) session.ask(choice, r[0], r[1], r[2], r[3]);
       best = Math.min(best, performance.now() - began);
     }
     return best / 1000;

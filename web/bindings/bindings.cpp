@@ -6,8 +6,21 @@
 #include "web/bindings/map_session.h"
 
 EMSCRIPTEN_BINDINGS(zandrel) {
+  // A search as a plain object: {search, estimate, weight, moves, corners,
+  // diagonal, cost}, every member given.
+  emscripten::value_object<PageChoice>("SearchChoice")
+      .field("search", &PageChoice::search)
+      .field("estimate", &PageChoice::estimate)
+      .field("weight", &PageChoice::weight)
+      .field("moves", &PageChoice::moves)
+      .field("corners", &PageChoice::corners)
+      .field("diagonal", &PageChoice::diagonal)
+      .field("cost", &PageChoice::cost);
   emscripten::class_<CMapSession>("MapSession")
       .constructor<>()
+      .class_function("searches", &CMapSession::Searches)
+      .class_function("estimates", &CMapSession::Estimates)
+      .class_function("describe", &CMapSession::Describe)
       .function("loadMap", &CMapSession::LoadMap)
       .function("mapText", &CMapSession::MapText)
       .function("values", &CMapSession::Values)

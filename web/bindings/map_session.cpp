@@ -15,29 +15,81 @@
 
 namespace {
 
-// The search named as `zandrel-path --search` takes it; nothing for a name
-// it does not know.
-std::optional<SearchChoice> ChoiceNamed(const std::string& search, const std::string& estimate, double weight) {
-  const std::optional<SearchKind> kind = SearchKindNamed(search);
-  const std::optional<EstimateKind> estimateKind = EstimateKindNamed(estimate);
+// A choice as the page names it, read as the command reads its options:
+// the choice, or why it names none (`problem`, in the command's words).
+// Whether the search walks by its rules is the caller's to ask
+// (RulesProblem): the page shows a choice it would refuse.
+struct ReadChoice {
+  std::optional<SearchChoice> choice;
+  std::string problem;
+};
+
+ReadChoice ChoiceOf(const PageChoice& page) {
+  const std::optional<SearchKind> kind = SearchKindNamed(page.search);
+  const std::optional<EstimateKind> estimate = EstimateKindNamed(page.estimate);
+  if (!kind || !estimate) return {std::nullopt, "no search \"" + page.search + "\" with estimate \"" + page.estimate + "\""};
   // Within the weights the command takes, so that W x h cannot overflow f.
-  if (!kind || !estimateKind || !(weight >= 0 && weight <= kMaxWeight)) return std::nullopt;
-  return SearchChoice{*kind, *estimateKind, weight};
+  if (!(page.weight >= 0 && page.weight <= kMaxWeight)) {
+    return {std::nullopt, "weight " + WeightText(page.weight) + " is not a number from 0 to " + WeightText(kMaxWeight)};
+  }
+  SearchRules rules;
+  const std::optional<MoveSet> moves = MovesNamed(page.moves);
+  const std::optional<CornerRule> corners = CornersNamed(page.corners);
+  const std::optional<DiagonalCost> diagonal = DiagonalNamed(page.diagonal);
+  if (!moves) return {std::nullopt, "moves " + PlainQuoted(page.moves) + " is not " + kMovesNames};
+  if (!corners) return {std::nullopt, "corners " + PlainQuoted(page.corners) + " is not " + kCornersNames};
+  if (!diagonal) return {std::nullopt, "diagonal " + PlainQuoted(page.diagonal) + " is not " + kDiagonalNames};
+  rules.moves = *moves;
+  rules.corners = *corners;
+  rules.diagonal = *diagonal;
+  if (rules.moves == MoveSet::kFour && (rules.corners != CornerRule::kCut || rules.diagonal != DiagonalCost::kOne)) {
+    return {std::nullopt, std::string(rules.corners != CornerRule::kCut ? "corners" : "diagonal") +
+                              " apply to eight moves, not to moves 4"};
+  }
+  if (!page.cost.empty()) {
+    if (const std::string problem = ReadTileCosts(page.cost, rules); !problem.empty()) {
+      return {std::nullopt, "tile costs " + PlainQuoted(page.cost) + ": " + problem};
+    }
+  }
+  return {SearchChoice{*kind, *estimate, page.weight, rules}, {}};
 }
 
-std::string UnknownSearch(const std::string& search, const std::string& estimate, double weight) {
+// The choice the command would run, or why it would not, in the words the
+// explorer uses for it too.
+ReadChoice RunnableChoice(const PageChoice& page) {
+  ReadChoice read = ChoiceOf(page);
+  if (read.choice) read.problem = RulesProblem(*read.choice);
+  return read;
+}
+
+std::string ErrorJson(const std::string& problem) {
   CJsonWriter json;
   json.BeginObject();
   json.Key("error");
-  // A weight the command would refuse is named as such, not as a search
-  // the page does not know.
-  if (SearchKindNamed(search) && EstimateKindNamed(estimate) && !(weight >= 0 && weight <= kMaxWeight)) {
-    json.String("weight " + WeightText(weight) + " is not a number from 0 to " + WeightText(kMaxWeight));
-  } else {
-    json.String("no search \"" + search + "\" with estimate \"" + estimate + "\"");
-  }
+  json.String(problem);
   json.EndObject();
   return json.Text();
+}
+
+// The rules the choice's search walks by: zandrel's are the window program's.
+SearchRules RulesOf(const SearchChoice& choice) { return TakesRules(choice.kind) ? choice.rules : SearchRules{}; }
+
+std::optional<bool> AdmissibleUnder(const SearchChoice& choice, const SearchRules& rules) {
+  return UsesEstimate(choice.kind) ? std::optional(NeverOverestimates(choice.estimate, rules)) : std::nullopt;
+}
+
+// Rules as the page's controls name them.
+void WriteRules(CJsonWriter& json, const SearchRules& rules) {
+  json.BeginObject();
+  json.Key("moves");
+  json.String(MovesName(rules.moves));
+  json.Key("corners");
+  json.String(CornersName(rules.corners));
+  json.Key("diagonal");
+  json.String(DiagonalName(rules.diagonal));
+  json.Key("cost");
+  json.String(TileCostsText(rules));
+  json.EndObject();
 }
 
 // A grid cell as the page counts tiles: the map tile's index, row by row;
@@ -105,18 +157,6 @@ void WriteCounts(CJsonWriter& json, const SearchCounts& counts) {
   json.Key("open_max");
   json.Number(counts.openMax);
   json.EndObject();
-}
-
-// A node as the OPEN table and the pointer's words show it.
-void WriteNode(CJsonWriter& json, std::int32_t cell, const NodeRecord& node) {
-  json.BeginArray();
-  json.Number(TileIndex(cell));
-  json.Number(node.g);
-  json.Real(node.h);
-  json.Number(node.f);
-  json.Number(node.order);
-  json.Real(node.priority);
-  json.EndArray();
 }
 
 }  // namespace
@@ -207,60 +247,163 @@ std::string CMapSession::RandomValues(int densityPercent, std::uint32_t seed, in
   return digits;
 }
 
-const PathAnswer& CMapSession::AskWith(const SearchChoice& choice, int sx, int sy, int dx, int dy,
-                                       CSearchObserver* watching) {
-  const PathAnswer& answer = Current().query->Ask(choice, sx, sy, dx, dy, watching);
+std::string CMapSession::Searches() {
+  CJsonWriter json;
+  json.BeginArray();
+  for (const SearchKind kind : AllSearchKinds()) {
+    json.BeginObject();
+    json.Key("name");
+    json.String(SearchName(kind));
+    json.Key("estimate");
+    json.Bool(UsesEstimate(kind));
+    json.Key("weight");
+    json.Bool(UsesWeight(kind));
+    json.Key("rules");
+    json.Bool(TakesRules(kind));
+    json.Key("frontier");
+    json.String(FrontierName(FrontierOf(kind)));
+    json.Key("bidirectional");
+    json.Bool(IsBidirectional(kind));
+    json.Key("counts_steps");
+    json.Bool(CountsSteps(kind));
+    // The rules a search keeps whatever it is given (zandrel's), or the only
+    // ones it walks by (jps's); null for a search that walks by any.
+    json.Key("own_rules");
+    if (!TakesRules(kind)) {
+      WriteRules(json, SearchRules{});
+    } else if (kind == SearchKind::kJumpPoint) {
+      WriteRules(json, JumpPointRules());
+    } else {
+      json.Null();
+    }
+    json.EndObject();
+  }
+  json.EndArray();
+  return json.Text();
+}
+
+std::string CMapSession::Estimates() {
+  CJsonWriter json;
+  json.BeginArray();
+  for (const EstimateKind kind : AllEstimateKinds()) json.String(EstimateName(kind));
+  json.EndArray();
+  return json.Text();
+}
+
+// Keys: problem (why the command would not run the choice, or null), and
+// where the choice is one: search and described (the search, and with its
+// rules, as the programs name them), rules (DescribeRules, empty for the
+// window program's), chosen (the rules the choice carries as the controls
+// name them: moves, corners, diagonal, cost, the tile costs written as the
+// command writes them),
+// tile_costs (a step onto each digit, 0 where it blocks), unit_steps,
+// admissible (for a search that takes an estimate: whether it never
+// overestimates under the rules; else null) and note (the command's note
+// when it can, else empty).
+std::string CMapSession::Describe(const PageChoice& page) {
+  const ReadChoice read = RunnableChoice(page);
+  CJsonWriter json;
+  json.BeginObject();
+  json.Key("problem");
+  if (read.problem.empty()) {
+    json.Null();
+  } else {
+    json.String(read.problem);
+  }
+  if (read.choice) {
+    const SearchChoice& choice = *read.choice;
+    const SearchRules rules = RulesOf(choice);
+    const std::optional<bool> admissible = AdmissibleUnder(choice, rules);
+    json.Key("search");
+    json.String(DescribeSearch(choice));
+    json.Key("described");
+    json.String(DescribeSearchAndRules(choice));
+    json.Key("rules");
+    json.String(DescribeRules(rules));
+    json.Key("chosen");
+    WriteRules(json, choice.rules);
+    json.Key("tile_costs");
+    json.BeginArray();
+    for (const std::uint16_t cost : rules.tileCosts) json.Number(cost);
+    json.EndArray();
+    json.Key("unit_steps");
+    json.Bool(rules.UnitSteps());
+    json.Key("admissible");
+    if (admissible) {
+      json.Bool(*admissible);
+    } else {
+      json.Null();
+    }
+    json.Key("note");
+    json.String(EstimateNote(rules, admissible, DescribeSearch(choice)));
+  }
+  json.EndObject();
+  return json.Text();
+}
+
+const SearchAnswer& CMapSession::AskWith(const SearchChoice& choice, int sx, int sy, int dx, int dy,
+                                         CSearchObserver* watching) {
+  const SearchAnswer& answer = Current().query->Ask(choice, sx, sy, dx, dy, watching);
   // The page tells an unreachable destination in its figures, from the answer.
   static_cast<void>(TakeWebSearchMessage());
   return answer;
 }
 
-std::string CMapSession::Ask(const std::string& search, const std::string& estimate, double weight, int sx, int sy,
-                             int dx, int dy) {
-  const std::optional<SearchChoice> choice = ChoiceNamed(search, estimate, weight);
-  if (!choice) return UnknownSearch(search, estimate, weight);
+std::string CMapSession::Ask(const PageChoice& page, int sx, int sy, int dx, int dy) {
+  const ReadChoice read = RunnableChoice(page);
+  if (!read.problem.empty()) return ErrorJson(read.problem);
   std::string out;
-  AppendJsonObject(out, AskWith(*choice, sx, sy, dx, dy, nullptr), "");
+  AppendJsonObject(out, AskWith(*read.choice, sx, sy, dx, dy, nullptr), "");
   return out;
 }
 
-std::string CMapSession::Run(int view, const std::string& search, const std::string& estimate, double weight, int sx,
-                             int sy, int dx, int dy) {
-  const std::optional<SearchChoice> choice = ChoiceNamed(search, estimate, weight);
-  if (!choice || view < 0 || view >= kViews) return UnknownSearch(search, estimate, weight);
+std::string CMapSession::Run(int view, const PageChoice& page, int sx, int sy, int dx, int dy) {
+  if (view < 0 || view >= kViews) return ErrorJson("no view " + std::to_string(view));
+  const auto at = static_cast<std::size_t>(view);
+  const ReadChoice read = RunnableChoice(page);
+  if (!read.problem.empty()) {
+    m_replays[at].SetTrace({}, false, SearchChoice{}, kNoCell);
+    m_requests[at] = ViewRequest{};
+    return ErrorJson(read.problem);
+  }
   CSearchTrace trace;
-  const PathAnswer& answer = AskWith(*choice, sx, sy, dx, dy, &trace);
-  m_replays[static_cast<std::size_t>(view)].SetTrace(trace, *choice, answer.cells.start);
+  const SearchAnswer& answer = AskWith(*read.choice, sx, sy, dx, dy, &trace);
+  // With the map's grid, so that the replay's costs under √2 diagonals are
+  // exact and a jump point search's scans are known.
+  m_replays[at].SetTrace(trace, *read.choice, answer.cells.start, Current().grid.get());
+  m_requests[at] = {answer.rules, answer.cells.start, answer.cells.destination,
+                    answer.cells.refusal == RequestRefusal::kNone};
   std::string out;
   AppendJsonObject(out, answer, "");
   return out;
 }
 
-std::string CMapSession::Compare(const std::string& estimate, double weight, int sx, int sy, int dx, int dy) {
-  const std::optional<SearchChoice> base = ChoiceNamed("zandrel", estimate, weight);
-  if (!base) return UnknownSearch("zandrel", estimate, weight);
+std::string CMapSession::Compare(const PageChoice& page, int sx, int sy, int dx, int dy) {
+  const ReadChoice read = ChoiceOf(page);
+  if (!read.choice) return ErrorJson(read.problem);
+  const SearchRules& rules = read.choice->rules;
   std::vector<CompareEntry> entries;
   // As zandrel-path --compare: every search that walks by the rules.
-  const std::vector<SearchKind> skipped = SkippedUnder(base->rules);
+  const std::vector<SearchKind> skipped = SkippedUnder(rules);
   for (const SearchKind kind : AllSearchKinds()) {
     if (std::find(skipped.begin(), skipped.end(), kind) != skipped.end()) continue;
-    SearchChoice choice = *base;
+    SearchChoice choice = *read.choice;
     choice.kind = kind;
     entries.push_back({choice, AskWith(choice, sx, sy, dx, dy, nullptr)});
   }
   std::string out;
-  AppendCompareJson(out, entries, base->rules, skipped);
+  AppendCompareJson(out, entries, rules, skipped);
   if (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
 }
 
-std::string CMapSession::ShortestRoute(int sx, int sy, int dx, int dy) {
-  Searched& searched = Current();
-  const RequestCells cells = ClassifyRequest(searched.grid->Walkability(), sx, sy, dx, dy);
+std::string CMapSession::ShortestRoute(int view) {
   CJsonWriter json;
   json.BeginArray();
-  if (cells.refusal == RequestRefusal::kNone) {
-    for (const std::int32_t cell : FewestStepsRoute(*searched.grid, cells.start, cells.destination)) {
+  if (view >= 0 && view < kViews && m_requests[static_cast<std::size_t>(view)].searched) {
+    const ViewRequest& request = m_requests[static_cast<std::size_t>(view)];
+    for (const std::int32_t cell :
+         ReferenceRoute(*Current().grid->MovesUnder(request.rules), request.start, request.destination)) {
       json.Number(TileIndex(cell));
     }
   }
@@ -281,15 +424,22 @@ int CMapSession::PositionAfterExpansions(int view, int expansions) const {
                                     : 0;
 }
 
-// Keys: position, length, found, frontier ("list" for this search's OPEN,
-// "queue" or "heap" for a textbook search's), open ([tile, g, h, f, order,
-// priority], h the estimate the search used and priority the exact f,
-// from OPEN's first node), closed (the same, in the order taken), expanding
-// (a tile, or -1), route (tiles from the expanding node to the destination),
-// last (the last step: kind, tile, parent, g, f, and whether a node went back
-// on OPEN from CLOSED), push (the push-down the last step belongs to: from,
-// the successors done so far and all of them), propagated (tiles whose g
-// fell by propagation), counts.
+// Keys: position, length, found, search (its name), frontier ("list" for
+// this search's OPEN, "queue" or "heap" for a textbook search's), sides (2 for a bidirectional
+// search's two frontiers, else 1) and next_side (the one that takes next:
+// 0 grown from the destination, 1 from the start); open ([tile, g, h, f,
+// order, priority, side, units, roots]: g the cost exactly, as units plus
+// roots times the square root of 2, h the estimate the search used and
+// priority the exact f; each frontier from its first node, the one that
+// takes next first), closed (the same, each frontier in the order taken);
+// marks (a tile's look on the map: [tile, 0 on CLOSED, 1 on OPEN or 2
+// scanned by a jump point search and no node]); expanding (a tile, or -1)
+// and expanding_side; route (tiles from the expanding node to its side's
+// end); scan (the tiles the last expansion scanned, in its order); last (the
+// last step: kind, tile, parent, g, f, side, and whether a node went back on
+// OPEN from CLOSED), push (the push-down the last step belongs to: from, the
+// successors done so far and all of them), propagated (tiles whose g fell by
+// propagation), counts.
 std::string CMapSession::StateAt(int view, int position) {
   CJsonWriter json;
   json.BeginObject();
@@ -300,6 +450,20 @@ std::string CMapSession::StateAt(int view, int position) {
   CSearchReplay& replay = m_replays[static_cast<std::size_t>(view)];
   replay.SetPosition(position);
   const CSearchState& state = replay.State();
+  const auto node = [&](int side, std::int32_t cell) {
+    const NodeRecord& record = state.NodeOn(side, cell);
+    json.BeginArray();
+    json.Number(TileIndex(cell));
+    json.Real(record.cost.Value());
+    json.Real(record.h);
+    json.Number(record.f);
+    json.Number(record.order);
+    json.Real(record.priority);
+    json.Number(side);
+    json.Number(record.cost.units);
+    json.Number(record.cost.roots);
+    json.EndArray();
+  };
   json.Key("position");
   json.Number(replay.Position());
   json.Key("length");
@@ -308,23 +472,57 @@ std::string CMapSession::StateAt(int view, int position) {
   json.Number(replay.Expansions());
   json.Key("found");
   json.Bool(replay.Found());
+  json.Key("search");
+  json.String(SearchName(replay.Choice().kind));
   json.Key("frontier");
   json.String(FrontierName(FrontierOf(replay.Choice().kind)));
+  json.Key("sides");
+  json.Number(state.Sides());
+  json.Key("next_side");
+  json.Number(state.NextSide());
   json.Key("open");
   json.BeginArray();
-  for (const std::int32_t cell : state.Open()) WriteNode(json, cell, state.Node(cell));
+  for (int turn = 0; turn < state.Sides(); ++turn) {
+    const int side = (state.NextSide() + turn) % state.Sides();
+    for (const std::int32_t cell : state.Open(side)) node(side, cell);
+  }
   json.EndArray();
   json.Key("closed");
   json.BeginArray();
-  for (const std::int32_t cell : state.Closed()) WriteNode(json, cell, state.Node(cell));
+  for (int side = 0; side < state.Sides(); ++side) {
+    for (const std::int32_t cell : state.Closed(side)) node(side, cell);
+  }
+  json.EndArray();
+  // As the explorer's scene marks them: a tile on both frontiers by the
+  // destination's.
+  json.Key("marks");
+  json.BeginArray();
+  for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
+    if (!IsMapCell(cell)) continue;
+    const NodeList list = state.Node(cell).list;
+    const int mark = list == NodeList::kClosed ? 0 : list == NodeList::kOpen ? 1 : state.Scanned(cell) ? 2 : -1;
+    if (mark < 0) continue;
+    json.BeginArray();
+    json.Number(TileIndex(cell));
+    json.Number(mark);
+    json.EndArray();
+  }
   json.EndArray();
   json.Key("expanding");
   json.Number(TileIndex(state.Expanding()));
+  json.Key("expanding_side");
+  json.Number(state.ExpandingSide());
   json.Key("route");
   json.BeginArray();
   if (state.Expanding() >= 0) {
-    for (const std::int32_t cell : state.ChainFrom(state.Expanding())) json.Number(TileIndex(cell));
+    for (const std::int32_t cell : state.ChainFrom(state.Expanding(), state.ExpandingSide())) {
+      json.Number(TileIndex(cell));
+    }
   }
+  json.EndArray();
+  json.Key("scan");
+  json.BeginArray();
+  for (const std::int32_t cell : state.LastScan()) json.Number(TileIndex(cell));
   json.EndArray();
   json.Key("last");
   if (const TraceEvent* step = replay.LastStep()) {
@@ -340,6 +538,8 @@ std::string CMapSession::StateAt(int view, int position) {
     json.Number(step->g);
     json.Key("f");
     json.Number(step->f);
+    json.Key("side");
+    json.Number(state.LastStepSide());
     json.Key("put_back");
     json.Bool(step->step == SearchStep::kOpened && before != nullptr &&
               before->step == SearchStep::kImprovedClosed && before->cell == step->cell);
@@ -374,9 +574,10 @@ std::string CMapSession::StateAt(int view, int position) {
   return json.Text();
 }
 
-bool CMapSession::SurveyBegin(const std::string& search, const std::string& estimate, double weight, int startTile) {
-  const std::optional<SearchChoice> choice = ChoiceNamed(search, estimate, weight);
-  if (!choice) return false;
+bool CMapSession::SurveyBegin(const PageChoice& page, int startTile) {
+  const ReadChoice read = RunnableChoice(page);
+  if (!read.problem.empty()) return false;
+  const std::optional<SearchChoice>& choice = read.choice;
   Searched& searched = Current();
   m_survey = SurveyRun{};
   m_survey.choice = *choice;
@@ -407,7 +608,8 @@ double CMapSession::SurveyStep(int jobs) {
 std::string CMapSession::SurveySummary() {
   if (!m_survey.tally) return "{}";
   std::string out;
-  AppendSurveyJson(out, m_survey.tally->Summary(), m_survey.seconds);
+  const SearchRules rules = RulesOf(m_survey.choice);
+  AppendSurveyJson(out, m_survey.tally->Summary(), m_survey.seconds, rules, AdmissibleUnder(m_survey.choice, rules));
   if (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
 }

@@ -14,6 +14,20 @@
 #include "searches/survey.h"
 #include "searches/survey_tally.h"
 
+// A search as the page names it, in the words of `zandrel-path`'s options:
+// the search, its estimate and weight, and the rules it walks by ("8" or
+// "4"; "cut", "no-squeeze" or "no-cut"; "1" or "sqrt2"; tile costs as
+// "D=N[,D=N...]", empty for floor alone).
+struct PageChoice {
+  std::string search;
+  std::string estimate;
+  double weight = 1;
+  std::string moves;
+  std::string corners;
+  std::string diagonal;
+  std::string cost;
+};
+
 // What the page asks of the core, on one map: the map read from a file's
 // bytes, edited and written back; a request answered by any search in the
 // path command's own JSON; a search recorded for its replay, one per view;
@@ -44,19 +58,31 @@ class CMapSession {
   [[nodiscard]] static std::string RandomValues(int densityPercent, std::uint32_t seed, int wall, int keepA,
                                                 int keepB);
 
+  // Every search and estimate the command takes, with what each search
+  // takes of a choice, as JSON (see map_session.cpp for the keys).
+  [[nodiscard]] static std::string Searches();
+  [[nodiscard]] static std::string Estimates();
+  // What the page shows of a choice before any request: why it names no
+  // search the command would run, its rules, their tile costs, whether its
+  // estimate never overestimates under them and the command's note when
+  // it can (see map_session.cpp for the keys).
+  [[nodiscard]] static std::string Describe(const PageChoice& choice);
+
   // The answer of `zandrel-path --json` (its JSON line, without the line
-  // feed), or {"error":...} for a search or estimate it does not know.
-  [[nodiscard]] std::string Ask(const std::string& search, const std::string& estimate, double weight, int sx,
-                                int sy, int dx, int dy);
+  // feed), or {"error":...} where the command would refuse the choice, in
+  // its words.
+  [[nodiscard]] std::string Ask(const PageChoice& choice, int sx, int sy, int dx, int dy);
   // The same answer, the search recorded for view `view`'s replay, and the
-  // replay at its end.
-  [[nodiscard]] std::string Run(int view, const std::string& search, const std::string& estimate, double weight,
-                                int sx, int sy, int dx, int dy);
-  // `zandrel-path --compare --json`.
-  [[nodiscard]] std::string Compare(const std::string& estimate, double weight, int sx, int sy, int dx, int dy);
-  // One route of the fewest steps, as map tile indices from the start;
-  // empty when none joins the ends or the request is refused.
-  [[nodiscard]] std::string ShortestRoute(int sx, int sy, int dx, int dy);
+  // replay at its end; a refused choice leaves the view nothing to replay.
+  [[nodiscard]] std::string Run(int view, const PageChoice& choice, int sx, int sy, int dx, int dy);
+  // `zandrel-path --compare --json` under the choice's estimate, weight and
+  // rules; its search is not read.
+  [[nodiscard]] std::string Compare(const PageChoice& choice, int sx, int sy, int dx, int dy);
+  // One route of the least cost under the rules of view `view`'s last
+  // search (of the fewest steps where every step costs 1), as map tile
+  // indices from the start; empty when none joins the ends or the request
+  // was refused.
+  [[nodiscard]] std::string ShortestRoute(int view);
 
   [[nodiscard]] int ReplayLength(int view) const;
   [[nodiscard]] int ReplayExpansions(int view) const;
@@ -71,7 +97,7 @@ class CMapSession {
   // jobs and returns the share done (1 at the end), SurveySummary gives
   // `zandrel-path --survey --json`'s line and SurveyHeat each tile's heat
   // and colour.
-  bool SurveyBegin(const std::string& search, const std::string& estimate, double weight, int startTile);
+  bool SurveyBegin(const PageChoice& choice, int startTile);
   [[nodiscard]] double SurveyStep(int jobs);
   [[nodiscard]] std::string SurveySummary();
   [[nodiscard]] std::string SurveyHeat();
@@ -98,13 +124,22 @@ class CMapSession {
     double seconds = 0;
   };
 
+  // The request a view's search last answered, for its route of the least cost.
+  struct ViewRequest {
+    SearchRules rules;
+    std::int32_t start = kNoCell;
+    std::int32_t destination = kNoCell;
+    bool searched = false;  // neither refused nor a choice the command refuses
+  };
+
   // The searches on the map as it is now, made again after an edit.
   Searched& Current();
-  [[nodiscard]] const PathAnswer& AskWith(const SearchChoice& choice, int sx, int sy, int dx, int dy,
-                                          CSearchObserver* watching);
+  [[nodiscard]] const SearchAnswer& AskWith(const SearchChoice& choice, int sx, int sy, int dx, int dy,
+                                            CSearchObserver* watching);
 
   MapValues m_values{};
   std::optional<Searched> m_searched;
   std::array<CSearchReplay, kViews> m_replays;
+  std::array<ViewRequest, kViews> m_requests;
   SurveyRun m_survey;
 };

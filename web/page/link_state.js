@@ -3,9 +3,8 @@
 // saw. Everything read from the address is checked against a strict form
 // and used as data only; a part that fails is left out and said why.
 import { kColumns, kMapTiles, kRows } from './geometry.js';
+import { kDefaultRules, kRuleNames, makeChoice, sameRules } from './search_choice.js';
 
-export const kSearchNames = ['zandrel', 'bfs', 'dijkstra', 'astar', 'greedy'];
-export const kEstimateNames = ['chebyshev', 'octile', 'euclidean', 'manhattan', 'squared'];
 const kMaxWeight = 1000;
 const kMaxStep = 999999;
 const kZooms = [1, 2, 3, 4];
@@ -48,20 +47,70 @@ export function decodeMap(text) {
   return { digits };
 }
 
-function formatSearch(choice) {
+// A search as the link writes it: its name, its estimate and weight where
+// it takes them, then each rule that differs from the window program's, in
+// a fixed order: "astar:octile:1/moves=4/cost=3=5,4=2". A search with rules
+// of its own that is given none walks by those (as zandrel-path --search
+// jps does), so a choice of other rules names one even where it is the
+// default: "jps/moves=8".
+function formatSearch(choice, catalogue) {
+  const trait = catalogue.trait(choice.search);
   let text = choice.search;
-  if (choice.search === 'astar' || choice.search === 'greedy') text += `:${choice.estimate}`;
-  if (choice.search === 'astar') text += `:${choice.weight}`;
-  return text;
+  if (trait.estimate) text += `:${choice.estimate}`;
+  if (trait.weight) text += `:${choice.weight}`;
+  if (!trait.rules) return text;
+  const parts = kRuleNames.filter((name) => choice[name] !== kDefaultRules[name]).map((name) => `${name}=${choice[name]}`);
+  if (parts.length === 0 && trait.own_rules && !sameRules(choice, trait.own_rules)) parts.push(`moves=${choice.moves}`);
+  return [text, ...parts].join('/');
 }
 
-function parseSearch(text) {
-  const match = /^([a-z]+)(?::([a-z]+))?(?::([0-9]{1,4}(?:\.[0-9]{1,12})?))?$/.exec(text);
-  if (!match || !kSearchNames.includes(match[1])) return null;
-  if (match[2] !== undefined && !kEstimateNames.includes(match[2])) return null;
+// Each rule's values as a link may write them; tile costs as the core
+// writes them, digits in order, each once.
+const kRuleValues = {
+  moves: /^(?:4|8)$/,
+  corners: /^(?:cut|no-squeeze|no-cut)$/,
+  diagonal: /^(?:1|sqrt2)$/,
+  cost: /^[1-9]=(?:1000|[1-9][0-9]{0,2})(?:,[1-9]=(?:1000|[1-9][0-9]{0,2}))*$/,
+};
+
+// The choice, or why the part is not one (the words follow "its search part").
+function parseSearch(text, catalogue) {
+  const [head, ...ruleParts] = text.split('/');
+  const match = /^([a-z]+(?:-[a-z]+)*)(?::([a-z]+))?(?::([0-9]{1,4}(?:\.[0-9]{1,12})?))?$/.exec(head);
+  if (!match || !catalogue.has(match[1])) return { error: 'names no search of zandrel-path --search' };
+  const trait = catalogue.trait(match[1]);
+  if (match[2] !== undefined && (!trait.estimate || !catalogue.estimates.includes(match[2]))) {
+    return { error: 'names no search of zandrel-path --search' };
+  }
+  if (match[3] !== undefined && !trait.weight) return { error: 'names no search of zandrel-path --search' };
   const weight = match[3] === undefined ? 1 : Number(match[3]);
-  if (!(weight >= 0 && weight <= kMaxWeight)) return null;
-  return { search: match[1], estimate: match[2] ?? 'chebyshev', weight };
+  if (!(weight >= 0 && weight <= kMaxWeight)) return { error: 'names no search of zandrel-path --search' };
+  const choice = makeChoice(match[1], { estimate: match[2] ?? 'chebyshev', weight });
+  if (ruleParts.length > 0 && !trait.rules) return { error: `gives rules to ${match[1]}, whose rules are its own` };
+  let next = 0;
+  for (const part of ruleParts) {
+    const equals = part.indexOf('=');
+    const name = part.slice(0, equals);
+    const value = part.slice(equals + 1);
+    const at = kRuleNames.indexOf(name);
+    // Each rule once, in the order the page writes them.
+    if (equals < 0 || at < next || !kRuleValues[name].test(value)) {
+      return { error: 'has rules that are not in the form a link writes' };
+    }
+    if (name === 'cost') {
+      const digits = value.split(',').map((entry) => Number(entry[0]));
+      if (digits.some((digit, i) => i > 0 && digit <= digits[i - 1])) {
+        return { error: 'has rules that are not in the form a link writes' };
+      }
+    }
+    choice[name] = value;
+    next = at + 1;
+  }
+  if (choice.moves === '4' && (choice.corners !== 'cut' || choice.diagonal !== '1')) {
+    return { error: 'gives corners or diagonal costs to four moves, which make no diagonal' };
+  }
+  if (ruleParts.length === 0 && trait.own_rules) Object.assign(choice, trait.own_rules);
+  return { choice };
 }
 
 function parseTile(text) {
@@ -73,22 +122,23 @@ function parseTile(text) {
   return column <= kColumns && row <= kRows ? [column, row] : null;
 }
 
-// view: { digits, start: [c, r], destination: [c, r], searches: [choice, choice?], step, zoom, survey }
-export function formatLink(view) {
+// view: { digits, start: [c, r], destination: [c, r], searches: [choice, choice?], step, zoom, survey };
+// `catalogue` the searches the core knows (search_choice.js).
+export function formatLink(view, catalogue) {
   const parts = [
     `map=${encodeMap(view.digits)}`,
     `start=${view.start.join(',')}`,
     `dest=${view.destination.join(',')}`,
-    `search=${formatSearch(view.searches[0])}`,
+    `search=${formatSearch(view.searches[0], catalogue)}`,
   ];
-  if (view.searches[1]) parts.push(`compare=${formatSearch(view.searches[1])}`);
+  if (view.searches[1]) parts.push(`compare=${formatSearch(view.searches[1], catalogue)}`);
   parts.push(`step=${view.step}`, `zoom=${view.zoom}`);
   if (view.survey) parts.push('survey=1');
   return `#${parts.join('&')}`;
 }
 
 // What a hash says, part by part; `problems` names the parts left out.
-export function parseLink(hash) {
+export function parseLink(hash, catalogue) {
   const result = { problems: [] };
   if (!hash || hash === '#') return result;
   const text = hash.startsWith('#') ? hash.slice(1) : hash;
@@ -122,9 +172,9 @@ export function parseLink(hash) {
       }
       case 'search':
       case 'compare': {
-        const choice = parseSearch(value);
-        if (!choice) result.problems.push(`its ${key} part names no search of zandrel-path --search`);
-        else result[key] = choice;
+        const read = parseSearch(value, catalogue);
+        if (read.error) result.problems.push(`its ${key} part ${read.error}`);
+        else result[key] = read.choice;
         break;
       }
       case 'step':

@@ -6,12 +6,15 @@ import { kBundledMapText } from './bundled_map.js';
 import { costText } from './cost_text.js';
 import { loadCore, makeSurveyWorker, tileStripUrl } from './core_link.js';
 import { kMapTiles, kTile, indexOf, isOnMap, tileAtPixel, tileCentre } from './geometry.js';
-import { formatLink, kEstimateNames, kSearchNames, parseLink } from './link_state.js';
+import { kHelpPages } from './help_pages.js';
+import { formatLink, parseLink } from './link_state.js';
 import { MapDocument, placeMarkersOnFloor } from './map_document.js';
 import { MapPicture, MapView } from './map_view.js';
 import { look } from './look.js';
-import { kRulesPage } from './rules.js';
-import { SearchPane, describeSearch } from './search_pane.js';
+import { kPageKeys } from './page_keys.js';
+import { SearchCatalogue, makeChoice } from './search_choice.js';
+import { SearchControls } from './search_controls.js';
+import { SearchPane } from './search_pane.js';
 
 const kSpeedStops = [1, 2, 5, 10, 20, 30, 60, 100, 200, 500, 1000, 2000];  // steps a second
 const kPanelRefreshMs = 200;  // while a marker is dragged, the panels catch up this often
@@ -43,10 +46,8 @@ class Page {
     this.document = new MapDocument((what) => this.onDocumentChanged(what));
     this.picture = new MapPicture(strip);
     this.strip = strip;
-    this.choices = [
-      { search: 'zandrel', estimate: 'chebyshev', weight: 1 },
-      { search: 'astar', estimate: 'chebyshev', weight: 1 },
-    ];
+    this.catalogue = new SearchCatalogue(JSON.parse(core.MapSession.searches()), JSON.parse(core.MapSession.estimates()));
+    this.choices = [makeChoice('zandrel'), makeChoice('astar')];
     this.compare = false;
     this.layers = { search: true, places: false, shortest: false, pathAtEnd: false, survey: false };
     this.zoom = 1;
@@ -56,6 +57,7 @@ class Page {
     this.answers = [null, null];
     this.states = [null, null];
     this.heat = [null, null];
+    this.shortest = [null, null];
     this.everyPair = null;  // the survey of every pair: its summary and heat, for pane 0
     this.worker = null;
     this.dragging = false;
@@ -98,7 +100,7 @@ class Page {
   // The view a link gives; what it lacks is the bundled map and the first
   // request, and what it gets wrong is said.
   applyLink(hash) {
-    const link = parseLink(hash);
+    const link = parseLink(hash, this.catalogue);
     const notes = [];
     this.stopEveryPair();
     if (this.playing) this.play();
@@ -111,7 +113,18 @@ class Page {
     this.document.markers.destination = (link.destination ?? kFirstDestination).map(tileCentre);
     this.document.reset(values);
     if (!link.start && !link.destination) placeMarkersOnFloor(this.document);
-    this.choices[0] = link.search ?? { search: 'zandrel', estimate: 'chebyshev', weight: 1 };
+    // A search the link names under rules it does not walk by is left out,
+    // in the core's words.
+    const refused = [];
+    for (const key of ['search', 'compare']) {
+      const problem = link[key] ? this.describe(link[key]).problem : null;
+      if (problem) {
+        refused.push(`its ${key} part was not used: ${problem}`);
+        delete link[key];
+      }
+    }
+    if (refused.length > 0) notes.push(`The link was read in part: ${refused.join('; ')}.`);
+    this.choices[0] = link.search ?? makeChoice('zandrel');
     if (link.compare) this.choices[1] = link.compare;
     this.compare = Boolean(link.compare);
     this.layers.survey = Boolean(link.survey);
@@ -137,13 +150,14 @@ class Page {
     const [dx, dy] = this.document.markers.destination;
     for (const view of this.views()) {
       const c = this.choices[view];
-      this.answers[view] = JSON.parse(this.session.run(view, c.search, c.estimate, c.weight, sx, sy, dx, dy));
+      this.answers[view] = JSON.parse(this.session.run(view, c, sx, sy, dx, dy));
       // The search time is the request alone, asked again unwatched: the
       // recorded run pays for its trace, and the page's first run for the
       // map's first tables.
-      this.answers[view].bare = JSON.parse(this.session.ask(c.search, c.estimate, c.weight, sx, sy, dx, dy)).microseconds;
+      this.answers[view].bare = JSON.parse(this.session.ask(c, sx, sy, dx, dy)).microseconds;
+      // A route of the least cost under the view's own rules.
+      this.shortest[view] = this.layers.shortest ? JSON.parse(this.session.shortestRoute(view)) : null;
     }
-    this.shortest = this.layers.shortest ? JSON.parse(this.session.shortestRoute(sx, sy, dx, dy)) : null;
     if (this.layers.survey) this.surveyFromStart();
     this.position = this.length();
     this.draw(!this.dragging);
@@ -162,8 +176,10 @@ class Page {
   surveyFromStart() {
     const start = this.markerTile('start');
     for (const view of this.views()) {
-      const c = this.choices[view];
-      this.session.surveyBegin(c.search, c.estimate, c.weight, start);
+      if (!this.session.surveyBegin(this.choices[view], start)) {
+        this.heat[view] = null;
+        continue;
+      }
       while (this.session.surveyStep(1 << 20) < 1);
       const summary = JSON.parse(this.session.surveySummary());
       this.heat[view] = JSON.parse(this.session.surveyHeat());
@@ -234,7 +250,7 @@ class Page {
         path: answer && answer.found ? answer.path : null,
         state: this.states[view],
         layers: this.layers,
-        shortest: this.shortest,
+        shortest: this.shortest[view],
         heat,
       });
     }
@@ -251,7 +267,7 @@ class Page {
   drawPanels() {
     for (const view of this.views()) {
       const pane = this.panes[view];
-      pane.showChoice(this.choices[view]);
+      pane.showChoice(this.choices[view], this.catalogue.trait(this.choices[view].search), this.described[view]);
       if (this.answers[view]) pane.showAnswer(this.answers[view], this.document.markers);
       pane.showState(this.states[view]);
       pane.setFigure('drag', this.drag.searches === 0 ? '\u2013'
@@ -261,28 +277,33 @@ class Page {
       pane.showHeatScale(heat && heat.top !== undefined ? heat : null, this.core.MapSession.heatColour);
     }
     if (this.compare) {
-      this.panes[0].markDifferences(this.panes[1], describeSearch(this.choices[1]));
-      this.panes[1].markDifferences(this.panes[0], describeSearch(this.choices[0]));
+      this.panes[0].markDifferences(this.panes[1], this.described[1].described);
+      this.panes[1].markDifferences(this.panes[0], this.described[0].described);
     } else {
       this.panes[0].markDifferences(null, '');
     }
   }
 
+  // The survey in steps under unit steps, in cost where steps cost more.
   surveyLine(view) {
     if (view === 0 && this.everyPair) {
       const s = this.everyPair.summary;
-      return `Every pair: ${s.shortest} of ${s.found} paths found are shortest (${s.requests} requests, ` +
-        `${s.unreachable} unreachable); mean excess ${s.mean_excess ?? 0}, worst +${s.max_excess ?? 0}` +
+      const w = surveyWords(s);
+      return `Every pair: ${s[w.best]} of ${s.found} paths found ${w.bestWords} (${s.requests} requests, ` +
+        `${s.unreachable} unreachable); mean excess${w.unit} ${s[w.mean] ?? 0}, worst +${s[w.max] ?? 0}` +
         `${s.worst ? ` from (${s.worst[0]}, ${s.worst[1]}) to (${s.worst[2]}, ${s.worst[3]})` : ''}. Each start by its mean excess.`;
     }
     const heat = this.heat[view];
+    const start = this.markerTile('start');
+    const crossed = start >= 0 && this.described[view].tile_costs[Number(this.document.values[start])] > 0;
+    if (this.layers.survey && !crossed) return 'No survey: the start is not on a tile the search may cross.';
     if (!heat) return '';
     const s = heat.summary;
-    if (this.markerTile('start') < 0 || this.document.values[this.markerTile('start')] !== '0') {
-      return 'No survey: the start is not on a floor tile.';
-    }
-    if (!s.worst) return `${s.shortest} of ${s.requests} destinations reached by a shortest path; none reached at all`;
-    return `${s.shortest} of ${s.requests} destinations reached by a shortest path; worst +${s.max_excess} at ` +
+    const w = surveyWords(s);
+    // No worst: either nothing was reached, or nothing by a detour.
+    if (!s.worst && s.found === 0) return `${s[w.best]} of ${s.requests} destinations reached ${w.reached}; none reached at all`;
+    if (!s.worst) return `${s[w.best]} of ${s.requests} destinations reached ${w.reached}; no path ${w.longer}.`;
+    return `${s[w.best]} of ${s.requests} destinations reached ${w.reached}; worst +${s[w.max]}${w.unit} at ` +
       `(${s.worst[2]}, ${s.worst[3]}). A click on a tile makes it the destination.`;
   }
 
@@ -356,13 +377,17 @@ class Page {
       return;
     }
     const index = indexOf(column, row);
-    let text = `(${column}, ${row}) ${kTileNames[Number(this.document.values[index])]}`;
+    const digit = Number(this.document.values[index]);
+    let text = `(${column}, ${row}) ${kTileNames[digit]}`;
+    const cost = this.described[view].tile_costs[digit];
+    if (digit !== 0 && cost > 0) text += `, passable at cost ${cost} a step under ${this.choices[view].search}'s rules`;
     const state = this.states[view];
     if (state) {
       const open = state.open.find((node) => node[0] === index);
       const closed = state.closed.find((node) => node[0] === index);
       const node = open ?? closed;
-      if (node) text += `, ${open ? 'OPEN' : 'CLOSED'}: g ${node[1]}, h ${costText(node[2])}, f ${costText(node[5])}`;
+      const list = state.sides === 2 ? `${node && node[6] === 1 ? 'the start\'s' : 'the destination\'s'} ` : '';
+      if (node) text += `, ${list}${open ? 'OPEN' : 'CLOSED'}: g ${costText(node[1])}, h ${costText(node[2])}, f ${costText(node[5])}`;
     }
     this.status(text);
   }
@@ -452,8 +477,8 @@ class Page {
       this.status(`The survey of every pair stopped: ${event.message}.`);
       this.stopEveryPair();
     };
-    worker.postMessage({ values: this.document.values, search: c.search, estimate: c.estimate, weight: c.weight });
-    this.status(`Surveying every pair with ${describeSearch(c)} in the background\u2026`);
+    worker.postMessage({ values: this.document.values, choice: c });
+    this.status(`Surveying every pair with ${this.described[0].described} in the background\u2026`);
   }
 
   stopEveryPair(keep = false) {
@@ -484,33 +509,25 @@ class Page {
       step: this.position,
       zoom: this.zoom,
       survey: this.layers.survey,
-    });
+    }, this.catalogue);
   }
 
   // ---- controls -------------------------------------------------------------
 
   buildControls() {
-    for (const view of [0, 1]) {
-      const search = $(`search-${view}`);
-      for (const name of kSearchNames) search.append(new Option(name, name));
-      const estimate = $(`estimate-${view}`);
-      for (const name of kEstimateNames) estimate.append(new Option(name, name));
-      const changed = () => {
-        const weight = Number($(`weight-${view}`).value);
-        this.choices[view] = {
-          search: search.value,
-          estimate: estimate.value,
-          weight: Number.isFinite(weight) && weight >= 0 ? weight : 1,
-        };
+    const second = $('controls-0').cloneNode(true);
+    second.id = 'controls-1';
+    second.setAttribute('aria-label', 'Compared search');
+    second.querySelector('.compare-switch').replaceChildren('beside it');
+    $('controls-0').after(second);
+    this.controls = [0, 1].map((view) => new SearchControls($(`controls-${view}`), this.catalogue,
+      (choice) => this.describe(choice), (choice) => {
+        this.choices[view] = choice;
         this.syncControls();
         this.stopEveryPair();
         this.search();
         this.draw(true);
-      };
-      search.addEventListener('change', changed);
-      estimate.addEventListener('change', changed);
-      $(`weight-${view}`).addEventListener('change', changed);
-    }
+      }));
     const palette = $('palette');
     for (let value = 0; value <= 9; ++value) {
       const button = document.createElement('button');
@@ -522,7 +539,12 @@ class Page {
       swatch.getContext('2d').drawImage(this.strip, value * kTile, 0, kTile, kTile, 0, 0, kTile, kTile);
       const digit = document.createElement('span');
       digit.textContent = String(value);
-      button.append(swatch, digit);
+      // A passable digit's cost, in the explorer's cost box.
+      const cost = document.createElement('span');
+      cost.className = 'cost';
+      cost.style.background = look.costBox;
+      cost.hidden = true;
+      button.append(swatch, digit, cost);
       button.addEventListener('click', () => this.setBrush(value));
       palette.append(button);
     }
@@ -569,9 +591,12 @@ class Page {
     layer('layer-path-at-end', 'pathAtEnd', false);
     layer('layer-survey', 'survey', true);
     $('survey-all').addEventListener('click', () => this.surveyEveryPair());
-    $('rules').addEventListener('click', () => {
-      $('rules-text').innerHTML = kRulesPage;  // the page's own fixed text
-      $('rules-page').showModal();
+    $('rules').addEventListener('click', () => this.showHelp(this.helpPageFor(this.choices[0].search)));
+    kHelpPages.forEach((page, at) => {
+      const button = document.createElement('button');
+      button.textContent = page.title;
+      button.addEventListener('click', () => this.showHelp(at));
+      $('rules-topics').append(button);
     });
     $('copy-link').addEventListener('click', async () => {
       const address = location.href.split('#')[0] + this.link();
@@ -610,6 +635,47 @@ class Page {
     this.updateEditButtons();
   }
 
+  // The tile costs of the searches shown, in the palette (the first that
+  // has any) and the legend (each), as the explorer shows them.
+  showTileCosts() {
+    const lines = [];
+    let shown = null;
+    for (const view of this.views()) {
+      const described = this.described[view];
+      const costs = described.tile_costs.map((cost, digit) => ({ cost, digit })).filter((t) => t.digit > 0 && t.cost > 0);
+      if (costs.length === 0) continue;
+      const name = this.choices[view].search;
+      shown ??= { costs: described.tile_costs, name };
+      lines.push(`Passable under ${name}'s rules, a step onto each: ` +
+        `${costs.map((t) => `${t.digit} costs ${t.cost}`).join(', ')}; floor 1, the other walls blocked.`);
+    }
+    for (const button of $('palette').children) {
+      const value = Number(button.dataset.tile);
+      const cost = shown && value > 0 ? shown.costs[value] : 0;
+      const badge = button.querySelector('.cost');
+      badge.hidden = cost === 0;
+      badge.textContent = cost === 0 ? '' : String(cost);
+      button.title = cost === 0 ? `${kTileNames[value]} (key ${value})`
+        : `${kTileNames[value]} (key ${value}), passable at cost ${cost} a step under ${shown.name}'s rules`;
+    }
+    const legend = $('tile-costs');
+    legend.textContent = lines.join(' ');
+    legend.hidden = lines.length === 0;
+  }
+
+  // The help page of a search (this program's for a search without one).
+  helpPageFor(search) {
+    const at = kHelpPages.findIndex((page) => page.searches.includes(search));
+    return at < 0 ? 0 : at;
+  }
+
+  showHelp(at) {
+    // The page's own fixed text, written from the explorer's at the build.
+    $('rules-text').innerHTML = kHelpPages[at].text + kPageKeys;
+    [...$('rules-topics').children].forEach((button, i) => button.classList.toggle('chosen', i === at));
+    if (!$('rules-page').open) $('rules-page').showModal();
+  }
+
   setBrush(value) {
     this.brush = value;
     for (const button of $('palette').children) button.classList.toggle('chosen', Number(button.dataset.tile) === value);
@@ -619,21 +685,23 @@ class Page {
     this.compare = on;
     $('compare').checked = on;
     this.syncControls();
+    this.stopEveryPair();
     this.search();
     this.draw(true);
   }
 
+  // What the core tells of a choice: its names, rules, tile costs and
+  // whether its estimate may overestimate (MapSession.describe).
+  describe(choice) {
+    return JSON.parse(this.core.MapSession.describe(choice));
+  }
+
   syncControls() {
-    for (const view of [0, 1]) {
-      const c = this.choices[view];
-      $(`search-${view}`).value = c.search;
-      $(`estimate-${view}`).value = c.estimate;
-      $(`weight-${view}`).value = String(c.weight);
-      $(`estimate-${view}`).disabled = c.search !== 'astar' && c.search !== 'greedy';
-      $(`weight-${view}`).disabled = c.search !== 'astar';
-    }
-    for (const id of ['search-1', 'estimate-1', 'weight-1']) $(id).hidden = !this.compare;
+    this.described = this.choices.map((choice) => this.describe(choice));
+    for (const view of [0, 1]) this.controls[view].show(this.choices[view]);
+    $('controls-1').hidden = !this.compare;
     $('compare').checked = this.compare;
+    this.showTileCosts();
     $('pane-1').hidden = !this.compare;
     $('layer-survey').checked = this.layers.survey;
   }
@@ -690,10 +758,15 @@ class Page {
     for (const value of [1, 2, 3, 4]) entry(tile(value), `${value}: wall`);
     entry(tile(5), '5, 6, 7: walls that look alike on the map');
     entry(tile(8), '8, 9: walls that look alike on the map');
+    const costs = document.createElement('p');
+    costs.id = 'tile-costs';
+    costs.hidden = true;
+    legend.append(costs);
     heading('The search');
     const tinted = (colour) => (c) => { tile(0)(c); c.fillStyle = colour; c.fillRect(0, 0, kTile, kTile); };
     entry(tinted(look.closedTint), 'on CLOSED: taken from OPEN');
     entry(tinted(look.openTint), 'on OPEN: still to be tried');
+    entry(tinted(look.scannedTint), 'scanned by jump point search, no node');
     const inset = look.propagatedInset;
     entry((c) => {
       tile(0)(c);
@@ -729,10 +802,20 @@ class Page {
       c.fillStyle = colour;
       c.fillRect(look.heatInset, look.heatInset, kTile - 2 * look.heatInset, kTile - 2 * look.heatInset);
     };
-    entry(heat(this.core.MapSession.heatColour(0, 1)), 'destination on a shortest path');
+    entry(heat(this.core.MapSession.heatColour(0, 1)), 'destination reached without a detour');
     entry(heat(this.core.MapSession.heatColour(1, 1)), 'the longest detour of the scale');
     entry(heat(look.heatUnreachable), 'no route joins it');
   }
+}
+
+// The survey summary's keys and words: in steps, or in cost where the
+// rules' steps do not all cost 1 (the command's keys then).
+function surveyWords(summary) {
+  return 'least' in summary
+    ? { best: 'least', mean: 'mean_excess_cost', max: 'max_excess_cost', bestWords: 'cost the least',
+      reached: 'at the least cost', longer: 'dearer', unit: ' cost' }
+    : { best: 'shortest', mean: 'mean_excess', max: 'max_excess', bestWords: 'are shortest',
+      reached: 'by a shortest path', longer: 'longer', unit: '' };
 }
 
 // What a map file's reading left out, as the explorer tells it.

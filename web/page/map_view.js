@@ -147,10 +147,14 @@ export class MapView {
   }
 
   drawLists(l, state) {
-    l.fillStyle = look.closedTint;
-    for (const [tile] of state.closed) l.fillRect(columnOf(tile) * kTile, rowOf(tile) * kTile, kTile, kTile);
-    l.fillStyle = look.openTint;
-    for (const [tile] of state.open) l.fillRect(columnOf(tile) * kTile, rowOf(tile) * kTile, kTile, kTile);
+    // Each tile's look as the core marks it: on CLOSED, on OPEN (a tile on
+    // both of two frontiers by the destination's), or scanned by a jump
+    // point search without being made a node.
+    const tints = [look.closedTint, look.openTint, look.scannedTint];
+    for (const [tile, mark] of state.marks) {
+      l.fillStyle = tints[mark];
+      l.fillRect(columnOf(tile) * kTile, rowOf(tile) * kTile, kTile, kTile);
+    }
     l.fillStyle = look.propagatedFrame;
     const inset = look.propagatedInset;
     const width = look.propagatedWidth;

@@ -13,38 +13,65 @@ const kFigureRows = [
   ['improved', 'Improvements', 'Shorter routes found to a node on OPEN or on CLOSED'],
   ['propagated', 'Propagation steps', 'Successors whose g fell as a shorter route was pushed down'],
   ['open_max', 'Longest OPEN', 'The most nodes OPEN held at any moment'],
+  // Shown where a search's steps do not all cost 1, in both panes side by side.
+  ['cost', 'Path cost', 'What the path found costs, walked from the start: each step pays for the tile it enters ' +
+    '(floor 1), a diagonal \u221a2 times as much where the rules say so'],
+  ['least_cost', 'Least possible', 'The least any route between the two tiles costs under the search\u2019s rules, ' +
+    'found by Dijkstra\u2019s search'],
   ['microseconds', 'Search time', 'The path request alone, as the window program runs it' +
     (globalThis.crossOriginIsolated ? '' : '; this browser\u2019s clock counts tenths of a millisecond here, unless the host isolates the page (see the README)')],
   ['frame', 'Search + drawing', 'From the start of the search to its picture on the page'],
   ['drag', 'Last drag', 'Searches during the last marker drag, and the longest of them with its drawing'],
 ];
 
-// The OPEN table's header tips, as the explorer gives them for each search.
-function headerTips(choice, name) {
-  const list = choice.search === 'zandrel';
-  const estimated = choice.search === 'astar' || choice.search === 'greedy';
-  // Only the textbook estimates and weights give costs that are not whole.
-  const places = estimated
+const kFrontierWords = { list: 'OPEN', queue: 'a first-in first-out queue', heap: 'a binary heap' };
+
+// The OPEN table's header tips, as the explorer gives them for each search:
+// `trait` is what the search takes (search_choice.js), `described` what
+// the core tells of the choice.
+function headerTips(choice, trait, described, name) {
+  const list = trait.frontier === 'list';
+  const unit = described.unit_steps;
+  const measure = unit ? 'steps' : 'cost';
+  // Only the textbook estimates, weights and costs give values that are not whole.
+  const places = trait.estimate || !unit
     ? ' A cost that is not a whole number shows two places, or more where neighbours would read alike; its tool tip gives it exactly.'
     : '';
+  const both = trait.bidirectional ? ' Two frontiers, one from each end, the one that takes next listed first.' : '';
   const place = list ? 'The node\u2019s place on OPEN: the search takes the first one next.'
-    : choice.search === 'bfs'
-      ? `The node\u2019s place on the frontier of ${name}, a first-in first-out queue: the search takes the first one next.`
-      : `The node\u2019s place on the frontier of ${name}, a binary heap: the search takes the first one next.`;
-  const g = list
-    ? 'g: the steps from the destination to this tile along the node\u2019s route, each step 1, straight or diagonal. The search runs backward, from the destination to the start.'
-    : `g: the steps from the destination to this tile along the node\u2019s route, each step 1. Like this program\u2019s search, ${name} runs from the destination to the start.`;
-  const h = list
-    ? 'h: the estimate of the rest of the way, the squared distance in pixels from this tile\u2019s centre to the start\u2019s (16 pixels a tile). It grows with the square of the distance and a step costs only 1, so h dwarfs g: the search goes almost straight for the start and finds a shortest path only where the map lets it.'
-    : !estimated ? 'h: none; this search orders its frontier by g alone.'
-      : `h: the ${choice.estimate} estimate of the steps from this tile to the start, as the search used it.${places}`;
-  const f = {
-    zandrel: 'f = g + h, fixed when the node goes on OPEN: OPEN is kept in order of f as it was then, and a node whose f falls later keeps its place.',
-    bfs: 'f = g: the queue takes its nodes in the order they were queued, which is the order of g.',
-    dijkstra: 'f = g, the node\u2019s priority; a shorter route moves the node to the place of its new f.',
-    astar: `f = g + ${choice.weight} \u00d7 h, the node\u2019s priority; a shorter route moves the node to the place of its new f.${places}`,
-    greedy: `f = h, the node\u2019s priority: its estimate alone.${places}`,
-  }[choice.search];
+    : `The node\u2019s place on the frontier of ${name}, ${kFrontierWords[trait.frontier]}: the search takes the first one next.${both}`;
+  const backward = trait.bidirectional ? '' : ` Like this program\u2019s search, ${name} runs from the destination to the start.`;
+  let g;
+  if (list) {
+    g = 'g: the steps from the destination to this tile along the node\u2019s route, each step 1, straight or diagonal. The search runs backward, from the destination to the start.';
+  } else if (trait.counts_steps) {
+    g = `g: the steps from this frontier\u2019s end to this tile along the node\u2019s route, whatever a step costs.${backward}`;
+  } else {
+    g = `g: the ${measure} from this frontier\u2019s end to this tile along the node\u2019s route${unit ? ', each step 1' : ''}.${places}${backward}`;
+  }
+  const estimate = trait.own_rules ? 'octile' : choice.estimate;
+  const goal = trait.bidirectional ? 'other end' : 'start';
+  let h;
+  if (list) {
+    h = 'h: the estimate of the rest of the way, the squared distance in pixels from this tile\u2019s centre to the start\u2019s (16 pixels a tile). It grows with the square of the distance and a step costs only 1, so h dwarfs g: the search goes almost straight for the start and finds a shortest path only where the map lets it.';
+  } else if (!trait.estimate && !trait.own_rules) {
+    h = 'h: none; this search orders its frontier by g alone.';
+  } else {
+    h = `h: the ${estimate} estimate of the ${measure} from this tile to the ${goal}, as the search used it.${places}`;
+  }
+  let f;
+  if (list) {
+    f = 'f = g + h, fixed when the node goes on OPEN: OPEN is kept in order of f as it was then, and a node whose f falls later keeps its place.';
+  } else if (trait.frontier === 'queue') {
+    f = 'f = g: the queue takes its nodes in the order they were queued, which is the order of g.';
+  } else if (choice.search === 'greedy') {
+    f = `f = h, the node\u2019s priority: its estimate alone.${places}`;
+  } else if (!trait.estimate && !trait.own_rules) {
+    f = 'f = g, the node\u2019s priority; a shorter route moves the node to the place of its new f.';
+  } else {
+    const weight = trait.weight ? `${choice.weight} \u00d7 ` : '';
+    f = `f = g + ${weight}h, the node\u2019s priority; a shorter route moves the node to the place of its new f.${places}`;
+  }
   return {
     place,
     g,
@@ -55,14 +82,14 @@ function headerTips(choice, name) {
     order: list
       ? 'When the node went on OPEN: 1 for the destination\u2019s node, counting up. Among nodes of equal f the one put on last stands first.'
       : 'When the node went on the frontier: 1 for the destination\u2019s node, counting up; a shorter route puts it on anew. Among nodes of equal f the one put on first stands first.',
+    side: 'Whose frontier the node is on: the destination\u2019s or the start\u2019s.',
   };
 }
 
-// The search as the programs name it: "astar (octile, weight 2)".
-export function describeSearch(choice) {
-  if (choice.search === 'astar') return `astar (${choice.estimate}, weight ${choice.weight})`;
-  if (choice.search === 'greedy') return `greedy (${choice.estimate})`;
-  return choice.search;
+// g exactly, where it has √2s in it: "2 + 3√2".
+function exactG(units, roots) {
+  const root = roots === 1 ? '\u221a2' : `${roots}\u221a2`;
+  return units === 0 ? root : `${units} + ${root}`;
 }
 
 // Why a request was refused, in the explorer's words.
@@ -146,13 +173,16 @@ export class SearchPane {
     }
   }
 
-  showChoice(choice) {
-    const name = describeSearch(choice);
-    this.title.textContent = name;
-    this.openTitle.textContent = choice.search === 'zandrel'
+  // `described` is what the core tells of the choice (MapSession.describe):
+  // the title names the search with its rules, as the programs do.
+  showChoice(choice, trait, described) {
+    const name = described.search ?? choice.search;
+    this.title.textContent = described.described ?? name;
+    this.openTitle.textContent = trait.frontier === 'list'
       ? `OPEN of ${name}, first node first (hover over the headers):`
-      : `The frontier of ${name}, ${choice.search === 'bfs' ? 'a first-in first-out queue' : 'a binary heap'}, first node first (hover over the headers):`;
-    const tips = headerTips(choice, name);
+      : `The ${trait.bidirectional ? 'two frontiers' : 'frontier'} of ${name}, ${kFrontierWords[trait.frontier]}` +
+        `${trait.bidirectional ? ' each' : ''}, first node first (hover over the headers):`;
+    const tips = headerTips(choice, trait, described, name);
     const head = this.element.querySelector('.open-list thead');
     head.querySelector('th').title = tips.place;
     head.querySelector('.g-head').title = tips.g;
@@ -160,6 +190,7 @@ export class SearchPane {
     head.querySelector('.f-head').title = tips.f;
     head.querySelector('.tie-head').title = tips.tie;
     head.querySelector('.order-head').title = tips.order;
+    head.querySelector('.side-head').title = tips.side;
   }
 
   showAnswer(answer, markers) {
@@ -167,8 +198,11 @@ export class SearchPane {
       this.message.textContent = answer.error;
       return;
     }
+    // The costs where the answer tells them: its steps do not all cost 1.
+    this.ownCosts = answer.cost !== undefined;
     if (answer.found) {
-      this.message.textContent = answer.steps === 1 ? 'Path found: 1 step.' : `Path found: ${answer.steps} steps.`;
+      const steps = answer.steps === 1 ? '1 step' : `${answer.steps} steps`;
+      this.message.textContent = this.ownCosts ? `Path found: ${steps}, cost ${costText(answer.cost)}.` : `Path found: ${steps}.`;
     } else if (answer.refused) {
       this.message.textContent = `No search: ${refusalWords(answer, markers)}.`;
     } else {
@@ -180,7 +214,15 @@ export class SearchPane {
     this.setFigure('steps', answer.found ? String(answer.steps) : '\u2013');
     this.setFigure('shortest_steps', answer.shortest_steps === null ? 'no route' : String(answer.shortest_steps));
     for (const key of ['expanded', 'inserted', 'improved', 'propagated', 'open_max']) this.setFigure(key, String(answer[key]));
+    this.setFigure('cost', this.ownCosts && answer.found ? costText(answer.cost) : '\u2013');
+    this.setFigure('least_cost', this.ownCosts && answer.least_cost !== null && !answer.refused
+      ? costText(answer.least_cost) : '\u2013');
+    this.showCosts(this.ownCosts);
     this.setFigure('microseconds', formatTime(answer.bare ?? answer.microseconds));
+  }
+
+  showCosts(shown) {
+    for (const key of ['cost', 'least_cost']) this.figures.get(key).row.hidden = !shown;
   }
 
   setFigure(key, text) {
@@ -196,6 +238,9 @@ export class SearchPane {
   // The figures that differ from the other pane's, marked, with the other
   // value in the tip.
   markDifferences(other, otherName) {
+    // Side by side the rows stay level: the costs show in both where either
+    // search tells them.
+    this.showCosts(Boolean(this.ownCosts || (other && other.ownCosts)));
     for (const [key, figure] of this.figures) {
       if (key === 'microseconds' || key === 'frame' || key === 'drag') continue;
       const theirs = other ? other.figureText(key) : figure.text;
@@ -214,19 +259,25 @@ export class SearchPane {
     // and two that round alike are no tie.
     const priorities = open.map((node) => node[5]);
     const fTexts = distinctCostTexts(priorities);
+    const twoSides = state !== null && state.sides === 2;
+    this.element.querySelector('.side-head').hidden = !twoSides;
     for (let i = 0; i < open.length; ++i) {
-      const [tile, g, h, , order, priority] = open[i];
-      const above = i > 0 && priorities[i - 1] === priority;
-      const below = i + 1 < open.length && priorities[i + 1] === priority;
+      const [tile, g, h, , order, priority, side, units, roots] = open[i];
+      // Ties are within a frontier: two frontiers never share a place.
+      const sameSide = (j) => j >= 0 && j < open.length && open[j][6] === side && priorities[j] === priority;
+      const above = sameSide(i - 1);
+      const below = sameSide(i + 1);
       const tie = above && below ? '\u2502' : above ? '\u2518' : below ? '\u2510' : '';
       const row = document.createElement('tr');
       if (tile === lastTile) row.className = 'last-step';
-      const cells = [String(i + 1), `${columnOf(tile)}, ${rowOf(tile)}`, String(g), costText(h), fTexts[i], tie, String(order)];
+      const cells = [String(i + 1), `${columnOf(tile)}, ${rowOf(tile)}`, costText(g), costText(h), fTexts[i], tie, String(order)];
+      if (twoSides) cells.push(side === 0 ? 'destination' : 'start');
       cells.forEach((text, column) => {
         const cell = document.createElement('td');
         cell.textContent = text;
         if (column === 5) cell.className = 'tie';
         if (tie && column >= 4) cell.classList.add('in-tie');
+        if (column === 2 && roots !== 0) cell.title = `g exactly: ${exactG(units, roots)}`;
         if (column === 3 && costText(h) !== exactCostText(h)) cell.title = `h exactly: ${exactCostText(h)}`;
         if (column === 4 && costText(priority) !== exactCostText(priority)) cell.title = `f exactly: ${exactCostText(priority)}`;
         row.append(cell);

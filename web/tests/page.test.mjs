@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import { commandJson, commandPicture } from './support/command.mjs';
 import { openPage } from './support/browser.mjs';
 import {
-  canvasPixels, clickTile, decodePng, dragTiles, pageState, pixelAt,
+  canvasPixels, clickTile, decodePng, dragTiles, pageState, pixelAt, tilePoint,
 } from './support/page_driver.mjs';
 import { bundledMap, siteDir } from './support/core.mjs';
 
@@ -189,7 +189,7 @@ test('the replay\'s last step is the search\'s last expansion, and stepping walk
 
 test('compare mode\'s two sets of figures are zandrel-path --compare\'s, replayed in step', kTimeout, async (t) => {
   const { page, errors } = await openPage(t);
-  await page.select('#search-1', 'bfs');
+  await page.select('#controls-1 .search', 'bfs');
   await page.keyboard.down('Control');
   await page.keyboard.press('k');
   await page.keyboard.up('Control');
@@ -268,8 +268,8 @@ test('a link reproduces the view, and a damaged one opens the bundled map and sa
   await first.page.keyboard.press('2');
   await clickTile(first.page, [10, 7]);
   await dragTiles(first.page, [4, 24], [12, 9]);
-  await first.page.select('#search-1', 'astar');
-  await first.page.select('#estimate-1', 'octile');
+  await first.page.select('#controls-1 .search', 'astar');
+  await first.page.select('#controls-1 .estimate', 'octile');
   await first.page.click('#compare');
   await first.page.select('#zoom', '2');
   await first.page.keyboard.press('Home');
@@ -380,7 +380,7 @@ test('at every zoom each map pixel is a whole square of screen pixels', kTimeout
   assertNoConsoleErrors(errors);
 });
 
-test('How this search works opens the explorer\'s five rules', kTimeout, async (t) => {
+test('How this search works opens the explorer\'s five rules, and a page for each search and rule', kTimeout, async (t) => {
   const { page, errors } = await openPage(t);
   await page.click('#rules');
   assert.equal(await page.$eval('#rules-page', (d) => d.open), true);
@@ -388,7 +388,198 @@ test('How this search works opens the explorer\'s five rules', kTimeout, async (
   assert.deepEqual(rules, ['It runs backward.', 'Every step costs 1.', 'The estimate is the squared distance.',
     'OPEN is kept in order of f = g + h, the newest first among equals.',
     'A shorter route found to a node on CLOSED is pushed down.']);
+  const topics = await page.$$eval('#rules-topics button', (buttons) => buttons.map((b) => b.textContent));
+  for (const name of ['zandrel', 'bfs', 'dijkstra', 'astar', 'greedy', 'jps']) {
+    assert.ok(topics.some((topic) => topic.includes(`(${name})`)), `a page for ${name}: ${topics.join('; ')}`);
+  }
+  for (const rule of ['moves and corners', 'what a diagonal costs', 'tile costs', 'never overestimate']) {
+    assert.ok(topics.some((topic) => topic.includes(rule)), `a page for ${rule}`);
+  }
   await page.keyboard.press('Escape');
   assert.equal(await page.$eval('#rules-page', (d) => d.open), false);
+  // The button opens the page of the search chosen, in the page's words.
+  await page.select('#controls-0 .search', 'bidirectional-bfs');
+  await page.click('#rules');
+  const text = await page.$eval('#rules-text', (e) => e.textContent);
+  assert.match(text, /^Bidirectional search \(bidirectional-bfs, bidirectional-astar\)/);
+  assert.doesNotMatch(text, /Figures panel|Choose Search|status bar|\u25b8/);
+  assert.match(text, /Keys: Space plays and pauses/);
   assertNoConsoleErrors(errors);
+});
+
+// Types `text` into a control of search `view`'s row and lets go of it.
+async function enterRule(page, view, name, text) {
+  const field = await page.$(`#controls-${view} .${name}`);
+  await field.click({ clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+}
+
+test('jump point search beside A* under its rules: the command\'s answers, its scans on the map, both fixed rules', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  await page.click('#layer-places');
+  await page.select('#controls-0 .search', 'astar');
+  await page.select('#controls-0 .estimate', 'octile');
+  await page.select('#controls-0 .corners', 'no-cut');
+  await page.select('#controls-0 .diagonal', 'sqrt2');
+  await page.click('#compare');
+  await page.select('#controls-1 .search', 'jps');
+  const state = await pageState(page);
+  const rules = ['--corners', 'no-cut', '--diagonal', 'sqrt2'];
+  assert.deepEqual(withoutTime(state.answers[0]), withoutTime(commandJson(['--search', 'astar', '--estimate', 'octile', ...rules, '16,8', '4,24'])));
+  assert.deepEqual(withoutTime(state.answers[1]), withoutTime(commandJson(['--search', 'jps', '16,8', '4,24'])));
+  assert.equal(state.choices[1].corners, 'no-cut', 'jps takes its own rules');
+  const fixed = await page.$$eval('#controls-1 select, #controls-1 input', (c) => c.filter((e) => e.disabled).map((e) => e.className));
+  assert.deepEqual(fixed.sort(), ['corners', 'cost', 'diagonal', 'estimate', 'moves', 'weight']);
+  // Its estimate is its own: the control names no other search's.
+  assert.equal(await page.$eval('#controls-1 .estimate', (e) => e.selectedOptions[0].textContent), '\u2014');
+  assert.match(await page.$eval('#controls-1 .verdict', (e) => e.textContent), /^Jump point search walks only by the rules it was built for/);
+  assert.match(await page.$eval('#controls-0 .verdict', (e) => e.textContent), /^octile never overestimates under these rules/);
+  // Costs with √2 in them: the path's and the least, in both panes.
+  assert.equal(state.figures[0].cost, state.figures[1].cost);
+  assert.equal(state.figures[1].cost, commandJson(['--search', 'jps', '16,8', '4,24']).cost.toFixed(2));
+  assert.equal(state.messages[1], `Path found: ${state.answers[1].steps} steps, cost ${state.figures[1].cost}.`);
+  // Halfway: the tiles jps scanned without making them nodes wear the
+  // scanned tint over their floor; its OPEN has fewer nodes than A*'s.
+  await page.keyboard.press('Home');
+  for (let i = 0; i < 6; ++i) await page.keyboard.press('ArrowRight');
+  const halfway = await pageState(page);
+  const scanned = halfway.states[1].marks.filter(([, mark]) => mark === 2).map(([tile]) => tile);
+  assert.ok(scanned.length > 10, `${scanned.length} tiles scanned`);
+  const pixels = await canvasPixels(page, 1);
+  const floor = await page.evaluate(() => {
+    const c = document.createElement('canvas');
+    c.width = 16;
+    c.height = 16;
+    c.getContext('2d').drawImage(window.zandrelPage.strip, 0, 0, 16, 16, 0, 0, 16, 16);
+    return Array.from(c.getContext('2d').getImageData(5, 5, 1, 1).data.slice(0, 3));
+  });
+  // The scanned tint: grey 120 at 70 / 255 over the floor.
+  const tinted = floor.map((v) => v + ((120 - v) * 70) / 255);
+  const far = scanned.filter((tile) => !state.answers[1].path.some(([c, r]) => Math.abs(c - (tile % 40)) <= 1 && Math.abs(r - Math.floor(tile / 40)) <= 1));
+  assert.ok(far.length > 0);
+  for (const tile of far) {
+    const got = pixelAt(pixels, (tile % 40) * kTile + 5, Math.floor(tile / 40) * kTile + 5);
+    assert.ok(got.every((v, i) => Math.abs(v - tinted[i]) <= 1), `tile ${tile % 40},${Math.floor(tile / 40)}: ${got} for ${tinted}`);
+  }
+  // A* again, with an estimate of its own, and through jps back: the
+  // estimate chosen before jps comes back.
+  await page.select('#controls-1 .search', 'astar');
+  await page.select('#controls-1 .estimate', 'manhattan');
+  await page.select('#controls-1 .search', 'jps');
+  await page.select('#controls-1 .search', 'astar');
+  assert.equal((await pageState(page)).choices[1].estimate, 'manhattan', 'the estimate chosen before comes back');
+  assert.equal(await page.$eval('#controls-1 .estimate', (e) => e.value), 'manhattan');
+  assertNoConsoleErrors(errors);
+});
+
+test('a tile cost makes its tiles passable: the palette, the legend, the figures and the pointer say what a step costs', kTimeout, async (t) => {
+  const { page, errors } = await openPage(t);
+  await page.select('#controls-0 .search', 'dijkstra');
+  // The destination on a wall of 3, passable once 3 costs 4.
+  const three = [...bundled].findIndex((v) => v === '3');
+  const tile = [three % 40, Math.floor(three / 40)];
+  await dragTiles(page, [4, 24], tile);
+  let state = await pageState(page);
+  assert.equal(state.answers[0].refused, 'destination-blocked');
+  await enterRule(page, 0, 'cost', '3=4');
+  state = await pageState(page);
+  assert.equal(state.choices[0].cost, '3=4');
+  const expected = commandJson(['--search', 'dijkstra', '--cost', '3=4', '16,8', tile.join(',')]);
+  assert.deepEqual(withoutTime(state.answers[0]), withoutTime(expected));
+  assert.equal(state.figures[0].cost, String(expected.cost));
+  assert.equal(state.figures[0].least_cost, String(expected.least_cost));
+  assert.equal(state.messages[0], `Path found: ${expected.steps} steps, cost ${expected.cost}.`);
+  const badges = await page.$$eval('#palette button', (buttons) => buttons.map((b) => {
+    const badge = b.querySelector('.cost');
+    return badge.hidden ? '' : badge.textContent;
+  }));
+  assert.deepEqual(badges, ['', '', '', '4', '', '', '', '', '', '']);
+  assert.equal(await page.$eval('#tile-costs', (e) => e.textContent),
+    'Passable under dijkstra\'s rules, a step onto each: 3 costs 4; floor 1, the other walls blocked.');
+  const [x, y] = await tilePoint(page, tile);
+  await page.mouse.move(x, y);
+  assert.match((await pageState(page)).status, /^\(\d+, \d+\) wall 3, passable at cost 4 a step under dijkstra's rules/);
+  // A cost the rules refuse is said beside the controls and not taken.
+  for (const bad of ['3=0', '3=1001', '0=2', '3=x']) {
+    await enterRule(page, 0, 'cost', bad);
+    state = await pageState(page);
+    assert.equal(state.choices[0].cost, '3=4', `${bad} is not taken`);
+    const verdict = await page.$eval('#controls-0 .verdict', (e) => e.textContent);
+    assert.match(verdict, /^tile costs '.*': .*; the search keeps dijkstra under cost 3=4\.$/, bad);
+    assert.equal(await page.$eval('#controls-0 .cost', (e) => e.getAttribute('aria-invalid')), 'true');
+  }
+  assertNoConsoleErrors(errors);
+});
+
+test('the rules go into the link and come back; a link\'s bad rules are left out and said why', kTimeout, async (t) => {
+  const first = await openPage(t);
+  await first.page.select('#controls-0 .search', 'bidirectional-astar');
+  await first.page.select('#controls-0 .moves', '4');
+  await enterRule(first.page, 0, 'cost', '4=7,2=3');
+  await first.page.click('#compare');
+  await first.page.select('#controls-1 .search', 'bfs');
+  await first.page.select('#controls-1 .corners', 'no-squeeze');
+  const sent = await pageState(first.page);
+  assert.equal(sent.choices[0].cost, '2=3,4=7', 'the costs as the core writes them');
+  await first.page.waitForFunction((h) => location.hash === h, {}, await first.page.evaluate(() => window.zandrelPage.link()));
+  const hash = (await pageState(first.page)).hash;
+  assert.match(hash, /search=bidirectional-astar:chebyshev\/moves=4\/cost=2=3,4=7&compare=bfs\/corners=no-squeeze/);
+  // Both frontiers in the OPEN table, each saying whose.
+  const sides = await first.page.$$eval('#pane-0 .open-list tbody tr', (rows) => [...new Set(rows.map((r) => r.lastChild.textContent))]);
+  assert.deepEqual(sides.sort(), ['destination', 'start']);
+  const second = await openPage(t, hash);
+  const got = await pageState(second.page);
+  assert.deepEqual(got.choices, sent.choices);
+  assert.deepEqual(got.answers.map((a) => a && withoutTime(a)), sent.answers.map((a) => a && withoutTime(a)));
+  const cases = [
+    { part: 'search=jps/moves=4', says: /its search part was not used: jps walks only by the rules it was built for/ },
+    { part: 'search=astar:octile:1/moves=6', says: /its search part has rules that are not in the form a link writes/ },
+    { part: 'search=astar:octile:1/cost=3=0', says: /its search part has rules that are not in the form a link writes/ },
+    { part: 'search=zandrel/moves=4', says: /its search part gives rules to zandrel, whose rules are its own/ },
+    { part: 'search=bfs/moves=4/corners=no-cut', says: /gives corners or diagonal costs to four moves/ },
+  ];
+  for (const c of cases) {
+    const opened = await openPage(t, `#${c.part}`);
+    const state = await pageState(opened.page);
+    assert.match(state.status, c.says, c.part);
+    assert.equal(state.choices[0].search, 'zandrel', `${c.part}: the page's first search instead`);
+    assertNoConsoleErrors(opened.errors);
+  }
+  assertNoConsoleErrors([...first.errors, ...second.errors]);
+});
+
+test('the step text says what jump point search scanned and whose frontier a bidirectional step is on', kTimeout, async (t) => {
+  const cases = [
+    { hash: '#start=16,8&dest=4,24&search=jps&step=2', text: /^Step 2 of \d+: \(4, 24\) is taken from OPEN to CLOSED; the scans from it step on (\d+) tiles, marked on the map/ },
+    { hash: '#start=16,8&dest=4,24&search=bidirectional-bfs&step=2', text: /^Step 2 of \d+: the start's node \(16, 8\) goes on the start's OPEN, g 0, h 0, f 0: the search grows from both ends, taking turns\.$/ },
+    { hash: '#start=16,8&dest=4,24&search=bidirectional-bfs&step=4', text: /on the destination's OPEN from \(4, 24\)/ },
+  ];
+  for (const c of cases) {
+    const { page, errors } = await openPage(t, c.hash);
+    const state = await pageState(page);
+    const match = c.text.exec(state.stepText);
+    assert.ok(match, `${c.hash}: ${state.stepText}`);
+    // The count is the scan's own: the tiles the core says it stepped on.
+    if (match[1] !== undefined) assert.equal(Number(match[1]), state.states[0].scan.length);
+    assertNoConsoleErrors(errors);
+  }
+});
+
+test('the survey under tile costs is told in cost, as zandrel-path --survey tells it', kTimeout, async (t) => {
+  const cases = [
+    { search: 'dijkstra', args: ['--search', 'dijkstra'], line: /^(\d+) of (\d+) destinations reached at the least cost; no path dearer\.$/ },
+    { search: 'greedy:octile', args: ['--search', 'greedy', '--estimate', 'octile'], line: /^(\d+) of (\d+) destinations reached at the least cost; worst \+[0-9.]+ cost at \(\d+, \d+\)/ },
+  ];
+  for (const c of cases) {
+    const { page, errors } = await openPage(t, `#start=16,8&dest=4,24&search=${c.search}/diagonal=sqrt2/cost=3=5&survey=1`);
+    const line = await page.$eval('#pane-0 .survey-line', (e) => e.textContent);
+    const match = c.line.exec(line);
+    assert.ok(match, `${c.search}: ${line}`);
+    const expected = commandJson([...c.args, '--diagonal', 'sqrt2', '--cost', '3=5', '--survey', '--from', '16,8']);
+    assert.equal(Number(match[1]), expected.least, c.search);
+    assert.equal(Number(match[2]), expected.requests, c.search);
+    assertNoConsoleErrors(errors);
+  }
 });

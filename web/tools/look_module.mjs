@@ -25,7 +25,7 @@ for (const header of [styleHeader, heatHeader]) {
 }
 for (const wanted of ['closedTint', 'openTint', 'propagatedFrame', 'path', 'startFill', 'destinationFill', 'markerEdge',
   'expandingFill', 'opened', 'improved', 'pushedDown', 'route', 'shortest', 'placeNumber', 'heatUnreachable',
-  'heatInset', 'lastStepRow', 'tieRows', 'differentFigure']) {
+  'heatInset', 'lastStepRow', 'tieRows', 'differentFigure', 'scannedTint', 'costBox']) {
   if (!(wanted in look)) throw new Error(`${wanted} is missing from ${styleHeader} and ${heatHeader}`);
 }
 fs.writeFileSync(moduleFile, `// Written from render/layer_style.h and searches/heat_scale.h: every mark's

@@ -1,10 +1,12 @@
 // The README's pictures of the browser edition, made in headless Chromium:
-// compare mode part-way through its replay, and the survey layer.
-//   node web/tools/screenshot.mjs SITE COMPARE.png SURVEY.png EXPANSIONS
+// compare mode part-way through its replay, the survey layer, and two
+// comparisons under the rules: A* beside jump point search under its rules,
+// corner to corner, and this search beside Dijkstra's over a ford.
+//   node web/tools/screenshot.mjs SITE COMPARE.png SURVEY.png EXPANSIONS [JPS.png FORD.png]
 import { launchBrowser } from '../tests/support/browser.mjs';
 import { serveSite } from './static_server.mjs';
 
-const [site, compareFile, surveyFile, expansions] = process.argv.slice(2);
+const [site, compareFile, surveyFile, expansions, jpsFile, fordFile] = process.argv.slice(2);
 const server = await serveSite(site);
 const browser = await launchBrowser();
 try {
@@ -20,6 +22,10 @@ try {
   // from there as a learner's link gives it.
   await shoot(`#start=16,8&dest=4,24&search=zandrel&compare=astar:chebyshev:1&step=${expansions}&zoom=1`, compareFile);
   await shoot('#start=16,8&dest=4,24&search=zandrel&step=293&zoom=1&survey=1', surveyFile);
+  // The first floor tile and the last; the river's tiles made a ford, the
+  // markers on either bank.
+  if (jpsFile) await shoot('#start=10,0&dest=39,29&search=astar:octile:1/corners=no-cut/diagonal=sqrt2&compare=jps&zoom=1', jpsFile);
+  if (fordFile) await shoot('#start=12,1&dest=30,1&search=zandrel&compare=dijkstra/cost=2=2,8=3,9=4&zoom=1', fordFile);
 } finally {
   await browser.close();
   await server.close();
