@@ -112,8 +112,20 @@ void CheckSearchOptions(const CommandOptions& options) {
   const SearchChoice& search = options.search;
   const SearchChoice defaults;
   Require(std::isfinite(search.weight) && search.weight >= 0, "a weight below 0 or no number was taken");
-  Require(TakesRules(search.kind) || search.rules.IsDefault(), "rules for a search that takes none");
-  Require(RulesProblem(search).empty(), "rules that the search refuses were taken");
+  if (options.compare) {
+    // The rules go to the textbook searches set beside each other, zandrel
+    // keeping its own: each one named must take them (a comparison of every
+    // search leaves out those that do not).
+    for (const SearchKind kind : options.searches) {
+      if (!TakesRules(kind)) continue;
+      SearchChoice named = search;
+      named.kind = kind;
+      Require(RulesProblem(named).empty(), "rules that a search compared refuses were taken");
+    }
+  } else {
+    Require(TakesRules(search.kind) || search.rules.IsDefault(), "rules for a search that takes none");
+    Require(RulesProblem(search).empty(), "rules that the search refuses were taken");
+  }
   Require(search.rules.tileCosts[0] == 1, "floor's cost changed");
   Require(std::all_of(search.rules.tileCosts.begin(), search.rules.tileCosts.end(),
                       [](std::uint16_t cost) { return cost <= kMostTileCost; }),
@@ -128,7 +140,8 @@ void CheckSearchOptions(const CommandOptions& options) {
     Require(!options.batch && !options.layers && options.unit == PositionUnit::kTiles, "a survey with more");
     Require(!options.from || test_map::IsOnMap({options.from->x, options.from->y}), "a survey from off the map");
   } else {
-    Require(!options.from && !options.csvPath && !options.jobs, "survey options without a survey");
+    Require(!options.from && !options.csvPath, "survey options without a survey");
+    Require(!options.jobs || options.batch, "jobs for a run of one request");
   }
   Require(!options.jobs || (*options.jobs >= 1 && *options.jobs <= kMostJobs), "jobs out of range");
   Require(!options.csvPath || !options.csvPath->empty(), "an empty rows file name");

@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "render/layer_marks.h"
 #include "render/layer_style.h"
@@ -19,21 +20,51 @@ constexpr int kLineGap = 4;    // between the strip's lines
 constexpr int kSampleGap = 4;  // between a sample and its label
 constexpr int kItemGap = 14;   // between legend items
 
-enum class Sample : std::uint8_t { kClosed, kOpen, kPropagated, kStart, kDestination, kPath };
+enum class Sample : std::uint8_t {
+  kClosed,
+  kOpen,
+  kStartSideClosed,
+  kStartSideOpen,
+  kBothSides,
+  kPropagated,
+  kStart,
+  kDestination,
+  kPath,
+};
 
+// A legend's item: one sample or two side by side, and the label after
+// them.
 struct LegendItem {
-  Sample sample;
+  std::array<Sample, 2> samples;
+  int count;
   const char* label;
 };
 
+constexpr const char* kNamedByStep = nullptr;  // the OPEN label, which the step names
+
 constexpr std::array<LegendItem, 6> kLegend = {{
-    {Sample::kClosed, "CLOSED"},
-    {Sample::kOpen, nullptr},  // named by the step
-    {Sample::kPropagated, "g lowered by propagation"},
-    {Sample::kStart, "start"},
-    {Sample::kDestination, "destination"},
-    {Sample::kPath, "path"},
+    {{Sample::kClosed}, 1, "CLOSED"},
+    {{Sample::kOpen}, 1, kNamedByStep},
+    {{Sample::kPropagated}, 1, "g lowered by propagation"},
+    {{Sample::kStart}, 1, "start"},
+    {{Sample::kDestination}, 1, "destination"},
+    {{Sample::kPath}, 1, "path"},
 }};
+
+// A search from both ends: the destination's side in the lists' own tints,
+// as the one-ended legend names them, the start's side in its own, and a
+// tile both reached; a push-down never happens in such a search.
+constexpr std::array<LegendItem, 7> kBothEndsLegend = {{
+    {{Sample::kClosed}, 1, "CLOSED"},
+    {{Sample::kOpen}, 1, kNamedByStep},
+    {{Sample::kStartSideClosed, Sample::kStartSideOpen}, 2, "from the start"},
+    {{Sample::kBothSides}, 1, "both"},
+    {{Sample::kStart}, 1, "start"},
+    {{Sample::kDestination}, 1, "destination"},
+    {{Sample::kPath}, 1, "path"},
+}};
+
+constexpr int kPairGap = 2;  // between the two samples of one item
 
 // A floor tile from the strip, with the layer drawn on it as on the map.
 void DrawSample(QPainter& painter, QPoint topLeft, Sample sample) {
@@ -45,6 +76,15 @@ void DrawSample(QPainter& painter, QPoint topLeft, Sample sample) {
       break;
     case Sample::kOpen:
       TintTile(painter, topLeft, layer_style::kOpenTint);
+      break;
+    case Sample::kStartSideClosed:
+      TintSides(painter, topLeft, NodeList::kNone, NodeList::kClosed);
+      break;
+    case Sample::kStartSideOpen:
+      TintSides(painter, topLeft, NodeList::kNone, NodeList::kOpen);
+      break;
+    case Sample::kBothSides:
+      TintSides(painter, topLeft, NodeList::kClosed, NodeList::kOpen);
       break;
     case Sample::kPropagated:
       FrameTile(painter, topLeft);
@@ -216,7 +256,7 @@ QFontMetrics BeginStrip(QPainter& painter, const QRect& strip) {
 }
 
 void DrawFiguresStrip(QPainter& painter, const QRect& strip, const SearchAnswer& answer, const QString& search,
-                      const StripStep* step) {
+                      const StripStep* step, StripLegend legendOf) {
   painter.save();
   const QFontMetrics metrics = BeginStrip(painter, strip);
   const int lineHeight = std::max(metrics.height(), kTile);
@@ -224,10 +264,14 @@ void DrawFiguresStrip(QPainter& painter, const QRect& strip, const SearchAnswer&
   // The legend: a sample tile, then its label, item after item.
   int x = strip.left() + kMargin;
   int y = strip.top() + kMargin;
-  for (const LegendItem& item : kLegend) {
-    DrawSample(painter, QPoint(x, y + (lineHeight - kTile) / 2), item.sample);
-    x += kTile + kSampleGap;
-    const QString label = item.sample == Sample::kOpen ? OpenLabel(step) : QString::fromLatin1(item.label);
+  const auto legend = legendOf == StripLegend::kBothEnds ? std::span<const LegendItem>(kBothEndsLegend)
+                                                          : std::span<const LegendItem>(kLegend);
+  for (const LegendItem& item : legend) {
+    for (int i = 0; i < item.count; ++i) {
+      DrawSample(painter, QPoint(x, y + (lineHeight - kTile) / 2), item.samples[static_cast<std::size_t>(i)]);
+      x += kTile + (i + 1 < item.count ? kPairGap : kSampleGap);
+    }
+    const QString label = item.label == kNamedByStep ? OpenLabel(step) : QString::fromLatin1(item.label);
     painter.setPen(layer_style::kStripText);
     painter.drawText(QRect(x, y, metrics.horizontalAdvance(label) + 1, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
                      label);

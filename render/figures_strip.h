@@ -15,6 +15,9 @@ struct StripStep {
   std::int32_t position = 0;
   std::int32_t length = 0;
   Unit unit = Unit::kSteps;
+  // The search grows from both ends: its legend names both sides from the
+  // first step, before the second end is on OPEN.
+  bool bothEnds = false;
 };
 
 // The strip below a search picture: a legend of the layers on the first
@@ -27,8 +30,14 @@ struct StripStep {
 // `step`, the picture is of the search at that step: the legend names it,
 // the second line says so instead of giving the answer, and the counts are
 // those so far.
+//
+// The legend of a search from both ends (kBothEnds) names the tints of the
+// side grown from the start and of a tile both sides reached, as the
+// explorer's legend does, in place of the push-down's frame, which such a
+// search never draws.
+enum class StripLegend : std::uint8_t { kOneEnd, kBothEnds };
 void DrawFiguresStrip(QPainter& painter, const QRect& strip, const SearchAnswer& answer, const QString& search = {},
-                      const StripStep* step = nullptr);
+                      const StripStep* step = nullptr, StripLegend legend = StripLegend::kOneEnd);
 
 // The strip's answer in words, as its second line gives it after the
 // search's name: "Path found: 9 steps; the shortest possible has 9.", or

@@ -47,6 +47,11 @@ void TintSides(QPainter& painter, QPoint topLeft, NodeList destinationSide, Node
   painter.fillRect(QRect(topLeft + QPoint(kHalf, 0), QSize(kTile - kHalf, kTile)), right);
 }
 
+void MarkTile(QPainter& painter, QPoint topLeft, NodeList destinationSide, NodeList startSide, bool propagated) {
+  TintSides(painter, topLeft, destinationSide, startSide);
+  if (propagated) FrameTile(painter, topLeft);
+}
+
 void FrameTile(QPainter& painter, QPoint topLeft) {
   using namespace layer_style;
   const int side = kTile - 2 * kPropagatedInset;

@@ -17,6 +17,10 @@ void FrameTile(QPainter& painter, QPoint topLeft);
 // the destination's side on the left. One side alone (`startSide` kNone)
 // is a one-sided search's tint.
 void TintSides(QPainter& painter, QPoint topLeft, NodeList destinationSide, NodeList startSide);
+// A tile as a search's layers leave it: its lists' tints (TintSides), then,
+// where its g fell by a push-down, the frame. What the pictures of a search
+// and the explorer's map both draw, so that they look alike.
+void MarkTile(QPainter& painter, QPoint topLeft, NodeList destinationSide, NodeList startSide, bool propagated);
 
 // The two ends of a request.
 enum class EndMark : std::uint8_t { kStart, kDestination };

@@ -13,7 +13,13 @@ CReplayPictures::CReplayPictures(TileMapView map, SearchAnswer answer, const CSe
       m_answer(std::move(answer)),
       m_trace(trace),
       m_search(std::move(search)),
-      m_expansions(trace.Events()) {}
+      m_expansions(trace.Events()) {
+  // Whether the search grows from both ends is known from its start, so
+  // that every picture's legend names what the last one shows.
+  CSearchCellRecorder whole;
+  trace.ReplayStepsInto(whole, 0, Length());
+  m_bBothEnds = whole.Sides() == 2;
+}
 
 std::size_t CReplayPictures::Expansions() const { return m_answer.found ? m_expansions.Expansions() : 0; }
 
@@ -46,7 +52,8 @@ QImage CReplayPictures::Picture(std::size_t position, const StripStep& step, boo
 
 QImage CReplayPictures::AtStep(std::size_t position, bool showsPath) {
   position = std::min(position, Length());
-  const StripStep step{static_cast<std::int32_t>(position), static_cast<std::int32_t>(Length())};
+  StripStep step{static_cast<std::int32_t>(position), static_cast<std::int32_t>(Length())};
+  step.bothEnds = m_bBothEnds;
   return Picture(position, step, showsPath);
 }
 
@@ -54,7 +61,7 @@ QImage CReplayPictures::AfterExpansions(std::size_t expansions, bool pathThrough
   // A request that found no path is drawn as it ended.
   const std::size_t position = m_answer.found ? m_expansions.PositionAfter(expansions) : Length();
   const StripStep step{static_cast<std::int32_t>(expansions), static_cast<std::int32_t>(m_expansions.Expansions()),
-                       StripStep::Unit::kExpansions};
+                       StripStep::Unit::kExpansions, m_bBothEnds};
   return Picture(position, step, pathThroughout || position == Length());
 }
 

@@ -16,7 +16,8 @@ struct StripStep;
 // The pictures of one search at the steps of its replay, in the renderer's
 // picture of a search: the lists as the steps so far leave them, the node
 // being expanded, the last step's ring and the push-down under way, that
-// far's figures, and the strip naming the step. At the trace's end it is
+// far's figures, and the strip naming the step; a search from both ends
+// with each side in its own tints, as the explorer's map shows them. At the trace's end it is
 // the request's own picture (refusals, unreachable ends and found paths
 // alike). `search`, when given, names the search in the strip. The trace
 // must have watched the request that gave the answer, which the pictures
@@ -52,6 +53,7 @@ class CReplayPictures {
   CSearchCellRecorder m_cells;
   CSearchCounter m_counter;
   std::size_t m_nPosition = 0;
+  bool m_bBothEnds = false;  // the search grows from both ends
 };
 
 // The picture of a search after the first `position` of the trace's steps

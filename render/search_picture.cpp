@@ -17,16 +17,8 @@ QPoint TopLeftOf(std::int32_t cell) { return {TileOfCell(cell).column * kTile, T
 
 void DrawCellLayers(QPainter& painter, const CSearchCellRecorder& cells) {
   for (std::int32_t cell = 0; cell < kGridCells; ++cell) {
-    if (!IsMapCell(cell)) {
-      continue;
-    }
-    const NodeList list = cells.ListOf(cell);
-    if (list != NodeList::kNone) {
-      TintTile(painter, TopLeftOf(cell),
-               list == NodeList::kClosed ? layer_style::kClosedTint : layer_style::kOpenTint);
-    }
-    if (cells.FellByPropagation(cell)) {
-      FrameTile(painter, TopLeftOf(cell));
+    if (IsMapCell(cell)) {
+      MarkTile(painter, TopLeftOf(cell), cells.ListOn(0, cell), cells.ListOn(1, cell), cells.FellByPropagation(cell));
     }
   }
 }
@@ -82,8 +74,9 @@ QImage RenderSearchPicture(const QImage& tiles, const SearchAnswer& answer, cons
     if (marks != nullptr) DrawStepMarks(painter, *marks);
     DrawEnd(painter, answer.cells.start, EndMark::kStart);
     DrawEnd(painter, answer.cells.destination, EndMark::kDestination);
+    const bool bothEnds = cells.Sides() == 2 || (step != nullptr && step->bothEnds);
     DrawFiguresStrip(painter, QRect(0, kMapPictureHeight, kPictureWidth, kFiguresStripHeight), answer, search,
-                     step);
+                     step, bothEnds ? StripLegend::kBothEnds : StripLegend::kOneEnd);
   }
   return picture;
 }

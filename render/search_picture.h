@@ -29,7 +29,9 @@ inline constexpr int kFiguresStripHeight = 66;
 
 // The map, the search and its path in one picture, kPictureWidth x
 // (kMapPictureHeight + kFiguresStripHeight) RGB32: the map as the window
-// paints it; over it the cells on CLOSED and on OPEN when the search ended,
+// paints it; over it the cells on CLOSED and on OPEN when the search ended
+// (a search from both ends: each side in its own tints, as MarkTile marks
+// a tile for the explorer's map too),
 // a frame in each cell whose g fell while a shorter route was pushed down,
 // the path as the window draws it, and markers on the start and the
 // destination; below, the legend and the answer's figures. `cells` must

@@ -6,6 +6,7 @@
 
 #include "explorer/model/path_search.h"
 #include "explorer/panels/cost_text.h"
+#include "searches/search_rules.h"
 #include "render/layer_style.h"
 
 namespace {
@@ -31,6 +32,24 @@ QString Unreachable() { return QString::fromLatin1(kUnreachableWords); }
 // A figure that differs from the other search's.
 QString DifferentStyle() {
   return QStringLiteral("QLabel { background: %1; font-weight: bold; }").arg(layer_style::kDifferentFigure.name());
+}
+
+// What a step of the path costs under the rules the search walked by, so
+// that the steps' tool tip never says they all cost 1 where they do not.
+QString PathStepsWhat(const SearchRules& rules) {
+  const bool diagonals = rules.moves == MoveSet::kEight;
+  const bool rootTwo = diagonals && rules.diagonal == DiagonalCost::kSqrt2;
+  const QString steps = CFiguresPanel::tr("Steps of the path this search found");
+  if (!rules.HasTerrain() && !rootTwo) {
+    return diagonals ? CFiguresPanel::tr("%1; each step, straight or diagonal, costs 1").arg(steps)
+                     : CFiguresPanel::tr("%1, four moves with no diagonal; each step costs 1").arg(steps);
+  }
+  if (!rules.HasTerrain()) {
+    return CFiguresPanel::tr("%1; a straight step costs 1, a diagonal \u221a2, which Path cost adds up").arg(steps);
+  }
+  const QString tiles = CFiguresPanel::tr("%1; each step costs what the tile it enters costs (floor 1)").arg(steps);
+  if (rootTwo) return CFiguresPanel::tr("%1, a diagonal \u221a2 times as much, which Path cost adds up").arg(tiles);
+  return CFiguresPanel::tr("%1, which Path cost adds up").arg(tiles);
 }
 
 }  // namespace
@@ -60,8 +79,7 @@ CFiguresPanel::CFiguresPanel(QWidget* parent) : QWidget(parent) {
   m_pForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   layout->addLayout(m_pForm);
 
-  AddCompared(kPathSteps, tr("Path steps"), "pathSteps",
-              tr("Steps of the path this search found; each step, straight or diagonal, costs 1"));
+  AddCompared(kPathSteps, tr("Path steps"), "pathSteps", PathStepsWhat(SearchRules{}));
   AddCompared(kShortestSteps, tr("Shortest possible"), "shortestSteps",
               tr("The fewest steps between the two tiles, found by a breadth-first search"));
   AddCompared(kExpanded, tr("Nodes expanded"), "expanded", tr("Nodes moved from OPEN to CLOSED, the start's node included"));
@@ -110,6 +128,18 @@ void CFiguresPanel::ShowCosts(bool shown) {
   for (const Compared figure : {kPathCost, kLeastCost}) m_pForm->setRowVisible(m_figures[figure].label, shown);
 }
 
+void CFiguresPanel::SetWhat(Compared figure, const QString& what) {
+  Figure& entry = m_figures[figure];
+  if (entry.what == what) return;
+  entry.what = what;
+  // A second line of the other search's figure stays until the next
+  // comparison.
+  const QString tip = entry.label->toolTip();
+  const qsizetype second = tip.indexOf(QLatin1Char('\n'));
+  entry.label->setToolTip(second < 0 ? what : what + tip.mid(second));
+  m_pForm->labelForField(entry.label)->setToolTip(what);
+}
+
 void CFiguresPanel::SetFigure(Compared figure, const QString& text) {
   m_figures[figure].text = text;
   m_figures[figure].label->setText(text);
@@ -145,6 +175,7 @@ void CFiguresPanel::ShowOutcome(const SearchOutcome& outcome, std::int64_t searc
       break;
   }
   SetFigure(kPathSteps, result == PathOutcome::kFound ? QString::number(answer.Steps()) : Dash());
+  SetWhat(kPathSteps, PathStepsWhat(answer.rules));
   SetFigure(kShortestSteps, searched && answer.shortestSteps ? QString::number(*answer.shortestSteps) : Dash());
   const auto count = [searched](std::int32_t value) { return searched ? QString::number(value) : Dash(); };
   SetFigure(kExpanded, count(answer.counts.expanded));

@@ -65,6 +65,8 @@ class CFiguresPanel : public QWidget {
   void ShowCosts(bool shown);
   void AddCompared(Compared figure, const QString& name, const char* objectName, const QString& toolTip);
   void SetFigure(Compared figure, const QString& text);
+  // What the figure is, in its tool tip, where the rules change it.
+  void SetWhat(Compared figure, const QString& what);
 
   QString m_name;
   QLabel* m_pName;

@@ -48,8 +48,7 @@ const QImage& CSceneComposer::MarkedTile(std::int32_t value, NodeList list, Node
   tile = QImage(kTileSize, kTileSize, QImage::Format_RGB32);
   CopyTile(m_tiles, TopLeftOf(TileAtMapIndex(index)), tile, QPoint(0, 0));
   QPainter painter(&tile);
-  TintSides(painter, QPoint(0, 0), list, startSide);
-  if (framed) FrameTile(painter, QPoint(0, 0));
+  MarkTile(painter, QPoint(0, 0), list, startSide, framed);
   return tile;
 }
 

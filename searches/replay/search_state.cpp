@@ -46,6 +46,7 @@ void CSearchState::Reset() {
   m_nExpandingSide = 0;
   m_nLastStepSide = 0;
   m_nEnds = 0;
+  m_turns.Reset();
   m_nDestination = kNoCell;
   m_counts = {};
   m_nPushes = 0;
@@ -66,13 +67,16 @@ bool CSearchState::Scanned(std::int32_t cell) const {
   return IsGridCell(cell) && m_scanned[static_cast<std::size_t>(cell)];
 }
 
-int CSearchState::SideOf(const TraceEvent& event) const {
+int CSearchState::SideOf(const TraceEvent& event) {
   if (Sides() == 1) return 0;
-  // The two ends go on first, the destination's before the start's; after
-  // them, each step belongs to the side that expanded last.
-  if (event.step == SearchStep::kOpened && event.parent == kNoCell) return m_nEnds == 0 ? 0 : 1;
-  if (event.step == SearchStep::kExpanded) return NextSide();
-  return m_nExpandingSide;
+  switch (event.step) {
+    case SearchStep::kOpened:
+      return m_turns.Opened(event.parent);
+    case SearchStep::kExpanded:
+      return m_turns.Expanded();
+    default:
+      return m_turns.Other();
+  }
 }
 
 void CSearchState::Apply(const TraceEvent& event) {

@@ -7,6 +7,7 @@
 
 #include "pathfinder/map_geometry.h"
 #include "pathfinder/search_counter.h"
+#include "pathfinder/search_sides.h"
 #include "searches/replay/search_trace.h"
 #include "searches/search_choice.h"
 #include "searches/step_cost.h"
@@ -41,11 +42,9 @@ struct NodeRecord {
 //
 // A bidirectional search keeps two frontiers, side 0 grown from the
 // destination and side 1 from the start, each with its own lists and
-// nodes: the first end opened is side 0's, the second side 1's, and the
-// sides take turns expanding, side 0 first, so that every step after an
-// expansion is that side's. A jump point search's expansion also scans
-// cells that never become nodes; with the map's grid they are worked out
-// again, as the search found them.
+// nodes, told apart as CSearchSides tells them. A jump point search's
+// expansion also scans cells that never become nodes; with the map's grid
+// they are worked out again, as the search found them.
 class CSearchState {
  public:
   CSearchState();
@@ -98,8 +97,9 @@ class CSearchState {
   static std::size_t Side(int side) { return side == 1 ? 1 : 0; }
   // Puts `cell` on side `side`'s OPEN at its node's priority.
   void Insert(SideState& side, std::int32_t cell);
-  // The side the event belongs to, and the other end it grows toward.
-  [[nodiscard]] int SideOf(const TraceEvent& event) const;
+  // The side the event belongs to (once per event, in order), and the
+  // other end it grows toward.
+  [[nodiscard]] int SideOf(const TraceEvent& event);
   [[nodiscard]] std::int32_t GoalOf(int side) const { return side == 1 ? m_nDestination : m_nGoal; }
   [[nodiscard]] PathCost CostOf(const TraceEvent& event, int side) const;
   [[nodiscard]] double PriorityOf(const TraceEvent& event, int side, PathCost cost) const;
@@ -117,6 +117,7 @@ class CSearchState {
   int m_nExpandingSide = 0;
   int m_nLastStepSide = 0;
   int m_nEnds = 0;  // ends opened so far
+  CSearchSides m_turns;  // whose each step is
   SearchCounts m_counts;
   std::int32_t m_nPushes = 0;  // entries put on OPEN so far
 };

@@ -169,6 +169,14 @@ TEST_P(WindowManagerCloseTest, EndsTheProgramWithZero) {
     ASSERT_TRUE(m_pDesktop->Click(buttons.front().center())) << m_pDesktop->Problem().toStdString();
   } else {
     ASSERT_NO_FATAL_FAILURE(PressKeyInWindow(kFrameTitle, QStringLiteral("alt+F4")));
+    // Under load openbox can lose a key pressed as it settles a window it has
+    // just mapped: the window active and focused, the press without effect,
+    // the next one closing it. A user presses again, and so does the test
+    // while the window stays; the program must still end with 0.
+    constexpr int kPresses = 3;
+    constexpr Milliseconds kPressTakes(3000);
+    for (int press = 1; press < kPresses && !m_pDesktop->WaitUntilNoWindow(kFrameTitle, kPressTakes); ++press)
+      ASSERT_NO_FATAL_FAILURE(PressKey(QStringLiteral("alt+F4")));
   }
   ExpectEndsWithZero();
   EXPECT_TRUE(m_pDesktop->WaitUntilNoWindow(kFrameTitle, kReactionTimeout));

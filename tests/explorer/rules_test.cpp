@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableView>
+#include <QFormLayout>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -349,6 +350,56 @@ TEST_F(RulesTest, TilesMadePassableShowTheirCostInThePaletteTheLegendAndTheStatu
   Compare({}, ford);
   EXPECT_TRUE(m_pWindow->Palette()->TileAction(9)->toolTip().contains(QStringLiteral("cost 4 a step under dijkstra")));
   EXPECT_EQ(Figure(m_pWindow->Pane(), "pathSteps"), QStringLiteral("48")) << "this program's search walks round";
+}
+
+// The tool tip of the path's steps says what a step costs under the rules
+// the search walked by, never that every step costs 1 where it does not.
+TEST_F(RulesTest, ThePathStepsToolTipSaysWhatAStepCostsUnderTheRules) {
+  UseMap(BundledMap());
+  PlaceMarkers({12, 1}, {30, 1});
+  const SearchRules four{MoveSet::kFour, CornerRule::kCut, DiagonalCost::kOne, {1}};
+  const SearchRules fourAtRootTwo{MoveSet::kFour, CornerRule::kCut, DiagonalCost::kSqrt2, {1}};
+  const SearchRules rootTwo{MoveSet::kEight, CornerRule::kNoSqueeze, DiagonalCost::kSqrt2, {1}};
+  SearchRules fordAtRootTwo = FordRules();
+  fordAtRootTwo.diagonal = DiagonalCost::kSqrt2;
+  SearchRules fordOnFour = FordRules();
+  fordOnFour.moves = MoveSet::kFour;
+  const QString steps = QStringLiteral("Steps of the path this search found");
+  struct Case {
+    const char* name;
+    SearchChoice choice;
+    QString tip;
+  };
+  const Case cases[] = {
+      {"this program's search", {}, steps + QStringLiteral("; each step, straight or diagonal, costs 1")},
+      {"eight moves, every step 1", {SearchKind::kBreadthFirst},
+       steps + QStringLiteral("; each step, straight or diagonal, costs 1")},
+      {"four moves", {SearchKind::kBreadthFirst, EstimateKind::kChebyshev, 1.0, four},
+       steps + QStringLiteral(", four moves with no diagonal; each step costs 1")},
+      {"four moves, where a diagonal's cost never counts",
+       {SearchKind::kDijkstra, EstimateKind::kChebyshev, 1.0, fourAtRootTwo},
+       steps + QStringLiteral(", four moves with no diagonal; each step costs 1")},
+      {"\u221a2 diagonals", {SearchKind::kDijkstra, EstimateKind::kChebyshev, 1.0, rootTwo},
+       steps + QStringLiteral("; a straight step costs 1, a diagonal \u221a2, which Path cost adds up")},
+      {"tile costs", {SearchKind::kDijkstra, EstimateKind::kChebyshev, 1.0, FordRules()},
+       steps + QStringLiteral("; each step costs what the tile it enters costs (floor 1), which Path cost adds up")},
+      {"tile costs on four moves", {SearchKind::kDijkstra, EstimateKind::kChebyshev, 1.0, fordOnFour},
+       steps + QStringLiteral("; each step costs what the tile it enters costs (floor 1), which Path cost adds up")},
+      {"tile costs and \u221a2 diagonals", {SearchKind::kDijkstra, EstimateKind::kChebyshev, 1.0, fordAtRootTwo},
+       steps + QStringLiteral("; each step costs what the tile it enters costs (floor 1), a diagonal \u221a2 "
+                              "times as much, which Path cost adds up")},
+  };
+  auto* value = m_pWindow->Pane()->Figures()->findChild<QLabel*>(QStringLiteral("pathSteps"));
+  ASSERT_NE(value, nullptr);
+  auto* form = m_pWindow->Pane()->Figures()->findChild<QFormLayout*>();
+  ASSERT_NE(form, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_pWindow->SearchCommands()->SetFirstChoice(c.choice);
+    Settle();
+    EXPECT_EQ(value->toolTip(), c.tip);
+    EXPECT_EQ(form->labelForField(value)->toolTip(), c.tip) << "the figure's name says the same";
+  }
 }
 
 // A swatch's cost stands in its own box at the top left; its digit where

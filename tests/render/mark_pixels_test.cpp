@@ -46,12 +46,6 @@ MarkTable PropagationFrame(QRgb inside) {
           {{14, 5}, inside, kBlendRounding}, {{5, 9}, inside, kBlendRounding}, {{4, 5}, inside, kBlendRounding}};
 }
 
-// The legend's path sample: a black line along the centre row.
-MarkTable PathSample() {
-  const QRgb black = qRgb(0, 0, 0);
-  return {{{0, 8}, black}, {{7, 8}, black}, {{15, 8}, black}, {kInside, kFloor}, {{8, 12}, kFloor}, {kEdge, kFloorEdge}};
-}
-
 std::string Check(const QImage& picture, QPoint topLeft, const MarkTable& table) {
   return mark_tables::CheckMark(picture, topLeft, table);
 }
@@ -141,7 +135,7 @@ TEST_F(MarkPixelsTest, TheLegendShowsEachMarkOnAFloorTile) {
       {"propagation", kFloor, PropagationFrame(kFloor)},
       {"start", kFloor, mark_tables::StartMark(kFloor)},
       {"destination", kFloor, mark_tables::DestinationMark(kFloor)},
-      {"path", kFloor, PathSample()},
+      {"path", kFloor, mark_tables::PathSample()},
   };
   const auto like = [](QRgb a, QRgb b) { return mark_tables::Near(a, b); };
   // Tiles row by row, left to right, in the strip below the map.

@@ -73,6 +73,12 @@ inline MarkTable TintedInHalves(QRgb leftInside, QRgb leftEdge, QRgb rightInside
           {kInsideLow, rightInside, kBlendRounding}};
 }
 
+// The legends' path sample: a black line along the centre row.
+inline MarkTable PathSample() {
+  const QRgb black = qRgb(0, 0, 0);
+  return {{{0, 8}, black}, {{7, 8}, black}, {{15, 8}, black}, {kInside, kFloor}, {{8, 12}, kFloor}, {kEdge, kFloorEdge}};
+}
+
 // Whether two colours are one within `tolerance` a channel.
 inline bool Near(QRgb a, QRgb b, int tolerance = kBlendRounding) {
   return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&

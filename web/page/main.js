@@ -9,7 +9,7 @@ import { kMapTiles, kTile, indexOf, isOnMap, tileAtPixel, tileCentre } from './g
 import { kHelpPages } from './help_pages.js';
 import { formatLink, parseLink } from './link_state.js';
 import { MapDocument, placeMarkersOnFloor } from './map_document.js';
-import { MapPicture, MapView } from './map_view.js';
+import { MapPicture, MapView, tintSides } from './map_view.js';
 import { look } from './look.js';
 import { kPageKeys } from './page_keys.js';
 import { SearchCatalogue, makeChoice } from './search_choice.js';
@@ -766,6 +766,12 @@ class Page {
     const tinted = (colour) => (c) => { tile(0)(c); c.fillStyle = colour; c.fillRect(0, 0, kTile, kTile); };
     entry(tinted(look.closedTint), 'on CLOSED: taken from OPEN');
     entry(tinted(look.openTint), 'on OPEN: still to be tried');
+    // A two-ended search's side grown from the start, and a tile both sides
+    // reached, as the map tints them.
+    const sides = (destinationSide, startSide) => (c) => { tile(0)(c); tintSides(c, 0, 0, destinationSide, startSide); };
+    entry(sides(null, 0), 'on CLOSED from the start\'s end (two-ended searches)');
+    entry(sides(null, 1), 'on OPEN from the start\'s end (two-ended searches)');
+    entry(sides(0, 1), 'reached from both ends: the destination\'s lists left, the start\'s right');
     entry(tinted(look.scannedTint), 'scanned by jump point search, no node');
     const inset = look.propagatedInset;
     entry((c) => {

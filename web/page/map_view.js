@@ -12,6 +12,51 @@ function centreOf(index) {
   return [tileCentre(columnOf(index)), tileCentre(rowOf(index))];
 }
 
+// The lists' marks: 0 on CLOSED, 1 on OPEN, 2 scanned by a jump point
+// search without being made a node; none where null.
+const kListTints = [look.closedTint, look.openTint, look.scannedTint];
+const kStartSideTints = [look.startSideClosedTint, look.startSideOpenTint];
+
+// A tile by the lists of a two-ended search's sides that hold it, as the
+// explorer's map tints it: each side in its own tints, a tile both sides
+// reached halved between them, the destination's side on the left. One
+// side alone (`startSide` null) is a one-sided search's tint.
+export function tintSides(c, x, y, destinationSide, startSide) {
+  if (startSide === null || startSide === undefined) {
+    if (destinationSide === null || destinationSide === undefined) return;
+    c.fillStyle = kListTints[destinationSide];
+    c.fillRect(x, y, kTile, kTile);
+    return;
+  }
+  if (destinationSide === null || destinationSide === undefined) {
+    c.fillStyle = kStartSideTints[startSide];
+    c.fillRect(x, y, kTile, kTile);
+    return;
+  }
+  const half = kTile / 2;
+  c.fillStyle = kListTints[destinationSide];
+  c.fillRect(x, y, half, kTile);
+  c.fillStyle = kStartSideTints[startSide];
+  c.fillRect(x + half, y, kTile - half, kTile);
+}
+
+// Each tile's marks by side, from the state's OPEN and CLOSED, whose every
+// node names its side: the destination's side's mark, then the start's.
+function sideMarks(state) {
+  const marks = new Map();
+  const put = (nodes, mark) => {
+    for (const node of nodes) {
+      const tile = node[0];
+      const side = node[6];
+      if (!marks.has(tile)) marks.set(tile, [null, null]);
+      marks.get(tile)[side] = mark;
+    }
+  };
+  put(state.closed, 0);
+  put(state.open, 1);
+  return marks;
+}
+
 // The map at one pixel a map pixel: tiles only, made again when they change.
 export class MapPicture {
   constructor(strip) {
@@ -147,13 +192,15 @@ export class MapView {
   }
 
   drawLists(l, state) {
-    // Each tile's look as the core marks it: on CLOSED, on OPEN (a tile on
-    // both of two frontiers by the destination's), or scanned by a jump
-    // point search without being made a node.
-    const tints = [look.closedTint, look.openTint, look.scannedTint];
-    for (const [tile, mark] of state.marks) {
-      l.fillStyle = tints[mark];
-      l.fillRect(columnOf(tile) * kTile, rowOf(tile) * kTile, kTile, kTile);
+    // Each tile's look as the core marks it: on CLOSED, on OPEN, or scanned
+    // by a jump point search without being made a node; a two-ended
+    // search's by both its sides' lists.
+    if (state.sides === 2) {
+      for (const [tile, [destinationSide, startSide]] of sideMarks(state)) {
+        tintSides(l, columnOf(tile) * kTile, rowOf(tile) * kTile, destinationSide, startSide);
+      }
+    } else {
+      for (const [tile, mark] of state.marks) tintSides(l, columnOf(tile) * kTile, rowOf(tile) * kTile, mark, null);
     }
     l.fillStyle = look.propagatedFrame;
     const inset = look.propagatedInset;

@@ -583,3 +583,86 @@ test('the survey under tile costs is told in cost, as zandrel-path --survey tell
     assertNoConsoleErrors(errors);
   }
 });
+
+test('a bidirectional search\'s two frontiers each wear their own tints on the map and in the legend', kTimeout, async (t) => {
+  // The tints of render/layer_style.h, over the floor: the destination's
+  // side in CLOSED's blue and OPEN's orange, the start's in teal and rose.
+  const kTints = {
+    destination: [[30, 100, 235, 120], [255, 150, 0, 160]],
+    start: [[0, 160, 140, 130], [230, 60, 150, 150]],
+  };
+  const over = (floor, [r, g, b, a]) => floor.map((v, i) => v + (([r, g, b][i] - v) * a) / 255);
+  const near = (got, want) => got.every((v, i) => Math.abs(v - want[i]) <= 1);
+  // A pixel of each half of a tile, two or more pixels clear of a path or
+  // a step's line through its centre row, column or diagonals, of the
+  // last step's ring about its centre and of its frame.
+  const kLeft = [1, 4];
+  const kRight = [12, 1];
+  // Part way and at the end; breadth-first's sides meet on a floor tile.
+  const cases = [
+    { search: 'bidirectional-astar', step: 40 },
+    { search: 'bidirectional-astar', step: null },
+    { search: 'bidirectional-bfs', step: null, met: true },
+  ];
+  for (const { search: name, step, met } of cases) {
+    const hash = `#start=16,8&dest=4,24&search=${name}${step === null ? '' : `&step=${step}`}`;
+    const { page, errors } = await openPage(t, hash);
+    const state = await pageState(page);
+    const search = state.states[0];
+    assert.equal(search.sides, 2);
+    const floor = await page.evaluate(([left, right]) => {
+      const c = document.createElement('canvas');
+      c.width = 16;
+      c.height = 16;
+      c.getContext('2d').drawImage(window.zandrelPage.strip, 0, 0, 16, 16, 0, 0, 16, 16);
+      const at = ([x, y]) => Array.from(c.getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3));
+      return [at(left), at(right)];
+    }, [kLeft, kRight]);
+    const pixels = await canvasPixels(page, 0);
+    // Each tile's lists by side, from the core's own OPEN and CLOSED.
+    const lists = new Map();
+    for (const [nodes, list] of [[search.closed, 0], [search.open, 1]]) {
+      for (const node of nodes) {
+        if (!lists.has(node[0])) lists.set(node[0], [null, null]);
+        lists.get(node[0])[node[6]] = list;
+      }
+    }
+    // Passed over: the markers' tiles and the one being expanded, framed.
+    const at = (tile) => [tile % 40, Math.floor(tile / 40)];
+    const seen = { destination: 0, start: 0, both: 0 };
+    for (const [tile, [destinationSide, startSide]] of lists) {
+      if (valueAt(at(tile)) !== '0') continue;
+      if ((at(tile)[0] === 16 && at(tile)[1] === 8) || (at(tile)[0] === 4 && at(tile)[1] === 24)) continue;
+      if (tile === search.expanding) continue;
+      const [left, right] = destinationSide === null
+        ? [kTints.start[startSide], kTints.start[startSide]]
+        : startSide === null ? [kTints.destination[destinationSide], kTints.destination[destinationSide]]
+          : [kTints.destination[destinationSide], kTints.start[startSide]];
+      ++seen[destinationSide === null ? 'start' : startSide === null ? 'destination' : 'both'];
+      for (const [offset, tint, i] of [[kLeft, left, 0], [kRight, right, 1]]) {
+        const got = pixelAt(pixels, at(tile)[0] * kTile + offset[0], at(tile)[1] * kTile + offset[1]);
+        const want = over(floor[i], tint);
+        assert.ok(near(got, want), `${name} step ${step}, tile ${at(tile)}, sides ${destinationSide}/${startSide}, ${i ? 'right' : 'left'}: ${got} for ${want}`);
+      }
+    }
+    assert.ok(seen.destination > 0 && seen.start > 0, `${name} step ${step}: ${JSON.stringify(seen)}`);
+    if (met) assert.ok(seen.both > 0, `the sides met on no tile looked at: ${JSON.stringify(seen)}`);
+    // The legend's samples of the start's side and of a tile both reached.
+    const samples = await page.$$eval('#legend div', (rows, [left, right]) => rows.map((row) => {
+      const c = row.querySelector('canvas');
+      const pixel = (x, y) => Array.from(c.getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3));
+      return { text: row.textContent, left: pixel(...left), right: pixel(...right) };
+    }), [kLeft, kRight]);
+    const sample = (text) => samples.find((s) => s.text.startsWith(text));
+    for (const [text, left, right] of [
+      ['on CLOSED from the start\'s end', kTints.start[0], kTints.start[0]],
+      ['on OPEN from the start\'s end', kTints.start[1], kTints.start[1]],
+      ['reached from both ends', kTints.destination[0], kTints.start[1]],
+    ]) {
+      const s = sample(text);
+      assert.ok(s, `a legend entry "${text}"`);
+      assert.ok(near(s.left, over(floor[0], left)) && near(s.right, over(floor[1], right)), `${text}: ${s.left} ${s.right}`);
+    }
+    assertNoConsoleErrors(errors);
+  }
+});

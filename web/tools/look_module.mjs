@@ -23,7 +23,7 @@ for (const header of [styleHeader, heatHeader]) {
   }
   for (const m of text.matchAll(/inline constexpr int (k\w+) = (\d+);/g)) look[name(m[1])] = Number(m[2]);
 }
-for (const wanted of ['closedTint', 'openTint', 'propagatedFrame', 'path', 'startFill', 'destinationFill', 'markerEdge',
+for (const wanted of ['closedTint', 'openTint', 'startSideClosedTint', 'startSideOpenTint', 'propagatedFrame', 'path', 'startFill', 'destinationFill', 'markerEdge',
   'expandingFill', 'opened', 'improved', 'pushedDown', 'route', 'shortest', 'placeNumber', 'heatUnreachable',
   'heatInset', 'lastStepRow', 'tieRows', 'differentFigure', 'scannedTint', 'costBox']) {
   if (!(wanted in look)) throw new Error(`${wanted} is missing from ${styleHeader} and ${heatHeader}`);
