@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
+
+#include "grid_route.h"
 
 namespace {
 
@@ -75,22 +78,10 @@ GridSearchOutcome CGridHeapSearch::Search(test_map::Cell from, test_map::Cell to
   if (!m_bFound) {
     return {false, 0, 0};
   }
-  GridSearchOutcome outcome{true, 0, 0};
-  for (std::int32_t cell = m_nTo; cell != kNone; cell = m_parents[static_cast<std::size_t>(cell)]) {
-    const test_map::Cell position = TileOfCell(cell);
-    outcome.checksum += position.column + position.row;
-    ++outcome.cells;
-  }
-  return outcome;
+  return RouteOutcome(std::span<const std::int32_t>(m_parents), m_nTo);
 }
 
 std::vector<test_map::Cell> CGridHeapSearch::LastPath() const {
-  std::vector<test_map::Cell> path;
-  if (!m_bFound) {
-    return path;
-  }
-  for (std::int32_t cell = m_nTo; cell != kNone; cell = m_parents[static_cast<std::size_t>(cell)]) {
-    path.push_back(TileOfCell(cell));
-  }
-  return path;
+  if (!m_bFound) return {};
+  return RouteCells(std::span<const std::int32_t>(m_parents), m_nTo);
 }

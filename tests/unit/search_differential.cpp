@@ -14,6 +14,7 @@
 #include "random_requests.h"
 #include "recording_window_system.h"
 #include "reference_search.h"
+#include "run_arguments.h"
 
 namespace {
 
@@ -21,21 +22,13 @@ constexpr long long kDefaultRequests = 100000;
 constexpr unsigned long kDefaultSeed = 20261222;
 constexpr int kRequestsPerMap = 12;
 
-[[nodiscard]] bool ParseCount(const char* text, long long& value) {
-  char* end = nullptr;
-  value = std::strtoll(text, &end, 10);
-  return end != text && *end == '\0' && value > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  long long requests = kDefaultRequests;
-  long long seed = static_cast<long long>(kDefaultSeed);
-  if (argc > 3 || (argc > 1 && !ParseCount(argv[1], requests)) || (argc > 2 && !ParseCount(argv[2], seed))) {
-    std::fprintf(stderr, "usage: search_differential [REQUESTS [SEED]] (positive numbers)\n");
-    return 64;
-  }
+  RunArguments run{kDefaultRequests, static_cast<long long>(kDefaultSeed)};
+  if (!ReadRunArguments(argc, argv, "search_differential", run)) return 64;
+  const long long requests = run.requests;
+  const long long seed = run.seed;
   std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
   MapValues map{};
   std::unique_ptr<CPathfinder> pathfinder;
